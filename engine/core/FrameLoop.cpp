@@ -1,0 +1,174 @@
+#include "FrameLoop.h"
+
+#include <algorithm>
+#include <map>
+
+#include "Component.h"
+#include "Routine.h"
+#include "SceneManager.h"
+#include "Time.h"
+#include "WallClock.h"
+
+namespace engine {
+namespace {
+struct HookEntry {
+    int id;
+    FrameLoop::Phase phase;
+    FrameLoop::Hook hook;
+};
+struct PendingDestroy {
+    std::weak_ptr<Object> object;
+    double at;  // game time
+};
+struct State {
+    std::vector<HookEntry> hooks;
+    int nextHookId = 1;
+    std::vector<std::weak_ptr<Component>> components;
+    std::vector<PendingDestroy> destroyQueue;
+    double fixedAccumulator = 0;
+    bool wallClockFollows = true;
+};
+State& S() {
+    static State state;
+    return state;
+}
+
+void RunHooks(FrameLoop::Phase phase) {
+    auto& hooks = S().hooks;
+    for (size_t i = 0; i < hooks.size(); ++i)
+        if (hooks[i].phase == phase) {
+            auto hook = hooks[i].hook;  // a hook may remove itself
+            hook();
+        }
+}
+
+template <class Call>
+void ForEachLive(Call call) {
+    auto& list = S().components;
+    size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto c = list[i].lock();
+        if (c && c->isActiveAndEnabled()) call(*c);
+    }
+}
+}  // namespace
+
+int FrameLoop::AddHook(Phase phase, Hook hook) {
+    int id = S().nextHookId++;
+    S().hooks.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void FrameLoop::RemoveHook(int id) {
+    auto& hooks = S().hooks;
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](auto& h) { return h.id == id; }), hooks.end());
+}
+
+void FrameLoop::Register(Component* c) { S().components.push_back(std::static_pointer_cast<Component>(c->shared_from_this())); }
+
+void FrameLoop::QueueDestroy(Object* o, float delaySeconds) {
+    if (delaySeconds <= 0) o->destroyed_ = true;  // handles see it gone at once
+    S().destroyQueue.push_back({o->weak_from_this(), Time::time() + std::max(0.0f, delaySeconds)});
+}
+
+void FrameLoop::ProcessDestroyQueue() {
+    auto& queue = S().destroyQueue;
+    std::vector<std::shared_ptr<Object>> due;
+    for (auto it = queue.begin(); it != queue.end();) {
+        if (it->at <= Time::time()) {
+            if (auto o = it->object.lock()) due.push_back(o);
+            it = queue.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& o : due) {
+        o->destroyed_ = false;  // let DoDestroy run its full course
+        o->DoDestroy();
+    }
+    auto& list = S().components;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](auto& w) {
+                                  auto c = w.lock();
+                                  return !c || c->IsDestroyed();
+                              }),
+               list.end());
+}
+
+void FrameLoop::Step(float unscaledSeconds) {
+    auto& s = S();
+    bool paused = Time::paused_;
+    Time::unscaledDeltaTime_ = paused ? 0.0f : unscaledSeconds;
+    Time::deltaTime_ = Time::unscaledDeltaTime_ * Time::timeScale_;
+    Time::unscaledTime_ += Time::unscaledDeltaTime_;
+    Time::time_ += Time::deltaTime_;
+    if (s.wallClockFollows) WallClock::Advance(Time::unscaledDeltaTime_);
+
+    RunHooks(Phase::Input);
+
+    // Fixed steps, at most a few per frame so a long frame cannot snowball.
+    s.fixedAccumulator += Time::deltaTime_;
+    int steps = 0;
+    while (s.fixedAccumulator >= Time::fixedDeltaTime_ && steps < 8) {
+        s.fixedAccumulator -= Time::fixedDeltaTime_;
+        ++steps;
+        float frameDelta = Time::deltaTime_;
+        Time::deltaTime_ = Time::fixedDeltaTime_;
+        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        RunHooks(Phase::FixedStep);
+        Time::deltaTime_ = frameDelta;
+    }
+    if (steps == 8) s.fixedAccumulator = 0;
+
+    ForEachLive([](Component& c) {
+        if (!c.started_) {
+            c.started_ = true;
+            c.Start();
+        }
+    });
+    ForEachLive([](Component& c) {
+        if (c.started_) c.Update();
+    });
+    RunHooks(Phase::Update);
+    RoutineScheduler::Tick(false);
+    ForEachLive([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
+    RunHooks(Phase::LateUpdate);
+    RunHooks(Phase::Render);
+    RoutineScheduler::Tick(true);
+    RunHooks(Phase::EndOfFrame);
+    ProcessDestroyQueue();
+    SceneManager::UpdateAsyncOperations();
+    ++Time::frameCount_;
+}
+
+void FrameLoop::RunFrames(int frames, float frameSeconds) {
+    for (int i = 0; i < frames && !quitRequested_; ++i) Step(frameSeconds);
+}
+
+void FrameLoop::SetWallClockFollowsGameTime(bool follows) { S().wallClockFollows = follows; }
+
+void FrameLoop::SetPaused(bool paused) {
+    if (Time::paused_ == paused) return;
+    Time::paused_ = paused;
+    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void FrameLoop::NotifyQuit() {
+    ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void FrameLoop::Reset() {
+    RoutineScheduler::Clear();
+    SceneManager::Reset();
+    auto& s = S();
+    s.destroyQueue.clear();
+    s.components.clear();
+    s.fixedAccumulator = 0;
+    s.wallClockFollows = true;
+    quitRequested_ = false;
+    Time::Reset();
+}
+
+}  // namespace engine

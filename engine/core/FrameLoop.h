@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+// The one frame loop. Per frame: input, fixed steps, Update (components, then update hooks such as
+// tweens), routines, LateUpdate, render, end-of-frame routines, then destruction of what was
+// destroyed and scene loading progress. Modules plug in through hooks.
+class FrameLoop {
+public:
+    enum class Phase { Input, FixedStep, Update, LateUpdate, Render, EndOfFrame };
+    using Hook = std::function<void()>;
+
+    // Returns an id for RemoveHook. Hooks of one phase run in the order added.
+    static int AddHook(Phase phase, Hook hook);
+    static void RemoveHook(int id);
+
+    // One frame of `unscaledSeconds`.
+    static void Step(float unscaledSeconds);
+    // Runs Step(1/60) `frames` times.
+    static void RunFrames(int frames, float frameSeconds = 1.0f / 60.0f);
+
+    // Injected wall clocks advance with unscaled game time (the headless default).
+    static void SetWallClockFollowsGameTime(bool follows);
+
+    // Application state.
+    static void RequestQuit() { quitRequested_ = true; }
+    static bool QuitRequested() { return quitRequested_; }
+    // Tells every component the application went to the background (true) or came back.
+    static void SetPaused(bool paused);
+    // Orderly quit: OnApplicationQuit on every live component.
+    static void NotifyQuit();
+
+    // Destroys every scene, routine and hook state; for tear-down and tests.
+    static void Reset();
+
+    // Internal: the component list the loop walks.
+    static void Register(Component* c);
+    static void ProcessDestroyQueue();
+    static void QueueDestroy(class Object* o, float delaySeconds);
+
+private:
+    static inline bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,236 @@
+#include "SceneManager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "GameObject.h"
+#include "Log.h"
+
+namespace engine {
+namespace {
+struct State {
+    std::vector<std::string> buildList;
+    std::map<std::string, SceneManager::Builder> builders;
+    std::function<bool(Scene&)> documentLoader;
+    std::vector<std::unique_ptr<Scene>> scenes;
+    Scene* active = nullptr;
+    std::unique_ptr<Scene> persistent;
+    std::vector<std::shared_ptr<AsyncOperation>> operations;
+    std::vector<std::function<void(Scene&, LoadSceneMode)>> loadedListeners;
+    std::vector<std::function<void(const std::string&)>> unloadedListeners;
+};
+State& S() {
+    static State state;
+    return state;
+}
+
+void DestroyScene(Scene& scene) {
+    for (auto& root : std::vector<std::shared_ptr<GameObject>>(scene.GetRootGameObjects()))
+        Object::DestroyImmediate(root.get());
+}
+}  // namespace
+
+void SceneManager::SetBuildList(std::vector<std::string> names) { S().buildList = std::move(names); }
+const std::vector<std::string>& SceneManager::BuildList() { return S().buildList; }
+
+int SceneManager::BuildIndexOf(const std::string& name) {
+    auto& list = S().buildList;
+    auto it = std::find(list.begin(), list.end(), name);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+std::string SceneManager::NameOfBuildIndex(int index) {
+    auto& list = S().buildList;
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : std::string();
+}
+
+void SceneManager::RegisterBuilder(const std::string& sceneName, Builder builder) {
+    S().builders[sceneName] = std::move(builder);
+}
+
+void SceneManager::SetDocumentLoader(std::function<bool(Scene&)> loader) { S().documentLoader = std::move(loader); }
+
+bool SceneManager::CanLoad(const std::string& sceneName) {
+    if (sceneName == "Untitled" || S().builders.count(sceneName)) return true;
+    if (!S().documentLoader) return false;
+    Scene probe;
+    probe.name = sceneName;
+    bool ok = S().documentLoader(probe);
+    DestroyScene(probe);
+    return ok;
+}
+
+Scene* SceneManager::DoLoad(const std::string& name, LoadSceneMode mode) {
+    auto& s = S();
+    auto builder = s.builders.find(name);
+    if (builder == s.builders.end() && name != "Untitled" && !s.documentLoader) {
+        Log::Error("scene " + name + " 丢失");
+        return nullptr;
+    }
+    if (mode == LoadSceneMode::Single) {
+        auto old = std::move(s.scenes);
+        s.scenes.clear();
+        s.active = nullptr;
+        for (auto& scene : old) {
+            DestroyScene(*scene);
+            for (auto& l : s.unloadedListeners) l(scene->name);
+        }
+    }
+    auto scene = std::make_unique<Scene>();
+    scene->name = name;
+    scene->buildIndex = BuildIndexOf(name);
+    Scene* raw = scene.get();
+    s.scenes.push_back(std::move(scene));
+    if (!s.active) s.active = raw;
+    bool built = true;
+    {
+        DeferredActivation batch;  // every object of the scene is complete before any Awake
+        if (builder != s.builders.end())
+            builder->second(*raw);
+        else if (name != "Untitled")
+            built = s.documentLoader(*raw);
+    }
+    if (!built) {
+        Log::Error("scene " + name + " 丢失");
+        UnloadScene(name);
+        return nullptr;
+    }
+    raw->loaded_ = true;
+    for (auto& l : std::vector(s.loadedListeners)) l(*raw, mode);
+    return raw;
+}
+
+Scene* SceneManager::LoadScene(const std::string& sceneName, LoadSceneMode mode) { return DoLoad(sceneName, mode); }
+
+Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    std::string name = NameOfBuildIndex(buildIndex);
+    if (name.empty()) {
+        Log::Error("no scene with build index " + std::to_string(buildIndex));
+        return nullptr;
+    }
+    return DoLoad(name, mode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& sceneName, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->kind = AsyncOperation::Kind::Load;
+    op->sceneName = sceneName;
+    op->mode = mode;
+    S().operations.push_back(op);
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    return LoadSceneAsync(NameOfBuildIndex(buildIndex), mode);
+}
+
+bool SceneManager::UnloadScene(const std::string& sceneName) {
+    auto& s = S();
+    for (auto it = s.scenes.begin(); it != s.scenes.end(); ++it) {
+        if ((*it)->name != sceneName) continue;
+        std::unique_ptr<Scene> scene = std::move(*it);
+        s.scenes.erase(it);
+        if (s.active == scene.get()) s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
+        DestroyScene(*scene);
+        for (auto& l : std::vector(s.unloadedListeners)) l(sceneName);
+        return true;
+    }
+    return false;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& sceneName) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->kind = AsyncOperation::Kind::Unload;
+    op->sceneName = sceneName;
+    S().operations.push_back(op);
+    return op;
+}
+
+void SceneManager::UpdateAsyncOperations() {
+    auto& ops = S().operations;
+    // Operations run one after another, in the order asked for.
+    if (ops.empty()) return;
+    auto op = ops.front();
+    if (op->kind == AsyncOperation::Kind::Unload) {
+        UnloadScene(op->sceneName);
+    } else {
+        if (op->progress < 0.9f) {
+            op->progress = std::min(0.9f, op->progress + 0.3f);
+            return;
+        }
+        if (!op->allowSceneActivation) return;
+        DoLoad(op->sceneName, op->mode);
+    }
+    op->progress = 1.0f;
+    op->isDone = true;
+    ops.erase(ops.begin());
+    if (op->completed) op->completed(*op);
+}
+
+Scene* SceneManager::GetActiveScene() { return S().active; }
+
+bool SceneManager::SetActiveScene(Scene* scene) {
+    for (auto& s : S().scenes)
+        if (s.get() == scene) {
+            S().active = scene;
+            return true;
+        }
+    return false;
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) {
+    for (auto& s : S().scenes)
+        if (s->name == name) return s.get();
+    return nullptr;
+}
+
+int SceneManager::sceneCount() { return static_cast<int>(S().scenes.size()); }
+
+Scene* SceneManager::GetSceneAt(int index) {
+    auto& scenes = S().scenes;
+    return index >= 0 && index < static_cast<int>(scenes.size()) ? scenes[index].get() : nullptr;
+}
+
+Scene& SceneManager::DontDestroyOnLoadScene() {
+    auto& s = S();
+    if (!s.persistent) {
+        s.persistent = std::make_unique<Scene>();
+        s.persistent->name = "DontDestroyOnLoad";
+        s.persistent->loaded_ = true;
+    }
+    return *s.persistent;
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject* root) {
+    if (!root) return;
+    if (root->parent()) root->SetParent(nullptr);
+    Scene& target = DontDestroyOnLoadScene();
+    if (root->scene() == &target) return;
+    auto self = std::static_pointer_cast<GameObject>(root->shared_from_this());
+    root->DetachFromParentOrScene();
+    target.roots_.push_back(self);
+    root->SetSceneRecursive(&target);
+}
+
+void SceneManager::AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener) {
+    S().loadedListeners.push_back(std::move(listener));
+}
+
+void SceneManager::AddSceneUnloadedListener(std::function<void(const std::string&)> listener) {
+    S().unloadedListeners.push_back(std::move(listener));
+}
+
+void SceneManager::Reset() {
+    auto& s = S();
+    s.operations.clear();
+    auto scenes = std::move(s.scenes);
+    s.scenes.clear();
+    s.active = nullptr;
+    for (auto& scene : scenes) DestroyScene(*scene);
+    if (s.persistent) DestroyScene(*s.persistent);
+    s.persistent.reset();
+    s.loadedListeners.clear();
+    s.unloadedListeners.clear();
+}
+
+}  // namespace engine

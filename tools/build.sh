@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Shared by ./run and ./test: install what is missing, then configure and build.
+# PRESET picks the CMake preset (default, debug, asan).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./tools/install-deps.sh
+PRESET="${PRESET:-default}"
+extra=()
+if [ "${CI:-}" = "true" ]; then extra+=("-DPURRHAVEN_WERROR=ON"); fi
+cmake --preset "$PRESET" "${extra[@]}" >/dev/null
+jobs="${JOBS:-$(nproc)}"
+cmake --build --preset "$PRESET" -j "$jobs"
