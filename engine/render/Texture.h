@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// An RGBA8 picture with a CPU copy of its pixels. The renderer uploads it to the GPU when first drawn
+// and again after Apply(). Row 0 is the top row.
+class Texture {
+public:
+    Texture(int width, int height);
+    // PNG or JPEG through stb; nullptr when the file is missing or unreadable.
+    static std::shared_ptr<Texture> LoadFromFile(const std::string& path);
+    // A resource path under the data folders ("CatTexture/nest"); logs "<path>丢失" when absent.
+    static std::shared_ptr<Texture> Load(const std::string& resourcePath);
+    static std::shared_ptr<Texture> White();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    std::vector<uint8_t>& pixels() { return pixels_; }  // change, then Apply()
+
+    struct Color32 { uint8_t r, g, b, a; };
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 c);
+    void Fill(Color32 c);
+    // Marks the pixels changed; the renderer uploads them before the next draw.
+    void Apply() { ++version_; }
+    uint64_t version() const { return version_; }
+
+    std::string name;
+    bool filterLinear = true;
+
+    // Renderer-owned GPU state.
+    unsigned gpuHandle = 0;
+    uint64_t gpuVersion = 0;
+
+private:
+    int width_, height_;
+    std::vector<uint8_t> pixels_;
+    uint64_t version_ = 1;
+};
+
+}  // namespace engine
