@@ -1,0 +1,1 @@
+// The foundation library: save record, tables, random choice, timers, sound and effects.
