@@ -1,0 +1,55 @@
+#include "App.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+
+using namespace engine;
+
+bool App::SetUpData() {
+    if (options_.dataDir) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(*options_.dataDir, ec)) {
+            std::cerr << "purrhaven: the data folder \"" << *options_.dataDir << "\" does not exist\n";
+            return false;
+        }
+        Resources::SetRoots({*options_.dataDir, PURRHAVEN_GENERATED_ASSETS_DIR});
+    }
+    return true;
+}
+
+int App::Run() {
+    LogLevel level = LogLevel::Info;
+    Log::ParseLevel(options_.logLevel, level);
+    Log::SetLevel(level);
+    if (!SetUpData()) return 2;
+    switch (options_.command) {
+        case AppOptions::Command::Play: return RunGame();
+        default: return 0;
+    }
+}
+
+int App::RunGame() {
+    if (options_.now) WallClock::SetInjected(*DateTime::Parse(*options_.now));
+    if (options_.seed) Random::Seed(*options_.seed);
+
+    const float frame = 1.0f / 60.0f;
+    long frames = 0;
+    while (!FrameLoop::QuitRequested()) {
+        if (options_.frames && frames >= *options_.frames) break;
+        if (options_.seconds && Time::time() >= *options_.seconds - 1e-9) break;
+        FrameLoop::Step(frame);
+        ++frames;
+        if (!options_.headless && !options_.frames && !options_.seconds) break;  // no window yet
+    }
+    FrameLoop::NotifyQuit();
+    FrameLoop::Reset();
+    return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "CommandLine.h"
+
+// One run of the executable: sets the engine up from the options, runs the chosen command or the
+// game's frame loop, and shuts down in order.
+class App {
+public:
+    explicit App(AppOptions options) : options_(std::move(options)) {}
+    int Run();
+
+private:
+    bool SetUpData();
+    int RunGame();
+
+    AppOptions options_;
+};
