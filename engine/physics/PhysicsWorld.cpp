@@ -1,0 +1,158 @@
+#include "PhysicsWorld.h"
+
+#include <algorithm>
+#include <map>
+
+#include "Collider.h"
+#include "Physics.h"
+#include "Rigidbody.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+PhysicsWorld* g_world = nullptr;
+
+struct PairTest : btCollisionWorld::ContactResultCallback {
+    bool touching = false;
+    glm::vec3 point{0.0f};
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() <= 0.001f) {
+            touching = true;
+            point = ToGlm(cp.getPositionWorldOnA());
+        }
+        return 0;
+    }
+};
+
+Collider* FindCollider(const std::vector<Collider*>& list, int id) {
+    for (Collider* c : list)
+        if (c->GetInstanceID() == id) return c;
+    return nullptr;
+}
+
+void Tell(Collider* self, Collider* other, bool trigger, int kind, const glm::vec3& point) {
+    if (!self || !other || !self->gameObject()) return;
+    Collision collision;
+    collision.collider = other;
+    collision.gameObject = other->gameObject();
+    collision.point = point;
+    for (auto& c : std::vector(self->gameObject()->components())) {
+        if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+        if (trigger) {
+            if (kind == 0) c->OnTriggerEnter(*other);
+            if (kind == 1) c->OnTriggerStay(*other);
+            if (kind == 2) c->OnTriggerExit(*other);
+        } else {
+            if (kind == 0) c->OnCollisionEnter(collision);
+            if (kind == 2) c->OnCollisionExit(collision);
+        }
+    }
+}
+}  // namespace
+
+glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+
+PhysicsWorld::PhysicsWorld() {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_->setGravity(btVector3(0, -9.81f, 0));
+    FrameLoop::AddHook(FrameLoop::Phase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    if (!g_world) g_world = new PhysicsWorld();  // lives for the process, like the frame loop
+    return *g_world;
+}
+
+bool PhysicsWorld::Exists() { return g_world != nullptr; }
+
+void PhysicsWorld::Add(Collider* c) {
+    if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    int id = c->GetInstanceID();
+    for (auto it = touching_.begin(); it != touching_.end();)
+        it = (it->first == id || it->second == id) ? touching_.erase(it) : std::next(it);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (Collider* c : std::vector(colliders_)) {
+        if (!c->body()) c->CreateBody();
+        c->SyncToPhysics();
+    }
+    world_->updateAabbs();
+}
+
+void PhysicsWorld::Step(float seconds) {
+    if (colliders_.empty()) return;
+    SyncTransforms();
+    world_->stepSimulation(seconds, 0);  // one step of exactly `seconds`
+    // Moved bodies write back to their objects.
+    for (Collider* c : colliders_) {
+        Rigidbody* rb = c->attachedRigidbody();
+        if (!rb || rb->isKinematic || !rb->isActiveAndEnabled()) continue;
+        auto* body = btRigidBody::upcast(c->body());
+        if (!body) continue;
+        const btTransform& t = body->getWorldTransform();
+        btQuaternion q = t.getRotation();
+        Transform& tr = rb->transform();
+        tr.SetPosition(ToGlm(t.getOrigin()));
+        tr.SetRotation(glm::quat(q.w(), q.x(), q.y(), q.z()));
+    }
+    DeliverContacts();
+}
+
+void PhysicsWorld::DeliverContacts() {
+    std::map<std::pair<int, int>, std::pair<bool, glm::vec3>> now;  // pair -> (trigger, point)
+    std::vector<Collider*> list = colliders_;
+    for (size_t i = 0; i < list.size(); ++i) {
+        for (size_t j = i + 1; j < list.size(); ++j) {
+            Collider* a = list[i];
+            Collider* b = list[j];
+            bool trigger = a->isTrigger || b->isTrigger;
+            bool moving = a->attachedRigidbody() || b->attachedRigidbody();
+            if (!trigger && !moving) continue;
+            if (a->gameObject() == b->gameObject()) continue;
+            btVector3 amin, amax, bmin, bmax;
+            a->body()->getCollisionShape()->getAabb(a->body()->getWorldTransform(), amin, amax);
+            b->body()->getCollisionShape()->getAabb(b->body()->getWorldTransform(), bmin, bmax);
+            if (!TestAabbAgainstAabb2(amin, amax, bmin, bmax)) continue;
+            PairTest test;
+            world_->contactPairTest(a->body(), b->body(), test);
+            if (!test.touching) continue;
+            int ia = a->GetInstanceID(), ib = b->GetInstanceID();
+            now[{std::min(ia, ib), std::max(ia, ib)}] = {trigger, test.point};
+        }
+    }
+    std::set<std::pair<int, int>> current;
+    for (auto& [pair, info] : now) {
+        current.insert(pair);
+        Collider* a = FindCollider(list, pair.first);
+        Collider* b = FindCollider(list, pair.second);
+        int kind = touching_.count(pair) ? 1 : 0;
+        if (kind == 1 && !info.first) continue;  // no "stay" for solid contacts
+        Tell(a, b, info.first, kind, info.second);
+        Tell(b, a, info.first, kind, info.second);
+    }
+    for (auto& pair : touching_) {
+        if (current.count(pair)) continue;
+        Collider* a = FindCollider(list, pair.first);
+        Collider* b = FindCollider(list, pair.second);
+        if (!a || !b) continue;
+        bool trigger = a->isTrigger || b->isTrigger;
+        Tell(a, b, trigger, 2, {});
+        Tell(b, a, trigger, 2, {});
+    }
+    touching_ = std::move(current);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <btBulletDynamicsCommon.h>
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+
+// The process's 3D world (internal to the physics module).
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+    static bool Exists();
+
+    btDiscreteDynamicsWorld& world() { return *world_; }
+    void Add(Collider* c);
+    void Remove(Collider* c);
+    // Copies object transforms into the world (static and kinematic bodies, and all shapes' scale).
+    void SyncTransforms();
+    void Step(float seconds);
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+
+private:
+    PhysicsWorld();
+    void DeliverContacts();
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::vector<Collider*> colliders_;
+    std::set<std::pair<int, int>> touching_;  // instance ids, smaller first
+};
+
+glm::vec3 ToGlm(const btVector3& v);
+btVector3 ToBt(const glm::vec3& v);
+
+}  // namespace engine

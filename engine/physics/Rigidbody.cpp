@@ -1,0 +1,45 @@
+#include "Rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "Collider.h"
+#include "PhysicsWorld.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void Rigidbody::Rebuild() {
+    if (!gameObject()) return;
+    for (Collider* c : gameObject()->GetComponentsInChildren<Collider>(false)) c->RebuildShape();
+}
+
+void Rigidbody::OnEnable() { Rebuild(); }
+void Rigidbody::OnDisable() { Rebuild(); }
+
+glm::vec3 Rigidbody::velocity() const {
+    if (auto* c = gameObject()->GetComponent<Collider>())
+        if (auto* body = btRigidBody::upcast(c->body())) return ToGlm(body->getLinearVelocity());
+    return pendingVelocity_;
+}
+
+void Rigidbody::SetVelocity(const glm::vec3& v) {
+    pendingVelocity_ = v;
+    hasPendingVelocity_ = true;
+    if (auto* c = gameObject()->GetComponent<Collider>())
+        if (auto* body = btRigidBody::upcast(c->body())) {
+            body->setLinearVelocity(ToBt(v));
+            hasPendingVelocity_ = false;
+        }
+}
+
+void Rigidbody::AddForce(const glm::vec3& force) {
+    if (auto* c = gameObject()->GetComponent<Collider>())
+        if (auto* body = btRigidBody::upcast(c->body())) body->applyCentralForce(ToBt(force));
+}
+
+void Rigidbody::AddImpulse(const glm::vec3& impulse) {
+    if (auto* c = gameObject()->GetComponent<Collider>())
+        if (auto* body = btRigidBody::upcast(c->body())) body->applyCentralImpulse(ToBt(impulse));
+}
+
+}  // namespace engine
