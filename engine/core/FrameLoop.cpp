@@ -101,6 +101,7 @@ void FrameLoop::Step(float unscaledSeconds) {
     Time::unscaledDeltaTime_ = paused ? 0.0f : unscaledSeconds;
     Time::deltaTime_ = Time::unscaledDeltaTime_ * Time::timeScale_;
     Time::unscaledTime_ += Time::unscaledDeltaTime_;
+    Time::realtime_ += unscaledSeconds;
     Time::time_ += Time::deltaTime_;
     if (s.wallClockFollows) WallClock::Advance(Time::unscaledDeltaTime_);
 

@@ -15,6 +15,8 @@ public:
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     static int64_t frameCount() { return frameCount_; }
+    // Seconds of frames since start, running on while the game is paused or slowed.
+    static double realtimeSinceStartup() { return realtime_; }
     // The application is in the background: frame time stands still.
     static bool paused() { return paused_; }
 
@@ -23,7 +25,7 @@ public:
 private:
     friend class FrameLoop;
     static inline float deltaTime_ = 0, unscaledDeltaTime_ = 0, fixedDeltaTime_ = 0.02f, timeScale_ = 1;
-    static inline double time_ = 0, unscaledTime_ = 0;
+    static inline double time_ = 0, unscaledTime_ = 0, realtime_ = 0;
     static inline int64_t frameCount_ = 0;
     static inline bool paused_ = false;
 };
@@ -32,7 +34,7 @@ inline void Time::Reset() {
     deltaTime_ = unscaledDeltaTime_ = 0;
     fixedDeltaTime_ = 0.02f;
     timeScale_ = 1;
-    time_ = unscaledTime_ = 0;
+    time_ = unscaledTime_ = realtime_ = 0;
     frameCount_ = 0;
     paused_ = false;
 }
