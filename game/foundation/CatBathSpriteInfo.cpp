@@ -19,6 +19,6 @@ const CatBathSpriteData* CatBathSpriteInfo::Find(int catId) const {
 }
 
 bool CatBathSpriteInfo::ReadAsset(const nlohmann::json& doc, const std::string& file, DataProblems& problems,
-                                  CatBathSpriteInfo& out) {
-    return ReadJsonRows(doc, file, "list", problems, out.list);
+                                  CatBathSpriteInfo& out, bool keepFaultyRows) {
+    return ReadJsonRows(doc, file, "list", problems, out.list, keepFaultyRows);
 }

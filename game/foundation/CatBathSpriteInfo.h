@@ -30,5 +30,5 @@ public:
     const CatBathSpriteData* Find(int catId) const;
 
     static bool ReadAsset(const nlohmann::json& doc, const std::string& file, DataProblems& problems,
-                          CatBathSpriteInfo& out);
+                          CatBathSpriteInfo& out, bool keepFaultyRows = false);
 };

@@ -9,8 +9,10 @@ enum class CatGrowState : int {
 // "Kitten" or "Teen": the state's name, also the cat model's resource name under "CatPrefabs/".
 inline std::string CatGrowStateName(CatGrowState state) {
     switch (state) {
-        case CatGrowState::Kitten: return "Kitten";
-        case CatGrowState::Teen: return "Teen";
+        case CatGrowState::Kitten:
+            return "Kitten";
+        case CatGrowState::Teen:
+            return "Teen";
     }
     return "Kitten";
 }

@@ -12,7 +12,7 @@ struct CatMaterialExcelItem : ExcelItemBase {
     std::string body{};
     std::string tongue{};
     std::string body_Standard{};  // body material of the standard look
-    bool HasCollar{false};  // the cat model shows its collar
+    bool HasCollar{false};        // the cat model shows its collar
 
     void ReadColumns(JsonFieldReader& reader);
 };

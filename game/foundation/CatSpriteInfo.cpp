@@ -18,6 +18,6 @@ const CatSpriteData* CatSpriteInfo::Find(int catId) const {
 }
 
 bool CatSpriteInfo::ReadAsset(const nlohmann::json& doc, const std::string& file, DataProblems& problems,
-                              CatSpriteInfo& out) {
-    return ReadJsonRows(doc, file, "list", problems, out.list);
+                              CatSpriteInfo& out, bool keepFaultyRows) {
+    return ReadJsonRows(doc, file, "list", problems, out.list, keepFaultyRows);
 }

@@ -29,5 +29,5 @@ public:
     const CatSpriteData* Find(int catId) const;
 
     static bool ReadAsset(const nlohmann::json& doc, const std::string& file, DataProblems& problems,
-                          CatSpriteInfo& out);
+                          CatSpriteInfo& out, bool keepFaultyRows = false);
 };

@@ -22,13 +22,17 @@ bool DataAssetManager::ReadDocument(const std::string& resourcePath, DataProblem
         // what() reads "[json.exception.parse_error.101] parse error at line 3, column 5: ...".
         std::string what = e.what();
         auto start = what.find("] ");
-        problems.push_back({file, "", "", "not valid JSON: " + (start == std::string::npos ? what : what.substr(start + 2))});
+        problems.push_back(
+            {file, "", "",
+             "not valid JSON: " + (start == std::string::npos ? what : what.substr(start + 2))});
         return false;
     }
     return read(doc, file);
 }
 
-void DataAssetManager::LogMissing(const std::string& assetname) { engine::Resources::LogMissing(assetname); }
+void DataAssetManager::LogMissing(const std::string& assetname) {
+    engine::Resources::LogMissing(assetname);
+}
 
 void DataAssetManager::LogProblems(const DataProblems& problems) {
     for (const DataProblem& p : problems) engine::Log::Error(FormatProblem(p));

@@ -11,7 +11,8 @@
 //
 // An asset type T provides
 //   static constexpr const char* AssetName;   // its resource name, the class name
-//   static bool ReadAsset(const nlohmann::json& doc, const std::string& file, DataProblems& problems, T& out);
+//   static bool ReadAsset(const nlohmann::json& doc, const std::string& file, DataProblems& problems, T& out,
+//                         bool keepFaultyRows);
 class DataAssetManager {
 public:
     static constexpr const char* Folder = "ExcelAsset/";
@@ -35,14 +36,16 @@ public:
         return LoadAsset<T>(T::AssetName);
     }
 
-    // The same without logging: every fault, a missing file included, is added to `problems`.
+    // The same without logging: every fault, a missing file included, is added to `problems`. With
+    // `keepFaultyRows` faulty rows stay in the table (their bad columns at defaults), for checking.
     template <class T>
     static std::shared_ptr<const T> LoadAsset(const std::string& assetname, DataProblems& problems,
-                                              bool* missing = nullptr) {
+                                              bool* missing = nullptr, bool keepFaultyRows = false) {
         auto asset = std::make_shared<T>();
-        bool loaded = ReadDocument(
-            Folder + assetname, problems, missing,
-            [&](const nlohmann::json& doc, const std::string& file) { return T::ReadAsset(doc, file, problems, *asset); });
+        bool loaded = ReadDocument(Folder + assetname, problems, missing,
+                                   [&](const nlohmann::json& doc, const std::string& file) {
+                                       return T::ReadAsset(doc, file, problems, *asset, keepFaultyRows);
+                                   });
         return loaded ? asset : nullptr;
     }
 

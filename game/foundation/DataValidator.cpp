@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "CatBaseInfoExcelData.h"
 #include "CatBathSpriteInfo.h"
@@ -26,9 +27,9 @@ namespace {
 
 // Clip ids the game plays by number: the default clips of the cat's animation states, the idle clips
 // with props, the greetings, and the tap reactions with their own handling.
-const int kClipsPlayedByCode[] = {1002, 1010, 1011, 1012, 1015, 1016, 1018, 1019, 1029, 1031, 1032, 1033,
-                                  1034, 1035, 1036, 1037, 1038, 1039, 1045, 1046, 1052, 1053, 1054, 1055,
-                                  1057, 1058, 1059, 1061, 1062, 1063};
+const int kClipsPlayedByCode[] = {1002, 1010, 1011, 1012, 1015, 1016, 1018, 1019, 1029, 1031,
+                                  1032, 1033, 1034, 1035, 1036, 1037, 1038, 1039, 1045, 1046,
+                                  1052, 1053, 1054, 1055, 1057, 1058, 1059, 1061, 1062, 1063};
 // Items the game hands out or treats specially by id: the cave bed, the first water and food bowls, the
 // decoration sign.
 const int kSpecialItems[] = {203, 214, 215, 241};
@@ -61,7 +62,8 @@ public:
 private:
     template <class T>
     std::shared_ptr<const T> LoadOne() {
-        return DataAssetManager::LoadAsset<T>(T::AssetName, problems);
+        // Faulty rows stay in so that the ids they carry still count for the checks across tables.
+        return DataAssetManager::LoadAsset<T>(T::AssetName, problems, nullptr, /*keepFaultyRows=*/true);
     }
 
     void Load() {
@@ -83,9 +85,13 @@ private:
         staticData = LoadOne<GameStaticData>();
         spriteInfo = LoadOne<CatSpriteInfo>();
         bathSpriteInfo = LoadOne<CatBathSpriteInfo>();
+        for (const auto& p : problems) unreadable.insert({p.file, p.row, p.column});
     }
 
-    void Add(const std::string& file, const std::string& row, const std::string& column, const std::string& message) {
+    // A value that could not be read is reported once: checks of its default stay quiet.
+    void Add(const std::string& file, const std::string& row, const std::string& column,
+             const std::string& message) {
+        if (unreadable.count({file, row, column})) return;
         problems.push_back({file, row, column, message});
     }
 
@@ -136,14 +142,17 @@ private:
             Add(file, row, column, std::to_string(value) + " is not one of " + names);
     }
 
-    void CheckClipRef(const std::string& file, const std::string& row, const std::string& column, int clipId) {
+    void CheckClipRef(const std::string& file, const std::string& row, const std::string& column,
+                      int clipId) {
         if (clips && !clipIds.count(clipId))
-            Add(file, row, column, "clip " + std::to_string(clipId) + " is not a row of CatAnimationExcelData");
+            Add(file, row, column,
+                "clip " + std::to_string(clipId) + " is not a row of CatAnimationExcelData");
     }
 
     void CheckItemRef(const std::string& file, const std::string& row, const char* column, int itemId) {
         if (items && !itemIds.count(itemId))
-            Add(file, row, column, "item " + std::to_string(itemId) + " is not a row of InteractableItemExcelData");
+            Add(file, row, column,
+                "item " + std::to_string(itemId) + " is not a row of InteractableItemExcelData");
     }
 
     void CheckCatRef(const std::string& file, const std::string& row, const char* column, int catId) {
@@ -156,14 +165,16 @@ private:
         catIds = Ids(cats);
         if (!cats) return;
         const std::string file = File(CatBaseInfoExcelData::AssetName);
-        if (cats->items.empty()) Add(file, "", "", "no cat rows: the first row is the cat of the first start");
+        if (cats->items.empty())
+            Add(file, "", "", "no cat rows: the first row is the cat of the first start");
         for (size_t i = 0; i < cats->items.size(); ++i) {
             const auto& cat = cats->items[i];
             const std::string row = Row(*cats, i);
             bool sizesOk = CheckNeedArray(file, row, "MaxEagerValues", cat.MaxEagerValues);
             sizesOk = CheckNeedArray(file, row, "InitialEagerValues", cat.InitialEagerValues) && sizesOk;
             if (cat.Cost < 0) Add(file, row, "Cost", "negative price");
-            if (cat.EagerPlayToyInterval <= 0) Add(file, row, "EagerPlayToyInterval", "must be above 0 minutes");
+            if (cat.EagerPlayToyInterval <= 0)
+                Add(file, row, "EagerPlayToyInterval", "must be above 0 minutes");
             if (cat.EagerPlayToyProbability < 0 || cat.EagerPlayToyProbability > 1)
                 Add(file, row, "EagerPlayToyProbability", "must lie in [0, 1]");
             if (!sizesOk) continue;
@@ -187,8 +198,8 @@ private:
             for (size_t n = 1; n <= cats->items.size(); ++n)
                 if (!counts.count(static_cast<int>(n)))
                     Add(file, "", "Id",
-                        "no rule row for " + std::to_string(n) + (n == 1 ? " cat" : " cats") + " (needed for every count 1.." +
-                            std::to_string(cats->items.size()) + ")");
+                        "no rule row for " + std::to_string(n) + (n == 1 ? " cat" : " cats") +
+                            " (needed for every count 1.." + std::to_string(cats->items.size()) + ")");
         for (size_t i = 0; i < rules->items.size(); ++i) {
             const auto& rule = rules->items[i];
             const std::string row = Row(*rules, i);
@@ -198,7 +209,8 @@ private:
             CheckRange(file, row, "SleepTime", rule.SleepTime.x, rule.SleepTime.y, 1);
             CheckRange(file, row, "OnLineTrashGenInterval", rule.OnLineTrashGenInterval.x,
                        rule.OnLineTrashGenInterval.y, 1);
-            if (rule.OfflineTrashGenIntervale <= 0) Add(file, row, "OfflineTrashGenIntervale", "must be above 0");
+            if (rule.OfflineTrashGenIntervale <= 0)
+                Add(file, row, "OfflineTrashGenIntervale", "must be above 0");
             if (rule.MaxTrashCount < 0) Add(file, row, "MaxTrashCount", "negative count");
             if (rule.EagerCD < 0) Add(file, row, "EagerCD", "negative cool-down");
             if (rule.PerFeedAdd < 0) Add(file, row, "PerFeedAdd", "negative");
@@ -229,7 +241,8 @@ private:
         CheckRange(file, "", "dragLimit.xLimit", d.dragLimit.xLimit.x, d.dragLimit.xLimit.y, -1e9);
         CheckRange(file, "", "dragLimit.zLimit", d.dragLimit.zLimit.x, d.dragLimit.zLimit.y, -1e9);
         CheckRange(file, "", "clearEagerCoinLimit", d.clearEagerCoinLimit.x, d.clearEagerCoinLimit.y, 0);
-        CheckRange(file, "", "noClearEagerCoinLimit", d.noClearEagerCoinLimit.x, d.noClearEagerCoinLimit.y, 0);
+        CheckRange(file, "", "noClearEagerCoinLimit", d.noClearEagerCoinLimit.x, d.noClearEagerCoinLimit.y,
+                   0);
         if (d.catCarryAnimationId.empty()) Add(file, "", "catCarryAnimationId", "needs at least one clip id");
     }
 
@@ -253,11 +266,13 @@ private:
             }
             for (int id : kClipsPlayedByCode)
                 if (!clipIds.count(id))
-                    Add(file, "", "Id", "clip " + std::to_string(id) + " is played by the game but has no row");
+                    Add(file, "", "Id",
+                        "clip " + std::to_string(id) + " is played by the game but has no row");
         }
         if (staticData)
             for (size_t i = 0; i < staticData->catCarryAnimationId.size(); ++i)
-                CheckClipRef(File(GameStaticData::AssetName), "", "catCarryAnimationId[" + std::to_string(i) + "]",
+                CheckClipRef(File(GameStaticData::AssetName), "",
+                             "catCarryAnimationId[" + std::to_string(i) + "]",
                              staticData->catCarryAnimationId[i]);
         CheckClipLists(classify);
         CheckClipLists(sleepClips);
@@ -304,7 +319,8 @@ private:
                 const auto& row = idleWeights->items[i];
                 if (row.Num.x + row.Num.y == 0) {
                     CheckRange(file, Row(*idleWeights, i), "Time", row.Time.x, row.Time.y, 0);
-                    if (row.Time.y <= 0) Add(file, Row(*idleWeights, i), "Time", "plain idling needs a time above 0");
+                    if (row.Time.y <= 0)
+                        Add(file, Row(*idleWeights, i), "Time", "plain idling needs a time above 0");
                 } else {
                     CheckRange(file, Row(*idleWeights, i), "Num", row.Num.x, row.Num.y, 1);
                 }
@@ -323,8 +339,10 @@ private:
                 const std::string which = hasEager ? "true" : "false";
                 if (!found)
                     Add(file, "", "HasEager", "no row with HasEager " + which);
-                else if (found->NavWeight < 0 || found->IdleWeight < 0 || found->NavWeight + found->IdleWeight <= 0)
-                    Add(file, "", "NavWeight", "the row with HasEager " + which + " needs weights >= 0 with a positive sum");
+                else if (found->NavWeight < 0 || found->IdleWeight < 0 ||
+                         found->NavWeight + found->IdleWeight <= 0)
+                    Add(file, "", "NavWeight",
+                        "the row with HasEager " + which + " needs weights >= 0 with a positive sum");
             }
         }
     }
@@ -336,7 +354,8 @@ private:
             const std::string file = File(InteractableItemExcelData::AssetName);
             for (int id : kSpecialItems)
                 if (!itemIds.count(id))
-                    Add(file, "", "Id", "item " + std::to_string(id) + " is handed out by the game but has no row");
+                    Add(file, "", "Id",
+                        "item " + std::to_string(id) + " is handed out by the game but has no row");
             std::set<int> withCorrespondence;
             if (correspondences)
                 for (const auto& c : correspondences->items) withCorrespondence.insert(c.InteractItemId);
@@ -344,12 +363,14 @@ private:
                 const auto& item = items->items[i];
                 const std::string row = Row(*items, i);
                 if (item.ItemName.empty()) Add(file, row, "ItemName", "empty model name");
-                CheckEnum(file, row, "InteractType", item.InteractType, 4,
-                          "0 NoInteraction, 1 InteractWithCat_Skin, 2 InteractWithCat_Mesk, 3 InteractWithMouse");
+                CheckEnum(
+                    file, row, "InteractType", item.InteractType, 4,
+                    "0 NoInteraction, 1 InteractWithCat_Skin, 2 InteractWithCat_Mesk, 3 InteractWithMouse");
                 CheckEnum(file, row, "GiftBoxType", item.GiftBoxType, 3, "0 Normal, 1 Coin, 2 Christmas");
                 if (item.GiftScale <= 0) Add(file, row, "GiftScale", "must be above 0");
-                bool usedByCats = item.InteractType == static_cast<int>(SceneItemType::InteractWithCat_Skin) ||
-                                  item.InteractType == static_cast<int>(SceneItemType::InteractWithCat_Mesk);
+                bool usedByCats =
+                    item.InteractType == static_cast<int>(SceneItemType::InteractWithCat_Skin) ||
+                    item.InteractType == static_cast<int>(SceneItemType::InteractWithCat_Mesk);
                 if (usedByCats && correspondences && !withCorrespondence.count(item.Id))
                     Add(file, row, "Id", "item used by cats has no ClipCorrespondenceExcelData row");
             }
@@ -367,8 +388,8 @@ private:
                 auto [it, inserted] = firstOfItem.emplace(c.InteractItemId, i);
                 if (!inserted)
                     Add(file, row, "InteractItemId",
-                        "item " + std::to_string(c.InteractItemId) + " already has row " + std::to_string(it->second + 1) +
-                            " (only the first is used)");
+                        "item " + std::to_string(c.InteractItemId) + " already has row " +
+                            std::to_string(it->second + 1) + " (only the first is used)");
             }
         }
     }
@@ -381,7 +402,8 @@ private:
             const auto& dress = dresses->items[i];
             const std::string row = Row(*dresses, i);
             CheckEnum(file, row, "DressType", dress.DressType, 3, "0 Hat, 1 Glasses, 2 Backpack");
-            CheckEnum(file, row, "DressUnlockType", dress.DressUnlockType, 4, "0 Free, 1 Coin, 2 AD, 3 DailyReward");
+            CheckEnum(file, row, "DressUnlockType", dress.DressUnlockType, 4,
+                      "0 Free, 1 Coin, 2 AD, 3 DailyReward");
             if (dress.DressName.empty()) Add(file, row, "DressName", "empty name");
             if (dress.DressUnlockType == static_cast<int>(DressUnlockType::Coin) && dress.CostCoin <= 0)
                 Add(file, row, "CostCoin", "a dress bought with coins needs a price above 0");
@@ -401,10 +423,12 @@ private:
             if (looks == 0) Add(file, row, "ItemIconNameArr", "a decoration needs at least one look");
             if (d.ItemUnlockTypeArr.size() != looks)
                 Add(file, row, "ItemUnlockTypeArr",
-                    std::to_string(d.ItemUnlockTypeArr.size()) + " entries for " + std::to_string(looks) + " looks");
+                    std::to_string(d.ItemUnlockTypeArr.size()) + " entries for " + std::to_string(looks) +
+                        " looks");
             if (d.CostCoinArr.size() != looks)
                 Add(file, row, "CostCoinArr",
-                    std::to_string(d.CostCoinArr.size()) + " entries for " + std::to_string(looks) + " looks");
+                    std::to_string(d.CostCoinArr.size()) + " entries for " + std::to_string(looks) +
+                        " looks");
             for (size_t j = 0; j < d.ItemUnlockTypeArr.size(); ++j) {
                 int type = d.ItemUnlockTypeArr[j];
                 if (type < 0 || type > 3)
@@ -412,7 +436,8 @@ private:
                         "look " + std::to_string(j) + ": " + std::to_string(type) +
                             " is not one of 0 free, 1 coins, 2 video, 3 daily reward");
                 if (type == 1 && (j >= d.CostCoinArr.size() || d.CostCoinArr[j] <= 0))
-                    Add(file, row, "CostCoinArr", "look " + std::to_string(j) + " is bought with coins but has no price");
+                    Add(file, row, "CostCoinArr",
+                        "look " + std::to_string(j) + " is bought with coins but has no price");
             }
             if (d.DecorateName.empty()) Add(file, row, "DecorateName", "empty name");
         }
@@ -466,7 +491,8 @@ private:
             int catId = info->list[i].catId;
             const std::string row = ExcelRowLabel(i, nullptr);
             CheckCatRef(file, row, "catId", catId);
-            if (!seen.insert(catId).second) Add(file, row, "catId", "cat " + std::to_string(catId) + " listed twice");
+            if (!seen.insert(catId).second)
+                Add(file, row, "catId", "cat " + std::to_string(catId) + " listed twice");
         }
         for (int catId : catIds)
             if (!seen.count(catId)) Add(file, "", "catId", "no entry for cat " + std::to_string(catId));
@@ -482,7 +508,8 @@ private:
             CheckCatRef(file, Row(*materials, i), "Id", materials->items[i].Id);
         std::set<int> withLooks = Ids(materials);
         for (int catId : catIds)
-            if (!withLooks.count(catId)) Add(file, "", "Id", "no material row for cat " + std::to_string(catId));
+            if (!withLooks.count(catId))
+                Add(file, "", "Id", "no material row for cat " + std::to_string(catId));
     }
 
     std::shared_ptr<const CatBaseInfoExcelData> cats;
@@ -505,6 +532,7 @@ private:
     std::shared_ptr<const CatBathSpriteInfo> bathSpriteInfo;
 
     std::set<int> catIds, clipIds, itemIds;
+    std::set<std::tuple<std::string, std::string, std::string>> unreadable;
 };
 
 }  // namespace

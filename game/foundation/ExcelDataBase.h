@@ -22,8 +22,9 @@ public:
     }
 
     // Reads the rows of a table document. A row with a missing or mistyped column is reported and left
-    // out; the other rows load. False (nothing loaded) when the document is not an object with an
-    // "items" array. Defined in ExcelRowsReader.h.
+    // out (kept with defaults in those columns when `keepFaultyRows`, for checking the rest); the other
+    // rows load. False (nothing loaded) when the document is not an object with an "items" array.
+    // Defined in ExcelRowsReader.h.
     static bool ReadAsset(const nlohmann::json& doc, const std::string& file, DataProblems& problems,
-                          ExcelDataBase& out);
+                          ExcelDataBase& out, bool keepFaultyRows = false);
 };

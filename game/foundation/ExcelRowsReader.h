@@ -16,11 +16,12 @@ inline std::string ExcelRowLabel(size_t index, const int* id) {
 // Reads the list member `member` of `doc` as rows of T. T has `void ReadColumns(JsonFieldReader&)`;
 // the `Id` of table rows (T derived from ExcelItemBase) is read here.
 template <class T>
-bool ReadJsonRows(const nlohmann::json& doc, const std::string& file, const char* member, DataProblems& problems,
-                  std::vector<T>& out) {
+bool ReadJsonRows(const nlohmann::json& doc, const std::string& file, const char* member,
+                  DataProblems& problems, std::vector<T>& out, bool keepFaultyRows) {
     auto list = doc.is_object() ? doc.find(member) : doc.end();
     if (!doc.is_object() || list == doc.end() || !list->is_array()) {
-        problems.push_back({file, "", "", std::string("expected an object with an array \"") + member + "\""});
+        problems.push_back(
+            {file, "", "", std::string("expected an object with an array \"") + member + "\""});
         return false;
     }
     out.clear();
@@ -41,13 +42,13 @@ bool ReadJsonRows(const nlohmann::json& doc, const std::string& file, const char
         // Unknown columns are reported but do not cost the row.
         bool valuesOk = reader.ok();
         reader.Finish();
-        if (valuesOk) out.push_back(std::move(item));
+        if (valuesOk || keepFaultyRows) out.push_back(std::move(item));
     }
     return true;
 }
 
 template <class T>
 bool ExcelDataBase<T>::ReadAsset(const nlohmann::json& doc, const std::string& file, DataProblems& problems,
-                                 ExcelDataBase& out) {
-    return ReadJsonRows(doc, file, "items", problems, out.items);
+                                 ExcelDataBase& out, bool keepFaultyRows) {
+    return ReadJsonRows(doc, file, "items", problems, out.items, keepFaultyRows);
 }

@@ -27,7 +27,9 @@ public:
     const ::CatMaterialExcelData* CatMatData() { return Cached(catMatData_); }
     const ::CatAnimationExcelData* CatAniData() { return Cached(catAniData_); }
     const ::IdleClipWeightDataExcelData* IdleClipWeightData() { return Cached(idleClipWeightData_); }
-    const ::ClickClipWeightDataExcelData* ClickClipWeightDataExcelData() { return Cached(clickClipWeightData_); }
+    const ::ClickClipWeightDataExcelData* ClickClipWeightDataExcelData() {
+        return Cached(clickClipWeightData_);
+    }
     const ::ClipCorrespondenceExcelData* ClipCorrespondenceData() { return Cached(clipCorrespondenceData_); }
     const ::InteractableItemExcelData* InteractableItemData() { return Cached(interactableItemData_); }
     const ::SleepClipDataExcelData* SleepClipDataExcelData() { return Cached(sleepClipData_); }
@@ -84,13 +86,20 @@ private:
 template <class Row>
 int WeightForState(const Row& row, CatEagerState state) {
     switch (state) {
-        case CatEagerState::NoEager: return row.NoEager;
-        case CatEagerState::Drink: return row.Drink;
-        case CatEagerState::Eat: return row.Eat;
-        case CatEagerState::Toilet: return row.Toilet;
-        case CatEagerState::Sleep: return row.Sleep;
-        case CatEagerState::Bathe: return row.Bathe;
-        case CatEagerState::PlayToy: return row.PlayToy;
+        case CatEagerState::NoEager:
+            return row.NoEager;
+        case CatEagerState::Drink:
+            return row.Drink;
+        case CatEagerState::Eat:
+            return row.Eat;
+        case CatEagerState::Toilet:
+            return row.Toilet;
+        case CatEagerState::Sleep:
+            return row.Sleep;
+        case CatEagerState::Bathe:
+            return row.Bathe;
+        case CatEagerState::PlayToy:
+            return row.PlayToy;
     }
     return 0;
 }

@@ -3,9 +3,10 @@
 #include "ExcelRowsReader.h"
 
 bool GameStaticData::ReadAsset(const nlohmann::json& doc, const std::string& file, DataProblems& problems,
-                               GameStaticData& out) {
+                               GameStaticData& out, bool /*keepFaultyRows: a record keeps its defaults*/) {
     if (!doc.is_object()) {
-        problems.push_back({file, "", "", "expected an object of fields, found " + JsonFieldReader::Describe(doc)});
+        problems.push_back(
+            {file, "", "", "expected an object of fields, found " + JsonFieldReader::Describe(doc)});
         return false;
     }
     JsonFieldReader reader(doc, file, "", problems);
@@ -25,7 +26,8 @@ bool GameStaticData::ReadAsset(const nlohmann::json& doc, const std::string& fil
     reader.Required("catCarryAnimationId", out.catCarryAnimationId);
     if (const nlohmann::json* steps = reader.Take("reduceHatchTimes", true)) {
         if (!steps->is_array()) {
-            reader.Problem("reduceHatchTimes", "expected an array, found " + JsonFieldReader::Describe(*steps));
+            reader.Problem("reduceHatchTimes",
+                           "expected an array, found " + JsonFieldReader::Describe(*steps));
         } else {
             for (size_t i = 0; i < steps->size(); ++i) {
                 std::string column = "reduceHatchTimes[" + std::to_string(i) + "]";

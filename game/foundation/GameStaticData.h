@@ -30,7 +30,7 @@ public:
     DragLimit dragLimit;
     std::vector<int> catCarryAnimationId;  // clip ids of the being-carried animation, one drawn per drag
     std::vector<WatchAdReduceHatchTime> reduceHatchTimes;
-    float catEagerCheckInterval = 0.0f;     // seconds between two advances of the need levels
+    float catEagerCheckInterval = 0.0f;      // seconds between two advances of the need levels
     std::vector<int> eagerTriggerThreshold;  // per need: level at which the need shows
     glm::ivec2 clearEagerCoinLimit{0, 0};    // coins for satisfying the need shown
     glm::ivec2 noClearEagerCoinLimit{0, 0};  // coins for using an item without that need
@@ -41,5 +41,5 @@ public:
     float catInteractAngles = 10.0f;    // tolerance in degrees for two cats to face each other
 
     static bool ReadAsset(const nlohmann::json& doc, const std::string& file, DataProblems& problems,
-                          GameStaticData& out);
+                          GameStaticData& out, bool keepFaultyRows = false);
 };

@@ -39,12 +39,18 @@ std::string JsonFieldReader::Describe(const nlohmann::json& value) {
     std::string text = value.dump();
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     switch (value.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::boolean: return "a bool (" + text + ")";
-        case nlohmann::json::value_t::string: return "a text (" + text + ")";
-        case nlohmann::json::value_t::array: return "an array (" + text + ")";
-        case nlohmann::json::value_t::object: return "an object (" + text + ")";
-        default: return "a number (" + text + ")";
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::boolean:
+            return "a bool (" + text + ")";
+        case nlohmann::json::value_t::string:
+            return "a text (" + text + ")";
+        case nlohmann::json::value_t::array:
+            return "an array (" + text + ")";
+        case nlohmann::json::value_t::object:
+            return "an object (" + text + ")";
+        default:
+            return "a number (" + text + ")";
     }
 }
 

@@ -4,7 +4,7 @@
 
 // One row per water park level; Id = 1-based number of the level just won.
 struct LevelRewaradExcelItem : ExcelItemBase {
-    int RewardType{0};  // 0 coins, 1 item
+    int RewardType{0};   // 0 coins, 1 item
     int RewardParam{0};  // number of coins, or the item id
 
     void ReadColumns(JsonFieldReader& reader);

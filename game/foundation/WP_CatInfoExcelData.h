@@ -5,7 +5,7 @@
 // Water park pets.
 struct WP_CatInfoExcelItem : ExcelItemBase {
     int UseCatId{0};  // cat id whose looks the pet uses
-    int HatId{-1};  // dress id of the hat worn, -1 none
+    int HatId{-1};    // dress id of the hat worn, -1 none
     int GlassId{-1};  // dress id of the glasses worn, -1 none
 
     void ReadColumns(JsonFieldReader& reader);

@@ -13,12 +13,14 @@
 #include "game/foundation/InteractableItemExcelData.h"
 #include "game/foundation/JsonReader.h"
 
-using ::testing::HasSubstr;
 using nlohmann::json;
+using ::testing::HasSubstr;
 
 namespace {
 
-json Rows(std::vector<json> rows) { return json{{"items", rows}}; }
+json Rows(std::vector<json> rows) {
+    return json{{"items", rows}};
+}
 
 class TablesTest : public ::testing::Test {
 protected:
@@ -50,19 +52,18 @@ TEST_F(TablesTest, GetExcelItemFindsTheFirstRowOfAnIdAndNothingInAnEmptyTable) {
 }
 
 TEST_F(TablesTest, RowsReadEveryColumnTypeIncludingVectorsAndRanges) {
-    data.WriteTable("InteractableItemExcelData",
-                    Rows({{{"Id", 210},
-                           {"ItemName", "BathTub"},
-                           {"ItemPos", {{"x", 7.66}, {"y", 0}, {"z", -2.75}}},
-                           {"ItemOffset", {{"x", 0}, {"y", 0.5}, {"z", 0.25}}},
-                           {"ItemAngle", {{"x", 0}, {"y", 90}, {"z", 0}}},
-                           {"InteractType", 1},
-                           {"ObstacleCenter", {{"x", 0}, {"y", 0.25}, {"z", 0}}},
-                           {"ObstacleSize", {{"x", 1}, {"y", 0.5}, {"z", 0.6}}},
-                           {"GiftBoxName", "GiftBox_Coin"},
-                           {"GiftBoxType", 1},
-                           {"GiftBoxTextureName", "Gold"},
-                           {"GiftScale", 1.5}}}));
+    data.WriteTable("InteractableItemExcelData", Rows({{{"Id", 210},
+                                                        {"ItemName", "BathTub"},
+                                                        {"ItemPos", {{"x", 7.66}, {"y", 0}, {"z", -2.75}}},
+                                                        {"ItemOffset", {{"x", 0}, {"y", 0.5}, {"z", 0.25}}},
+                                                        {"ItemAngle", {{"x", 0}, {"y", 90}, {"z", 0}}},
+                                                        {"InteractType", 1},
+                                                        {"ObstacleCenter", {{"x", 0}, {"y", 0.25}, {"z", 0}}},
+                                                        {"ObstacleSize", {{"x", 1}, {"y", 0.5}, {"z", 0.6}}},
+                                                        {"GiftBoxName", "GiftBox_Coin"},
+                                                        {"GiftBoxType", 1},
+                                                        {"GiftBoxTextureName", "Gold"},
+                                                        {"GiftScale", 1.5}}}));
     auto table = DataAssetManager::LoadAsset<InteractableItemExcelData>();
     ASSERT_NE(table, nullptr);
     const auto* tub = table->GetExcelItem(210);
@@ -84,10 +85,17 @@ TEST_F(TablesTest, FaultyRowsAreReportedByColumnAndLeftOut) {
         const char* column;
         const char* message;
     };
-    const json good = {{"Id", 1}, {"Cost", 0}, {"CatIcon", "i"}, {"CatHeadIcon", "h"}, {"CatNestIcon", "n"},
-                       {"NestTex", "t"}, {"MaxEagerValues", {1000, 1000, 1000, 1000, 1000}},
-                       {"InitialEagerValues", {0, 0, 0, 0, 0}}, {"InSale", true},
-                       {"EagerPlayToyInterval", 3}, {"EagerPlayToyProbability", 0.1}};
+    const json good = {{"Id", 1},
+                       {"Cost", 0},
+                       {"CatIcon", "i"},
+                       {"CatHeadIcon", "h"},
+                       {"CatNestIcon", "n"},
+                       {"NestTex", "t"},
+                       {"MaxEagerValues", {1000, 1000, 1000, 1000, 1000}},
+                       {"InitialEagerValues", {0, 0, 0, 0, 0}},
+                       {"InSale", true},
+                       {"EagerPlayToyInterval", 3},
+                       {"EagerPlayToyProbability", 0.1}};
     auto with = [&](const char* column, json value) {
         json row = good;
         row["Id"] = 2;
@@ -128,11 +136,18 @@ TEST_F(TablesTest, FaultyRowsAreReportedByColumnAndLeftOut) {
 
 TEST_F(TablesTest, UnknownColumnsAreReportedButOptionalColumnsMayBeLeftOut) {
     // CatSkipIcon and CatNestSkipIcon are not read by the game and may be absent; "Costs" is a typo.
-    data.WriteTable("CatBaseInfoExcelData",
-                    Rows({{{"Id", 1}, {"Cost", 0}, {"Costs", 10}, {"CatIcon", "i"}, {"CatHeadIcon", "h"},
-                           {"CatNestIcon", "n"}, {"NestTex", "t"}, {"MaxEagerValues", {1, 1, 1, 1, 1}},
-                           {"InitialEagerValues", {0, 0, 0, 0, 0}}, {"InSale", false},
-                           {"EagerPlayToyInterval", 3}, {"EagerPlayToyProbability", 0.1}}}));
+    data.WriteTable("CatBaseInfoExcelData", Rows({{{"Id", 1},
+                                                   {"Cost", 0},
+                                                   {"Costs", 10},
+                                                   {"CatIcon", "i"},
+                                                   {"CatHeadIcon", "h"},
+                                                   {"CatNestIcon", "n"},
+                                                   {"NestTex", "t"},
+                                                   {"MaxEagerValues", {1, 1, 1, 1, 1}},
+                                                   {"InitialEagerValues", {0, 0, 0, 0, 0}},
+                                                   {"InSale", false},
+                                                   {"EagerPlayToyInterval", 3},
+                                                   {"EagerPlayToyProbability", 0.1}}}));
     DataProblems problems;
     auto table = DataAssetManager::LoadAsset<CatBaseInfoExcelData>("CatBaseInfoExcelData", problems);
     ASSERT_NE(table, nullptr);
@@ -163,14 +178,15 @@ TEST_F(TablesTest, LoadAssetLogsMissingAssetsByNameAndBrokenOnesByFile) {
 }
 
 TEST_F(TablesTest, GameStaticDataKeepsConstructorDefaultsAndChecksNestedFields) {
-    data.WriteTable("GameStaticData",
-                    {{"dragLimit", {{"xLimit", {{"x", -6}, {"y", 10}}}, {"zLimit", {{"x", -3}, {"y", "far"}}}}},
-                     {"catCarryAnimationId", {1047}},
-                     {"reduceHatchTimes", {{{"minRemain", 0}, {"maxRemain", 30}, {"perReduceTime", 5}}}},
-                     {"catEagerCheckInterval", 6},
-                     {"eagerTriggerThreshold", {0, 0, 1000, 1000, 1000}},
-                     {"clearEagerCoinLimit", {{"x", 5}, {"y", 11}}},
-                     {"noClearEagerCoinLimit", {{"x", 1}, {"y", 4}}}});
+    data.WriteTable(
+        "GameStaticData",
+        {{"dragLimit", {{"xLimit", {{"x", -6}, {"y", 10}}}, {"zLimit", {{"x", -3}, {"y", "far"}}}}},
+         {"catCarryAnimationId", {1047}},
+         {"reduceHatchTimes", {{{"minRemain", 0}, {"maxRemain", 30}, {"perReduceTime", 5}}}},
+         {"catEagerCheckInterval", 6},
+         {"eagerTriggerThreshold", {0, 0, 1000, 1000, 1000}},
+         {"clearEagerCoinLimit", {{"x", 5}, {"y", 11}}},
+         {"noClearEagerCoinLimit", {{"x", 1}, {"y", 4}}}});
     DataProblems problems;
     auto record = DataAssetManager::LoadAsset<GameStaticData>("GameStaticData", problems);
     ASSERT_NE(record, nullptr);
@@ -191,10 +207,26 @@ TEST_F(TablesTest, GameStaticDataKeepsConstructorDefaultsAndChecksNestedFields) 
 
 // Weight rows whose every column holds a different number, so that a column mix-up shows.
 json WeightRows() {
-    return Rows({{{"Id", 1015}, {"NoEager", 10}, {"Drink", 11}, {"Eat", 12}, {"Toilet", 13}, {"Sleep", 14},
-                  {"PlayToy", 15}, {"Bathe", 16}, {"Num", {{"x", 0}, {"y", 0}}}, {"Time", {{"x", 2}, {"y", 4}}}},
-                 {{"Id", 1001}, {"NoEager", 20}, {"Drink", 21}, {"Eat", 22}, {"Toilet", 23}, {"Sleep", 24},
-                  {"PlayToy", 25}, {"Bathe", 26}, {"Num", {{"x", 1}, {"y", 3}}}, {"Time", {{"x", 0}, {"y", 0}}}}});
+    return Rows({{{"Id", 1015},
+                  {"NoEager", 10},
+                  {"Drink", 11},
+                  {"Eat", 12},
+                  {"Toilet", 13},
+                  {"Sleep", 14},
+                  {"PlayToy", 15},
+                  {"Bathe", 16},
+                  {"Num", {{"x", 0}, {"y", 0}}},
+                  {"Time", {{"x", 2}, {"y", 4}}}},
+                 {{"Id", 1001},
+                  {"NoEager", 20},
+                  {"Drink", 21},
+                  {"Eat", 22},
+                  {"Toilet", 23},
+                  {"Sleep", 24},
+                  {"PlayToy", 25},
+                  {"Bathe", 26},
+                  {"Num", {{"x", 1}, {"y", 3}}},
+                  {"Time", {{"x", 0}, {"y", 0}}}}});
 }
 
 TEST_F(TablesTest, WeightListsTakeTheColumnOfTheNeedStateByName) {
@@ -205,8 +237,8 @@ TEST_F(TablesTest, WeightListsTakeTheColumnOfTheNeedStateByName) {
     GameDataManager* manager = NewManager();
 
     const std::pair<CatEagerState, int> expected[] = {
-        {CatEagerState::NoEager, 0}, {CatEagerState::Drink, 1},  {CatEagerState::Eat, 2},
-        {CatEagerState::Toilet, 3},  {CatEagerState::Sleep, 4},  {CatEagerState::Bathe, 6},
+        {CatEagerState::NoEager, 0}, {CatEagerState::Drink, 1}, {CatEagerState::Eat, 2},
+        {CatEagerState::Toilet, 3},  {CatEagerState::Sleep, 4}, {CatEagerState::Bathe, 6},
         {CatEagerState::PlayToy, 5},
     };
     for (auto [state, offset] : expected) {
@@ -226,13 +258,15 @@ TEST_F(TablesTest, WeightListsTakeTheColumnOfTheNeedStateByName) {
     EXPECT_EQ(idle[0].timeVec, glm::vec2(2, 4));
     EXPECT_EQ(idle[1].numVec, glm::ivec2(1, 3));
     // A state that names no column weighs nothing.
-    for (const auto& entry : manager->GetIdleWeightList(static_cast<CatEagerState>(7))) EXPECT_EQ(entry.Weight, 0);
+    for (const auto& entry : manager->GetIdleWeightList(static_cast<CatEagerState>(7)))
+        EXPECT_EQ(entry.Weight, 0);
 }
 
 TEST_F(TablesTest, GetNavWeightTakesTheRowWhoseHasEagerEqualsTheArgument) {
-    data.WriteTable("NavgateWeightExcelData", Rows({{{"Id", 1}, {"HasEager", false}, {"NavWeight", 20}, {"IdleWeight", 80}},
-                                                    {{"Id", 2}, {"HasEager", true}, {"NavWeight", 40}, {"IdleWeight", 60}},
-                                                    {{"Id", 3}, {"HasEager", true}, {"NavWeight", 1}, {"IdleWeight", 1}}}));
+    data.WriteTable("NavgateWeightExcelData",
+                    Rows({{{"Id", 1}, {"HasEager", false}, {"NavWeight", 20}, {"IdleWeight", 80}},
+                          {{"Id", 2}, {"HasEager", true}, {"NavWeight", 40}, {"IdleWeight", 60}},
+                          {{"Id", 3}, {"HasEager", true}, {"NavWeight", 1}, {"IdleWeight", 1}}}));
     GameDataManager* manager = NewManager();
     auto noNeed = manager->GetNavWeight(true);
     ASSERT_EQ(noNeed.size(), 2u);
@@ -245,7 +279,8 @@ TEST_F(TablesTest, GetNavWeightTakesTheRowWhoseHasEagerEqualsTheArgument) {
     EXPECT_EQ(withNeed[0].Weight, 20);
     EXPECT_EQ(withNeed[1].Weight, 80);
 
-    data.WriteTable("NavgateWeightExcelData", Rows({{{"Id", 1}, {"HasEager", true}, {"NavWeight", 1}, {"IdleWeight", 1}}}));
+    data.WriteTable("NavgateWeightExcelData",
+                    Rows({{{"Id", 1}, {"HasEager", true}, {"NavWeight", 1}, {"IdleWeight", 1}}}));
     EXPECT_TRUE(NewManager()->GetNavWeight(false).empty());
 }
 
@@ -256,10 +291,17 @@ TEST_F(TablesTest, AccessorRetriesAFailedLoadAndKeepsASuccessfulOne) {
     EXPECT_EQ(manager->GetEagerRule(1), nullptr);
     EXPECT_EQ(log.errors, (std::vector<std::string>{"CatNumRuleExcelData丢失", "CatNumRuleExcelData丢失"}));
 
-    json rule = {{"Id", 2}, {"HatchTime", 0.5}, {"PerMinChangeValue", {-10, -8, 5, 4, 2}}, {"PerFeedAdd", 600},
-                 {"PerDrinkAdd", 500}, {"PlayToyCD", {{"x", 60}, {"y", 180}}}, {"SleepTime", {{"x", 120}, {"y", 300}}},
-                 {"MaxTrashCount", 3}, {"OnLineTrashGenInterval", {{"x", 90}, {"y", 180}}},
-                 {"OfflineTrashGenIntervale", 1800}, {"EagerCD", 30}};
+    json rule = {{"Id", 2},
+                 {"HatchTime", 0.5},
+                 {"PerMinChangeValue", {-10, -8, 5, 4, 2}},
+                 {"PerFeedAdd", 600},
+                 {"PerDrinkAdd", 500},
+                 {"PlayToyCD", {{"x", 60}, {"y", 180}}},
+                 {"SleepTime", {{"x", 120}, {"y", 300}}},
+                 {"MaxTrashCount", 3},
+                 {"OnLineTrashGenInterval", {{"x", 90}, {"y", 180}}},
+                 {"OfflineTrashGenIntervale", 1800},
+                 {"EagerCD", 30}};
     data.WriteTable("CatNumRuleExcelData", Rows({rule}));
     const CatNumRuleExcelItem* row = manager->GetEagerRule(2);
     ASSERT_NE(row, nullptr);
@@ -276,10 +318,11 @@ TEST_F(TablesTest, ClipAndCorrespondenceLookups) {
     data.WriteTable("CatAnimationExcelData", Rows({{{"Id", 1020}, {"ClipName", "Cat_Drink"}},
                                                    {{"Id", 1021}, {"ClipName", "Cat_Eat"}},
                                                    {{"Id", 1099}, {"ClipName", "Cat_Drink"}}}));
-    data.WriteTable("ClipCorrespondenceExcelData",
-                    Rows({{{"Id", 1}, {"InteractItemId", 214}, {"ClipId", 1020}, {"StartFrame", 3}},
-                          {{"Id", 2}, {"InteractItemId", 215}, {"ClipId", 1021}, {"StartFrame", 5}, {"EndFrame", 60}},
-                          {{"Id", 3}, {"InteractItemId", 214}, {"ClipId", 1021}, {"StartFrame", 0}}}));
+    data.WriteTable(
+        "ClipCorrespondenceExcelData",
+        Rows({{{"Id", 1}, {"InteractItemId", 214}, {"ClipId", 1020}, {"StartFrame", 3}},
+              {{"Id", 2}, {"InteractItemId", 215}, {"ClipId", 1021}, {"StartFrame", 5}, {"EndFrame", 60}},
+              {{"Id", 3}, {"InteractItemId", 214}, {"ClipId", 1021}, {"StartFrame", 0}}}));
     GameDataManager* manager = NewManager();
     EXPECT_EQ(manager->GetClipId("Cat_Drink"), 1020);
     EXPECT_EQ(manager->GetClipId("Cat_Fly"), std::nullopt);
@@ -313,8 +356,8 @@ TEST_F(TablesTest, AssetManagerBuildsPathsAndLogsMissingArtByName) {
     EXPECT_EQ(AssetManager::GetCatPrefab<FakeModel>(CatGrowState::Kitten), nullptr);
     EXPECT_EQ(AssetManager::LoadInteractableItem<FakeModel>("BathTub"), nullptr);
     EXPECT_EQ(AssetManager::LoadGift<FakeModel>("GiftBox_Coin"), nullptr);
-    EXPECT_EQ(asked, (std::vector<std::string>{"CatPrefabs/Teen", "CatPrefabs/Kitten", "InteractableItem/BathTub",
-                                               "GiftBox/GiftBox_Coin"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"CatPrefabs/Teen", "CatPrefabs/Kitten",
+                                               "InteractableItem/BathTub", "GiftBox/GiftBox_Coin"}));
     EXPECT_EQ(log.errors, (std::vector<std::string>{"Kitten丢失", "BathTub丢失", "GiftBox_Coin丢失"}));
 
     // A kind nobody registered a loader for counts as missing.

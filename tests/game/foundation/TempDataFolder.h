@@ -1,7 +1,8 @@
 #pragma once
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -41,8 +42,9 @@ public:
 
     // Copies every shipped table and record into this folder.
     void CopyShippedTables() const {
-        std::filesystem::copy(std::filesystem::path(PURRHAVEN_ASSETS_DIR) / "ExcelAsset", path_ / "ExcelAsset",
-                              std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            std::filesystem::path(PURRHAVEN_ASSETS_DIR) / "ExcelAsset", path_ / "ExcelAsset",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     nlohmann::json ReadTable(const std::string& assetName) const {
         std::ifstream in(path_ / "ExcelAsset" / (assetName + ".json"));
