@@ -1,1 +1,0 @@
-// The foundation library: save record, tables, random choice, timers, sound and effects.

@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "TempDataFolder.h"
+#include "game/foundation/DataValidator.h"
+
+using nlohmann::json;
+using ::testing::HasSubstr;
+
+namespace {
+
+std::string Describe(const std::vector<DataProblem>& problems) {
+    std::string text;
+    for (const auto& p : problems) text += FormatProblem(p) + "\n";
+    return text;
+}
+
+TEST(DataValidatorTest, ShippedDataIsClean) {
+    auto problems = ValidateGameData();
+    EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
+
+TEST(DataValidatorTest, FormatProblemLeavesOutEmptyParts) {
+    EXPECT_EQ(FormatProblem({"ExcelAsset/A.json", "3 (Id 7)", "Cost", "negative price"}),
+              "ExcelAsset/A.json: row 3 (Id 7), column Cost: negative price");
+    EXPECT_EQ(FormatProblem({"ExcelAsset/A.json", "", "Id", "no rule row for 4 cats"}),
+              "ExcelAsset/A.json: column Id: no rule row for 4 cats");
+    EXPECT_EQ(FormatProblem({"ExcelAsset/A.json", "2", "", "expected a row object"}),
+              "ExcelAsset/A.json: row 2: expected a row object");
+    EXPECT_EQ(FormatProblem({"ExcelAsset/A.json", "", "", "file missing"}),
+              "ExcelAsset/A.json: file missing");
+}
+
+// Each case breaks one thing in a copy of the shipped data; the validator must report it, naming the
+// file (and where it matters the row and column).
+struct BrokenCopy {
+    const char* name;
+    std::function<void(TempDataFolder&)> breakIt;
+    std::string file;
+    std::string row;  // empty: any
+    std::string column;
+    std::string message;
+};
+
+json& Row(json& table, int id) {
+    for (auto& row : table["items"])
+        if (row["Id"] == id) return row;
+    throw std::runtime_error("no row " + std::to_string(id));
+}
+
+void Edit(TempDataFolder& data, const std::string& asset, const std::function<void(json&)>& change) {
+    json doc = data.ReadTable(asset);
+    change(doc);
+    data.WriteTable(asset, doc);
+}
+
+const BrokenCopy kBrokenCopies[] = {
+    {"missing file", [](TempDataFolder& d) { d.Remove("ExcelAsset/CatDressExcelData.json"); },
+     "ExcelAsset/CatDressExcelData.json", "", "", "file missing"},
+    {"bad JSON",
+     [](TempDataFolder& d) {
+         d.Write("ExcelAsset/CatAnimationExcelData.json", "{\"items\": [\n  {\"Id\": 1015,,}\n]}");
+     },
+     "ExcelAsset/CatAnimationExcelData.json", "", "", "not valid JSON"},
+    {"wrong type",
+     [](TempDataFolder& d) { Edit(d, "CatBaseInfoExcelData", [](json& t) { Row(t, 3)["Cost"] = "800"; }); },
+     "ExcelAsset/CatBaseInfoExcelData.json", "3 (Id 3)", "Cost", "expected an int32"},
+    {"missing required column",
+     [](TempDataFolder& d) {
+         Edit(d, "InteractableItemExcelData", [](json& t) { Row(t, 214).erase("ItemPos"); });
+     },
+     "ExcelAsset/InteractableItemExcelData.json", "", "ItemPos", "missing required column"},
+    {"missing rule row",
+     [](TempDataFolder& d) {
+         Edit(d, "CatNumRuleExcelData", [](json& t) { t["items"].erase(t["items"].begin() + 3); });
+     },
+     "ExcelAsset/CatNumRuleExcelData.json", "", "Id", "no rule row for 4 cats"},
+    {"dangling clip id in a correspondence",
+     [](TempDataFolder& d) {
+         Edit(d, "ClipCorrespondenceExcelData", [](json& t) { t["items"][0]["ClipId"] = 1999; });
+     },
+     "ExcelAsset/ClipCorrespondenceExcelData.json", "1 (Id 1)", "ClipId", "clip 1999 is not a row"},
+    {"dangling clip id in the weights",
+     [](TempDataFolder& d) {
+         Edit(d, "ClickClipWeightDataExcelData", [](json& t) { t["items"][0]["Id"] = 1998; });
+     },
+     "ExcelAsset/ClickClipWeightDataExcelData.json", "1 (Id 1998)", "Id", "clip 1998 is not a row"},
+    {"clip the game plays is gone",
+     [](TempDataFolder& d) {
+         Edit(d, "CatAnimationExcelData", [](json& t) {
+             auto& rows = t["items"];
+             for (auto it = rows.begin(); it != rows.end(); ++it)
+                 if ((*it)["Id"] == 1059) {
+                     rows.erase(it);
+                     break;
+                 }
+         });
+     },
+     "ExcelAsset/CatAnimationExcelData.json", "", "Id", "clip 1059 is played by the game"},
+    {"duplicate id",
+     [](TempDataFolder& d) {
+         Edit(d, "CatDressExcelData", [](json& t) { t["items"][5]["Id"] = t["items"][1]["Id"]; });
+     },
+     "ExcelAsset/CatDressExcelData.json", "6 (Id 302)", "Id", "duplicate Id 302 (first at row 2"},
+    {"need array of four",
+     [](TempDataFolder& d) {
+         Edit(d, "CatBaseInfoExcelData", [](json& t) {
+             Row(t, 2)["MaxEagerValues"] = {1000, 1000, 1000, 1000};
+         });
+     },
+     "ExcelAsset/CatBaseInfoExcelData.json", "2 (Id 2)", "MaxEagerValues", "expected 5 elements"},
+    {"threshold above a maximum",
+     [](TempDataFolder& d) {
+         Edit(d, "CatBaseInfoExcelData", [](json& t) {
+             Row(t, 4)["MaxEagerValues"] = {1000, 1000, 800, 1000, 1000};
+         });
+     },
+     "ExcelAsset/GameStaticData.json", "", "eagerTriggerThreshold",
+     "toilet threshold 1000 outside [0, 800] of cat 4"},
+    {"decoration arrays of unequal length",
+     [](TempDataFolder& d) {
+         Edit(d, "DecorateItemInfoExcelData", [](json& t) { Row(t, 403)["CostCoinArr"] = {0, 0}; });
+     },
+     "ExcelAsset/DecorateItemInfoExcelData.json", "3 (Id 403)", "CostCoinArr", "2 entries for 3 looks"},
+    {"decoration of an unknown item",
+     [](TempDataFolder& d) {
+         Edit(d, "DecorateItemInfoExcelData", [](json& t) { Row(t, 401)["ItemId"] = 299; });
+     },
+     "ExcelAsset/DecorateItemInfoExcelData.json", "1 (Id 401)", "ItemId", "item 299 is not a row"},
+    {"reward of an unknown item",
+     [](TempDataFolder& d) {
+         Edit(d, "LevelRewaradExcelData", [](json& t) { Row(t, 2)["RewardParam"] = 298; });
+     },
+     "ExcelAsset/LevelRewaradExcelData.json", "2 (Id 2)", "RewardParam", "item 298 is not a row"},
+    {"water park pet of an unknown cat",
+     [](TempDataFolder& d) { Edit(d, "WP_CatInfoExcelData", [](json& t) { Row(t, 1)["UseCatId"] = 77; }); },
+     "ExcelAsset/WP_CatInfoExcelData.json", "1 (Id 1)", "UseCatId", "cat 77 is not a row"},
+    {"water park pet wearing a hat as glasses",
+     [](TempDataFolder& d) { Edit(d, "WP_CatInfoExcelData", [](json& t) { Row(t, 2)["GlassId"] = 301; }); },
+     "ExcelAsset/WP_CatInfoExcelData.json", "2 (Id 2)", "GlassId", "dress 301 is of DressType 0, expected 1"},
+    {"special item gone",
+     [](TempDataFolder& d) {
+         Edit(d, "InteractableItemExcelData", [](json& t) {
+             auto& rows = t["items"];
+             for (auto it = rows.begin(); it != rows.end(); ++it)
+                 if ((*it)["Id"] == 241) {
+                     rows.erase(it);
+                     break;
+                 }
+         });
+     },
+     "ExcelAsset/InteractableItemExcelData.json", "", "Id", "item 241 is handed out by the game"},
+    {"need state with nothing to pick",
+     [](TempDataFolder& d) {
+         Edit(d, "IdleClipWeightDataExcelData", [](json& t) {
+             for (auto& row : t["items"]) row["Bathe"] = 0;
+         });
+     },
+     "ExcelAsset/IdleClipWeightDataExcelData.json", "", "Bathe",
+     "no row has a positive weight for need state Bathe"},
+    {"no navigation row for a cat with a need",
+     [](TempDataFolder& d) {
+         Edit(d, "NavgateWeightExcelData", [](json& t) {
+             for (auto& row : t["items"]) row["HasEager"] = true;
+         });
+     },
+     "ExcelAsset/NavgateWeightExcelData.json", "", "HasEager", "no row with HasEager false"},
+    {"cat without teeth-brushing pictures",
+     [](TempDataFolder& d) { Edit(d, "CatSpriteInfo", [](json& t) { t["list"].erase(t["list"].begin()); }); },
+     "ExcelAsset/CatSpriteInfo.json", "", "catId", "no entry for cat 1"},
+    {"bad nested tuning field",
+     [](TempDataFolder& d) {
+         Edit(d, "GameStaticData", [](json& t) { t["dragLimit"]["xLimit"] = {-6, 10}; });
+     },
+     "ExcelAsset/GameStaticData.json", "", "dragLimit.xLimit", "expected a number range"},
+};
+
+TEST(DataValidatorTest, BrokenCopiesAreReportedNamingTheFile) {
+    for (const BrokenCopy& c : kBrokenCopies) {
+        SCOPED_TRACE(c.name);
+        TempDataFolder data;
+        data.CopyShippedTables();
+        c.breakIt(data);
+        auto problems = ValidateGameData();
+        bool found = false;
+        for (const auto& p : problems)
+            if (p.file == c.file && (c.row.empty() || p.row == c.row) && p.column == c.column &&
+                p.message.find(c.message) != std::string::npos)
+                found = true;
+        EXPECT_TRUE(found) << "expected " << c.file << " row " << c.row << " column " << c.column << ": "
+                           << c.message << "\ngot:\n"
+                           << Describe(problems);
+    }
+}
+
+TEST(DataValidatorTest, AnUnreadableValueIsReportedOnceWithoutFollowOnReports) {
+    // The faulty row still counts as cat 2 for the other tables, and its bad array is not checked again.
+    TempDataFolder data;
+    data.CopyShippedTables();
+    Edit(data, "CatBaseInfoExcelData", [](json& t) {
+        Row(t, 2)["MaxEagerValues"] = "full";
+        Row(t, 2)["InSale"] = "yes";
+    });
+    auto problems = ValidateGameData();
+    ASSERT_EQ(problems.size(), 2u) << Describe(problems);
+    EXPECT_EQ(
+        FormatProblem(problems[0]),
+        "ExcelAsset/CatBaseInfoExcelData.json: row 2 (Id 2), column MaxEagerValues: expected an array of "
+        "int32, found a text (\"full\")");
+    EXPECT_EQ(problems[1].column, "InSale");
+}
+
+TEST(DataValidatorTest, AnEmptyDataFolderReportsEveryFileMissingWithoutFailingFurther) {
+    TempDataFolder data;
+    auto problems = ValidateGameData();
+    ASSERT_EQ(problems.size(), 18u) << Describe(problems);
+    for (const auto& p : problems) EXPECT_EQ(p.message, "file missing") << FormatProblem(p);
+}
+
+}  // namespace
