@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "game/foundation/DataValidator.h"
 
 using namespace engine;
 
@@ -25,13 +26,30 @@ bool App::SetUpData() {
     return true;
 }
 
+bool App::CheckData(std::ostream& out) {
+    auto problems = ValidateGameData();
+    for (auto& p : problems) out << FormatProblem(p) << "\n";
+    return problems.empty();
+}
+
 int App::Run() {
     LogLevel level = LogLevel::Info;
     Log::ParseLevel(options_.logLevel, level);
     Log::SetLevel(level);
     if (!SetUpData()) return 2;
     switch (options_.command) {
-        case AppOptions::Command::Play: return RunGame();
+        case AppOptions::Command::ValidateData: {
+            if (!CheckData(std::cout)) return 1;
+            std::cout << "the data is sound\n";
+            return 0;
+        }
+        case AppOptions::Command::Play:
+            // A broken data file stops the start before anything is built.
+            if (!CheckData(std::cerr)) {
+                std::cerr << "purrhaven: the data has faults (listed above); not starting\n";
+                return 1;
+            }
+            return RunGame();
         default: return 0;
     }
 }

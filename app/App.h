@@ -1,4 +1,6 @@
 #pragma once
+#include <ostream>
+
 #include "CommandLine.h"
 
 // One run of the executable: sets the engine up from the options, runs the chosen command or the
@@ -10,6 +12,8 @@ public:
 
 private:
     bool SetUpData();
+    // Checks every data file; writes each problem as a line to `out`. True when there is none.
+    bool CheckData(std::ostream& out);
     int RunGame();
 
     AppOptions options_;
