@@ -50,7 +50,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0.0f;
     if (keys_.size() == 1) return keys_.front().value;
     float t = WrapTime(time);
-    auto it = std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
+    auto it = std::upper_bound(keys_.begin(), keys_.end(), t,
+                               [](float v, const Keyframe& k) { return v < k.time; });
     if (it == keys_.begin()) return keys_.front().value;
     if (it == keys_.end()) return keys_.back().value;
     const Keyframe& a = *(it - 1);

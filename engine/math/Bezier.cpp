@@ -13,12 +13,13 @@ glm::vec3 Bezier::Bezier3(const glm::vec3& p0, const glm::vec3& p1, const glm::v
     return u * u * u * p0 + 3.0f * t * u * u * p1 + 3.0f * t * t * u * p2 + t * t * t * p3;
 }
 
-std::vector<glm::vec3> Bezier::Bezier2Path(const glm::vec3& start, const glm::vec3& control, const glm::vec3& end,
-                                           int count) {
+std::vector<glm::vec3> Bezier::Bezier2Path(const glm::vec3& start, const glm::vec3& control,
+                                           const glm::vec3& end, int count) {
     std::vector<glm::vec3> points;
     if (count <= 0) return points;
     points.reserve(count);
-    for (int i = 1; i <= count; ++i) points.push_back(Bezier2(start, control, end, static_cast<float>(i) / count));
+    for (int i = 1; i <= count; ++i)
+        points.push_back(Bezier2(start, control, end, static_cast<float>(i) / count));
     return points;
 }
 

@@ -10,6 +10,8 @@ glm::vec3 LinearPath::SegmentPoint(int segment, float u) const {
     return PointAt(segment) + (PointAt(segment + 1) - PointAt(segment)) * u;
 }
 
-glm::vec3 LinearPath::SegmentDerivative(int segment, float) const { return PointAt(segment + 1) - PointAt(segment); }
+glm::vec3 LinearPath::SegmentDerivative(int segment, float) const {
+    return PointAt(segment + 1) - PointAt(segment);
+}
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-JumpTweener::JumpTweener(Getter getter, Setter setter, const glm::vec3& end, float height, int jumps, float seconds,
-                         Ease defaultEase)
+JumpTweener::JumpTweener(Getter getter, Setter setter, const glm::vec3& end, float height, int jumps,
+                         float seconds, Ease defaultEase)
     : TweenCore(defaultEase),
       getter_(std::move(getter)),
       setter_(std::move(setter)),

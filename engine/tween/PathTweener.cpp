@@ -7,8 +7,8 @@
 
 namespace engine {
 
-PathTweener::PathTweener(Getter getter, Setter setter, std::vector<glm::vec3> points, float seconds, PathType type,
-                         int resolution, bool closed, Ease defaultEase)
+PathTweener::PathTweener(Getter getter, Setter setter, std::vector<glm::vec3> points, float seconds,
+                         PathType type, int resolution, bool closed, Ease defaultEase)
     : TweenCore(defaultEase),
       getter_(std::move(getter)),
       setter_(std::move(setter)),

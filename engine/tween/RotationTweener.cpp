@@ -6,7 +6,11 @@ namespace engine {
 
 RotationTweener::RotationTweener(Getter getter, Setter setter, const glm::vec3& endEuler, float seconds,
                                  RotateMode mode, Ease defaultEase)
-    : TweenCore(defaultEase), getter_(std::move(getter)), setter_(std::move(setter)), mode_(mode), endEuler_(endEuler) {
+    : TweenCore(defaultEase),
+      getter_(std::move(getter)),
+      setter_(std::move(setter)),
+      mode_(mode),
+      endEuler_(endEuler) {
     duration = seconds;
 }
 
@@ -29,7 +33,8 @@ void RotationTweener::Startup() {
             if (toQuaternion_) {
                 if (relative) endRotation_ = start_ * endRotation_;
             } else {
-                endRotation_ = relative ? start_ * Transform::EulerToQuat(endEuler_) : Transform::EulerToQuat(endEuler_);
+                endRotation_ =
+                    relative ? start_ * Transform::EulerToQuat(endEuler_) : Transform::EulerToQuat(endEuler_);
             }
             break;
         case RotateMode::FastBeyond360:
@@ -44,10 +49,18 @@ void RotationTweener::Startup() {
 
 void RotationTweener::Apply(float, float eased, int) {
     switch (mode_) {
-        case RotateMode::Fast: setter_(glm::normalize(glm::slerp(start_, endRotation_, eased))); break;
-        case RotateMode::FastBeyond360: setter_(Transform::EulerToQuat(startEuler_ + changeEuler_ * eased)); break;
-        case RotateMode::LocalAxisAdd: setter_(start_ * Transform::EulerToQuat(changeEuler_ * eased)); break;
-        case RotateMode::WorldAxisAdd: setter_(Transform::EulerToQuat(changeEuler_ * eased) * start_); break;
+        case RotateMode::Fast:
+            setter_(glm::normalize(glm::slerp(start_, endRotation_, eased)));
+            break;
+        case RotateMode::FastBeyond360:
+            setter_(Transform::EulerToQuat(startEuler_ + changeEuler_ * eased));
+            break;
+        case RotateMode::LocalAxisAdd:
+            setter_(start_ * Transform::EulerToQuat(changeEuler_ * eased));
+            break;
+        case RotateMode::WorldAxisAdd:
+            setter_(Transform::EulerToQuat(changeEuler_ * eased) * start_);
+            break;
     }
 }
 

@@ -22,7 +22,8 @@ public:
 
     RotationTweener(Getter getter, Setter setter, const glm::vec3& endEuler, float seconds, RotateMode mode,
                     Ease defaultEase);
-    RotationTweener(Getter getter, Setter setter, const glm::quat& endRotation, float seconds, Ease defaultEase);
+    RotationTweener(Getter getter, Setter setter, const glm::quat& endRotation, float seconds,
+                    Ease defaultEase);
 
 protected:
     void Startup() override;

@@ -11,7 +11,9 @@ Sequence Sequence::Create() {
     return Sequence(core);
 }
 
-SequenceCore* Sequence::sequence() const { return static_cast<SequenceCore*>(core().get()); }
+SequenceCore* Sequence::sequence() const {
+    return static_cast<SequenceCore*>(core().get());
+}
 
 Sequence& Sequence::Append(const Tween& tween) {
     if (sequence()) sequence()->Append(tween.core());

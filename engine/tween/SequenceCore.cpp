@@ -20,7 +20,9 @@ void SequenceCore::Place(Entry entry) {
     entries_.insert(at, std::move(entry));
 }
 
-bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) { return Insert(at, tween, true); }
+bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
+    return Insert(at, tween, true);
+}
 
 bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween, bool moveLastStart) {
     if (!tween || !CanChange()) return false;
@@ -53,7 +55,9 @@ bool SequenceCore::InsertCallback(double at, Callback callback) {
     return true;
 }
 
-bool SequenceCore::AppendCallback(Callback callback) { return InsertCallback(duration, std::move(callback)); }
+bool SequenceCore::AppendCallback(Callback callback) {
+    return InsertCallback(duration, std::move(callback));
+}
 
 bool SequenceCore::AppendInterval(float seconds) {
     if (!CanChange()) return false;

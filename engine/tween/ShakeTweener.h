@@ -11,8 +11,8 @@ namespace engine {
 // starts, so seeded runs shake the same way.
 class ShakeTweener : public OffsetTweener {
 public:
-    ShakeTweener(Capture capture, ApplyOffset applyOffset, float seconds, const glm::vec3& strength, int vibrato,
-                 float randomness, bool fadeOut);
+    ShakeTweener(Capture capture, ApplyOffset applyOffset, float seconds, const glm::vec3& strength,
+                 int vibrato, float randomness, bool fadeOut);
 
 protected:
     void Startup() override;

@@ -13,6 +13,9 @@ void TweenCore::SetTarget(Object* object) {
     target_ = Handle<Object>(object);
     targetRaw_ = object;
     hasTarget_ = object != nullptr;
+    targetNode_ = dynamic_cast<const GameObject*>(object);
+    if (!targetNode_)
+        if (auto* component = dynamic_cast<const Component*>(object)) targetNode_ = component->gameObject();
 }
 
 bool TweenCore::TargetIs(const Object* object) const {
@@ -21,12 +24,9 @@ bool TweenCore::TargetIs(const Object* object) const {
 
 bool TweenCore::TargetGone() const {
     if (!hasTarget_) return false;
-    Object* object = target_.Get();
-    if (!object) return true;
-    const GameObject* node = dynamic_cast<const GameObject*>(object);
-    if (!node)
-        if (auto* component = dynamic_cast<const Component*>(object)) node = component->gameObject();
-    for (; node; node = node->parent())
+    if (!target_) return true;
+    // While the target lives, so does its object; the object or a parent may be on its way out.
+    for (const GameObject* node = targetNode_; node; node = node->parent())
         if (node->IsDestroyed()) return true;
     return false;
 }
@@ -42,7 +42,9 @@ double TweenCore::FullDuration() const {
     return static_cast<double>(delay) + static_cast<double>(std::max(0.0f, duration)) * n;
 }
 
-double TweenCore::Elapsed() const { return std::max(0.0, time_ - delay); }
+double TweenCore::Elapsed() const {
+    return std::max(0.0, time_ - delay);
+}
 
 float TweenCore::EvaluateEase(float fraction) const {
     if (easeCurve) {

@@ -13,6 +13,7 @@ namespace engine {
 enum class LoopType { Restart, Yoyo };
 
 class SequenceCore;
+class GameObject;
 
 // The state of one tween: its timing (delay, duration, loops), ease, callbacks and target. A kind of
 // tween says what it does at the start (capture start values) and at a point of its progress.
@@ -90,6 +91,7 @@ private:
 
     Handle<Object> target_;
     const Object* targetRaw_ = nullptr;
+    const GameObject* targetNode_ = nullptr;  // the target's own object (itself, or a component's)
     bool hasTarget_ = false;
     bool alive_ = true;
     bool playing_ = true;

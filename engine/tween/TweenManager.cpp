@@ -105,7 +105,8 @@ int TweenManager::Play(const Object* target) {
 
 bool TweenManager::IsTweening(const Object* target) {
     if (!target) return false;
-    return ForEachLive([&](TweenCore& t) { return t.TargetIs(target) || t.HasNestedTarget(target) ? 1 : 0; }) > 0;
+    return ForEachLive(
+               [&](TweenCore& t) { return t.TargetIs(target) || t.HasNestedTarget(target) ? 1 : 0; }) > 0;
 }
 
 void TweenManager::Clear() {

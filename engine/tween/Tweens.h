@@ -25,8 +25,8 @@ public:
     static inline Ease defaultEase = Ease::OutQuad;
 
     template <class T>
-    static Tween To(std::function<T()> getter, std::function<void(const T&)> setter, const T& endValue, float seconds,
-                    Object* target = nullptr) {
+    static Tween To(std::function<T()> getter, std::function<void(const T&)> setter, const T& endValue,
+                    float seconds, Object* target = nullptr) {
         auto core = std::make_shared<ValueTweener<T>>(std::move(getter), std::move(setter), endValue, seconds,
                                                       defaultEase);
         core->SetTarget(target);
@@ -61,27 +61,28 @@ public:
 
     // Hops to a point (world or local) `jumps` times, `height` above the line between start and end.
     static Tween DOJump(Transform& transform, const glm::vec3& end, float height, int jumps, float seconds);
-    static Tween DOLocalJump(Transform& transform, const glm::vec3& end, float height, int jumps, float seconds);
+    static Tween DOLocalJump(Transform& transform, const glm::vec3& end, float height, int jumps,
+                             float seconds);
 
     // Punches of the local position, local scale and local rotation (Euler degrees), back to rest.
-    static Tween DOPunchPosition(Transform& transform, const glm::vec3& punch, float seconds, int vibrato = 10,
-                                 float elasticity = 1.0f);
+    static Tween DOPunchPosition(Transform& transform, const glm::vec3& punch, float seconds,
+                                 int vibrato = 10, float elasticity = 1.0f);
     static Tween DOPunchScale(Transform& transform, const glm::vec3& punch, float seconds, int vibrato = 10,
                               float elasticity = 1.0f);
-    static Tween DOPunchRotation(Transform& transform, const glm::vec3& punch, float seconds, int vibrato = 10,
-                                 float elasticity = 1.0f);
+    static Tween DOPunchRotation(Transform& transform, const glm::vec3& punch, float seconds,
+                                 int vibrato = 10, float elasticity = 1.0f);
 
     // Shakes of the local position, local rotation (Euler degrees) and local scale, back to rest.
-    static Tween DOShakePosition(Transform& transform, float seconds, const glm::vec3& strength, int vibrato = 10,
-                                 float randomness = 90.0f, bool fadeOut = true);
+    static Tween DOShakePosition(Transform& transform, float seconds, const glm::vec3& strength,
+                                 int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
     static Tween DOShakePosition(Transform& transform, float seconds, float strength = 1.0f, int vibrato = 10,
                                  float randomness = 90.0f, bool fadeOut = true);
-    static Tween DOShakeRotation(Transform& transform, float seconds, const glm::vec3& strength, int vibrato = 10,
-                                 float randomness = 90.0f, bool fadeOut = true);
-    static Tween DOShakeRotation(Transform& transform, float seconds, float strength = 90.0f, int vibrato = 10,
-                                 float randomness = 90.0f, bool fadeOut = true);
-    static Tween DOShakeScale(Transform& transform, float seconds, const glm::vec3& strength, int vibrato = 10,
-                              float randomness = 90.0f, bool fadeOut = true);
+    static Tween DOShakeRotation(Transform& transform, float seconds, const glm::vec3& strength,
+                                 int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
+    static Tween DOShakeRotation(Transform& transform, float seconds, float strength = 90.0f,
+                                 int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
+    static Tween DOShakeScale(Transform& transform, float seconds, const glm::vec3& strength,
+                              int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
     static Tween DOShakeScale(Transform& transform, float seconds, float strength = 1.0f, int vibrato = 10,
                               float randomness = 90.0f, bool fadeOut = true);
 
@@ -102,14 +103,19 @@ public:
     static Tween DOAnchorPosX(Object* target, Vec2Getter getter, Vec2Setter setter, float end, float seconds);
     static Tween DOAnchorPosY(Object* target, Vec2Getter getter, Vec2Setter setter, float end, float seconds);
     static Tween DOFade(Object* target, FloatGetter getter, FloatSetter setter, float end, float seconds);
-    static Tween DOFillAmount(Object* target, FloatGetter getter, FloatSetter setter, float end, float seconds);
+    static Tween DOFillAmount(Object* target, FloatGetter getter, FloatSetter setter, float end,
+                              float seconds);
     static Tween DOFloat(Object* target, FloatGetter getter, FloatSetter setter, float end, float seconds);
     static Tween DOColor(Object* target, std::function<glm::vec4()> getter,
                          std::function<void(const glm::vec4&)> setter, const glm::vec4& end, float seconds);
 
     // Control by target (any object) or by id. Counts include tweens inside sequences.
-    static int Kill(const Object* target, bool complete = false) { return TweenManager::Kill(target, complete); }
-    static int KillById(const std::string& id, bool complete = false) { return TweenManager::KillById(id, complete); }
+    static int Kill(const Object* target, bool complete = false) {
+        return TweenManager::Kill(target, complete);
+    }
+    static int KillById(const std::string& id, bool complete = false) {
+        return TweenManager::KillById(id, complete);
+    }
     static int KillAll(bool complete = false) { return TweenManager::KillAll(complete); }
     static int Complete(const Object* target) { return TweenManager::Complete(target); }
     static int Pause(const Object* target) { return TweenManager::Pause(target); }
@@ -118,8 +124,8 @@ public:
 
 private:
     static Tween Start(const std::shared_ptr<TweenCore>& core, Object* target);
-    static Tween AxisTween(Object* target, std::function<float()> getter, std::function<void(float)> setter, float end,
-                           float seconds);
+    static Tween AxisTween(Object* target, std::function<float()> getter, std::function<void(float)> setter,
+                           float end, float seconds);
 };
 
 }  // namespace engine

@@ -107,8 +107,9 @@ void Timer::Update() {
             if (owner && owner->isActiveAndEnabled()) action();
         }
 
-        auto pair = std::find_if(items.begin(), items.end(),
-                                 [&](const auto& p) { return p.first == key && p.second.serial_ == lastPair; });
+        auto pair = std::find_if(items.begin(), items.end(), [&](const auto& p) {
+            return p.first == key && p.second.serial_ == lastPair;
+        });
         if (pair != items.end() && pair->second.times_.empty()) items.erase(pair);
     }
 }

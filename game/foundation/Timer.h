@@ -19,7 +19,8 @@ public:
 
     private:
         friend class Timer;
-        std::vector<uint64_t> serials_;  // registration order, so the walk survives callbacks changing the lists
+        std::vector<uint64_t>
+            serials_;  // registration order, so the walk survives callbacks changing the lists
         uint64_t serial_ = 0;
         void Erase(size_t index);
     };

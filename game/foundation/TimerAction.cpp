@@ -4,7 +4,8 @@ namespace {
 uint64_t g_nextToken = 1;
 }
 
-TimerAction::TimerAction(std::string name, std::function<void()> call) : call_(std::move(call)), name_(std::move(name)) {
+TimerAction::TimerAction(std::string name, std::function<void()> call)
+    : call_(std::move(call)), name_(std::move(name)) {
     if (call_) token_ = g_nextToken++;
 }
 

@@ -18,9 +18,9 @@ public:
     TimerAction() = default;
     TimerAction(std::string name, std::function<void()> call);
     template <class F>
-        requires std::invocable<F&> && (!std::same_as<std::decay_t<F>, TimerAction>) &&
-                 (!std::same_as<std::decay_t<F>, std::function<void()>>)
-    TimerAction(F&& call)  // NOLINT: implicit, so a lambda can be passed where an action is expected
+    requires std::invocable<F&> &&
+        (!std::same_as<std::decay_t<F>, TimerAction>)&&(!std::same_as<std::decay_t<F>, std::function<void()>>)
+            TimerAction(F&& call)  // NOLINT: implicit, so a lambda can be passed where an action is expected
         : TimerAction(std::string(), std::function<void()>(std::forward<F>(call))) {}
     TimerAction(std::function<void()> call)  // NOLINT: implicit for the same reason
         : TimerAction(std::string(), std::move(call)) {}
@@ -69,5 +69,6 @@ private:
     uint64_t token_ = 0;  // other actions: shared by copies only
 };
 
-// TIMER_METHOD(this, CatController, TryPlayToy) binds CatController::TryPlayToy on `this`, named "TryPlayToy".
+// TIMER_METHOD(this, CatController, TryPlayToy) binds CatController::TryPlayToy on `this`, named
+// "TryPlayToy".
 #define TIMER_METHOD(object, Class, Method) TimerAction::Bind<Class>(object, &Class::Method, #Method)

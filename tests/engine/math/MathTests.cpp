@@ -150,6 +150,7 @@ TEST(AnimationCurveTest, WrapModesOutsideTheKeys) {
                           Case{WrapMode::PingPong, 0.5f, 0.5f}}) {
         AnimationCurve curve = AnimationCurve::Linear(1, 0, 3, 2);
         curve.preWrapMode = curve.postWrapMode = c.mode;
-        EXPECT_NEAR(curve.Evaluate(c.time), c.expected, 1e-5f) << "mode " << static_cast<int>(c.mode) << " at " << c.time;
+        EXPECT_NEAR(curve.Evaluate(c.time), c.expected, 1e-5f)
+            << "mode " << static_cast<int>(c.mode) << " at " << c.time;
     }
 }

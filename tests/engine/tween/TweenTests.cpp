@@ -34,7 +34,9 @@ protected:
         FrameLoop::Reset();
     }
     static void Frames(int n) { FrameLoop::RunFrames(n, kFrame); }
-    static Transform& NewObject(const std::string& name = "thing") { return GameObject::Create(name)->transform(); }
+    static Transform& NewObject(const std::string& name = "thing") {
+        return GameObject::Create(name)->transform();
+    }
 };
 
 TEST_F(TweenTest, EveryKindReachesItsEndValueAndIsHalfwayAtHalfTime) {
@@ -49,12 +51,37 @@ TEST_F(TweenTest, EveryKindReachesItsEndValueAndIsHalfwayAtHalfTime) {
     auto scale = [](Transform& t) { return t.localScale; };
     // Every object starts at local (1, 2, 3) under a parent at (10, 0, 0), scale 1.
     std::vector<Case> cases{
-        {"world move", [](Transform& t) { return Tweens::DOMove(t, {11, 4, 3}, 1); }, pos, {11, 3, 3}, {11, 4, 3}},
-        {"local move", [](Transform& t) { return Tweens::DOLocalMove(t, {1, 2, 5}, 1); }, local, {1, 2, 4}, {1, 2, 5}},
-        {"relative move", [](Transform& t) { return Tweens::DOLocalMove(t, {0, 2, 0}, 1).SetRelative(); }, local,
-         {1, 3, 3}, {1, 4, 3}},
-        {"world y only", [](Transform& t) { return Tweens::DOMoveY(t, -2, 1); }, pos, {11, 0, 3}, {11, -2, 3}},
-        {"local x only", [](Transform& t) { return Tweens::DOLocalMoveX(t, 3, 1); }, local, {2, 2, 3}, {3, 2, 3}},
+        {"world move",
+         [](Transform& t) {
+             return Tweens::DOMove(t, {11, 4, 3}, 1);
+         },
+         pos,
+         {11, 3, 3},
+         {11, 4, 3}},
+        {"local move",
+         [](Transform& t) {
+             return Tweens::DOLocalMove(t, {1, 2, 5}, 1);
+         },
+         local,
+         {1, 2, 4},
+         {1, 2, 5}},
+        {"relative move",
+         [](Transform& t) {
+             return Tweens::DOLocalMove(t, {0, 2, 0}, 1).SetRelative();
+         },
+         local,
+         {1, 3, 3},
+         {1, 4, 3}},
+        {"world y only",
+         [](Transform& t) { return Tweens::DOMoveY(t, -2, 1); },
+         pos,
+         {11, 0, 3},
+         {11, -2, 3}},
+        {"local x only",
+         [](Transform& t) { return Tweens::DOLocalMoveX(t, 3, 1); },
+         local,
+         {2, 2, 3},
+         {3, 2, 3}},
         {"uniform scale", [](Transform& t) { return Tweens::DOScale(t, 0.0f, 1); }, scale, glm::vec3(0.5f),
          glm::vec3(0.0f)},
         {"scale z", [](Transform& t) { return Tweens::DOScaleZ(t, 3, 1); }, scale, {1, 1, 2}, {1, 1, 3}},
@@ -80,12 +107,17 @@ TEST_F(TweenTest, SetterDrivenTweensForInterfaceValues) {
     glm::vec2 anchored{0, 0};
     float alpha = 1, fill = 0;
     glm::vec4 colour{1, 1, 1, 1};
-    Tweens::DOAnchorPos(nullptr, [&] { return anchored; }, [&](const glm::vec2& v) { anchored = v; }, {100, 50}, 1)
+    Tweens::DOAnchorPos(
+        nullptr, [&] { return anchored; }, [&](const glm::vec2& v) { anchored = v; }, {100, 50}, 1)
         .SetEase(Ease::Linear);
-    Tweens::DOAnchorPosY(nullptr, [&] { return anchored; }, [&](const glm::vec2& v) { anchored = v; }, 400, 1);
-    Tweens::DOFade(nullptr, [&] { return alpha; }, [&](float v) { alpha = v; }, 0, 0.5f);
-    Tweens::DOFillAmount(nullptr, [&] { return fill; }, [&](float v) { fill = v; }, 0.75f, 1);
-    Tweens::DOColor(nullptr, [&] { return colour; }, [&](const glm::vec4& v) { colour = v; }, {1, 0, 0, 0.5f}, 1);
+    Tweens::DOAnchorPosY(
+        nullptr, [&] { return anchored; }, [&](const glm::vec2& v) { anchored = v; }, 400, 1);
+    Tweens::DOFade(
+        nullptr, [&] { return alpha; }, [&](float v) { alpha = v; }, 0, 0.5f);
+    Tweens::DOFillAmount(
+        nullptr, [&] { return fill; }, [&](float v) { fill = v; }, 0.75f, 1);
+    Tweens::DOColor(
+        nullptr, [&] { return colour; }, [&](const glm::vec4& v) { colour = v; }, {1, 0, 0, 0.5f}, 1);
     Frames(8);
     // The y tween, made later, runs after the full move each frame and wins its axis.
     EXPECT_FLOAT_EQ(anchored.x, 100);
@@ -152,7 +184,7 @@ TEST_F(TweenTest, PunchSwingsAroundRestAndComesBackExactly) {
     }
     EXPECT_GT(high, 2.3f);
     EXPECT_LE(high, 2.5f);
-    EXPECT_LT(low, 1.8f);     // swings back past rest
+    EXPECT_LT(low, 1.8f);       // swings back past rest
     EXPECT_GE(stiffLow, 0.0f);  // no elasticity: never past rest
     EXPECT_GT(stiffHigh, 0.7f);
     EXPECT_GT(maxTurn, 15.0f);
@@ -198,7 +230,7 @@ TEST_F(TweenTest, PathsStartWhereTheObjectIsAndPassThroughThePoints) {
     loop.localPosition = {5, 5, 5};
     Tweens::DOLocalPath(loop, {{6, 5, 5}, {6, 6, 5}}, 1, PathType::Linear, 10, true).SetEase(Ease::Linear);
     Frames(4);
-    ExpectNear(straight.position(), {2, 0, 0});  // half of the 4 units, at constant speed
+    ExpectNear(straight.position(), {2, 0, 0});    // half of the 4 units, at constant speed
     EXPECT_NEAR(curve.position().x, 1.0f, 0.02f);  // the curve is symmetric: halfway is the middle point
     EXPECT_NEAR(curve.position().y, 1.0f, 0.02f);
     Frames(4);
@@ -213,11 +245,11 @@ TEST_F(TweenTest, SequencePlacesTweensAndCallbacksOnItsTimeline) {
     std::vector<std::pair<std::string, double>> calls;
     auto note = [&](const char* what) { return [&calls, what] { calls.push_back({what, Time::time()}); }; };
     Sequence s = Sequence::Create();
-    s.Append(Tweens::DOLocalMoveX(t, 1, 1).SetEase(Ease::Linear));  // 0 … 1
-    s.Join(Tweens::DOScale(t, 2.0f, 0.5f).SetEase(Ease::Linear));   // 0 … 0.5
-    s.AppendInterval(0.5f);                                          // 1 … 1.5
-    s.AppendCallback(note("after interval"));                        // 1.5
-    s.Append(Tweens::DOLocalMoveX(t, 3, 0.5f).SetEase(Ease::Linear)); // 1.5 … 2, from where the first ended
+    s.Append(Tweens::DOLocalMoveX(t, 1, 1).SetEase(Ease::Linear));     // 0 … 1
+    s.Join(Tweens::DOScale(t, 2.0f, 0.5f).SetEase(Ease::Linear));      // 0 … 0.5
+    s.AppendInterval(0.5f);                                            // 1 … 1.5
+    s.AppendCallback(note("after interval"));                          // 1.5
+    s.Append(Tweens::DOLocalMoveX(t, 3, 0.5f).SetEase(Ease::Linear));  // 1.5 … 2, from where the first ended
     s.Insert(0.25f, Tweens::DOLocalMoveY(other, 1, 0.25f).SetEase(Ease::Linear));
     s.InsertCallback(0.75f, note("inserted"));
     s.OnComplete(note("complete"));
@@ -393,7 +425,9 @@ TEST_F(TweenTest, KillingATargetStopsItsTweensInsideSequences) {
 TEST_F(TweenTest, TweensDieQuietlyWithTheirTarget) {
     Transform& coin = NewObject("coin");
     int calls = 0;
-    Tweens::DOLocalMoveY(coin, 1, 1).OnComplete([&] { ++calls; }).OnKill([&] { ++calls; }).OnUpdate([&] { ++calls; });
+    Tweens::DOLocalMoveY(coin, 1, 1).OnComplete([&] { ++calls; }).OnKill([&] { ++calls; }).OnUpdate([&] {
+        ++calls;
+    });
     Transform& cat = NewObject("cat");
     Sequence s = Sequence::Create();
     s.Append(Tweens::DOLocalMoveX(cat, 1, 0.5f));

@@ -40,8 +40,10 @@ protected:
 TEST_F(TimerTest, CallsWaitTheirTimeRunOnceAndNeverAtOnce) {
     Owner* cat = NewOwner("cat");
     int now = 0, later = 0;
-    ExtendTools::SetTimeOut(cat, [&] { ++now; }, 0);
-    ExtendTools::SetTimeOut(cat, [&] { ++later; }, 0.5f);
+    ExtendTools::SetTimeOut(
+        cat, [&] { ++now; }, 0);
+    ExtendTools::SetTimeOut(
+        cat, [&] { ++later; }, 0.5f);
     EXPECT_EQ(now, 0);  // not inside SetTimeOut
     Frames(1);
     EXPECT_EQ(now, 1);
@@ -132,7 +134,8 @@ TEST_F(TimerTest, OwnersRunInOrderOfFirstUse) {
     ExtendTools::SetTimeOut(second, TIMER_METHOD(second, Owner, Hit), 0.25f);
     ExtendTools::SetTimeOut(first, TIMER_METHOD(first, Owner, Hit), 0.25f);
     int ownless = 0;
-    ExtendTools::SetTimeOut(nullptr, [&] { ++ownless; }, 0.25f);  // owned by the Timer itself
+    ExtendTools::SetTimeOut(
+        nullptr, [&] { ++ownless; }, 0.25f);  // owned by the Timer itself
     Frames(2);
     EXPECT_EQ(g_log, (std::vector<std::string>{"first.Hit", "second.Hit"}));
     EXPECT_EQ(ownless, 1);
@@ -156,7 +159,8 @@ TEST_F(TimerTest, CallbacksMayRegisterAndCancelWhileTheTimerRuns) {
     };
     ExtendTools::SetTimeOut(dog, tick, 0.25f);
     // A callback that cancels its owner's other calls (and its own pair) mid-walk.
-    ExtendTools::SetTimeOut(dog, [&] { ExtendTools::UnsetTimeOutAll(cat); }, 0.5f);
+    ExtendTools::SetTimeOut(
+        dog, [&] { ExtendTools::UnsetTimeOutAll(cat); }, 0.5f);
     Frames(3);
     EXPECT_EQ(repeats, 3);
     Frames(3);
@@ -171,10 +175,10 @@ TEST(ToTimeStringTest, FieldsAndPadding) {
         bool showHour, showDouble;
         const char* expected;
     };
-    for (const Case& c : {Case{3725, true, true, "01:02:05"}, Case{125, false, true, "02:05"},
-                          Case{65, false, false, "1:5"}, Case{3725, false, true, "02:05"},
-                          Case{0, true, false, "0:0:0"}, Case{360000, true, true, "100:00:00"},
-                          Case{-5, false, true, "00:00"}}) {
+    for (const Case& c :
+         {Case{3725, true, true, "01:02:05"}, Case{125, false, true, "02:05"}, Case{65, false, false, "1:5"},
+          Case{3725, false, true, "02:05"}, Case{0, true, false, "0:0:0"},
+          Case{360000, true, true, "100:00:00"}, Case{-5, false, true, "00:00"}}) {
         EXPECT_EQ(ExtendTools::ToTimeString(c.num, c.showHour, c.showDouble), c.expected) << c.num;
     }
 }

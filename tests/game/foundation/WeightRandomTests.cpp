@@ -27,7 +27,8 @@ TEST(WeightRandomTest, CountOutsideOneToSizeReturnsTheListAsItIs) {
     EXPECT_EQ(Ids(WeightRandom::GetRandomList(one, 1)), std::vector<int>{7});  // weight 0, still returned
 
     std::vector<ClickClipWeightRandom> list{Clip(1, 0), Clip(2, 5), Clip(3, 0)};
-    for (int count : {0, -1, 3, 4}) EXPECT_EQ(Ids(WeightRandom::GetRandomList(list, count)), (std::vector<int>{1, 2, 3}));
+    for (int count : {0, -1, 3, 4})
+        EXPECT_EQ(Ids(WeightRandom::GetRandomList(list, count)), (std::vector<int>{1, 2, 3}));
 
     const std::vector<ClickClipWeightRandom>* absent = nullptr;
     EXPECT_TRUE(WeightRandom::GetRandomList(absent, 1).empty());
