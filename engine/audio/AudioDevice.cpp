@@ -210,13 +210,10 @@ void AudioDevice::Update() {
     }
     s.paused = paused;
     const AudioListener* listener = AudioListener::current();
-    // A source may stop or start others only through its own calls; iterate over a copy all the same.
-    std::vector<AudioSource*> sources = s.sources;
-    for (auto* source : sources) {
-        if (std::find(s.sources.begin(), s.sources.end(), source) == s.sources.end()) continue;
-        if (source->IsDestroyed()) continue;
-        source->Sync(listener, Audible() && !paused);
-    }
+    // Syncing runs no callbacks, so no source comes or goes while the list is walked.
+    bool canHear = Audible() && !paused;
+    for (AudioSource* source : s.sources)
+        if (!source->IsDestroyed()) source->Sync(listener, canHear);
 }
 
 void AudioDevice::Register(AudioSource* source) {
