@@ -73,6 +73,8 @@ void AudioSource::ComputeMix(const AudioListener* listener, float& gain, float& 
         distanceGain = rolloff.GainAt(distance);
         if (distance > 1e-5f) {
             glm::vec3 local = listener->transform().InverseTransformDirection(offset / distance);
+            float localLength = glm::length(local);  // a scaled listener still hears directions only
+            if (localLength > 1e-6f) local /= localLength;
             float spreadFactor = std::cos(glm::radians(std::clamp(spread, 0.0f, 360.0f)) * 0.5f);
             direction = std::clamp(local.x, -1.0f, 1.0f) * spreadFactor;
         }

@@ -20,7 +20,7 @@ public:
     bool mute = false;          // keeps playing, unheard
     bool playOnAwake = false;   // starts when enabled
     float spatialBlend = 0.0f;  // 0 = 2D (no fall-off, centred), 1 = fully 3D
-    float spread = 0.0f;        // degrees 0..360: 0 pans fully with direction, 180 keeps centred
+    float spread = 0.0f;        // degrees 0..360: 0 pans fully with direction, 180 keeps centred, 360 swaps sides
     AudioRolloff rolloff;       // distance fall-off of the 3D part (min/max distance, curve)
 
     AudioSource();

@@ -1,5 +1,6 @@
 #include "SoundRecipe.h"
 
+#include <initializer_list>
 #include <set>
 #include <stdexcept>
 
@@ -36,6 +37,15 @@ std::vector<double> Numbers(const json& j, const char* key, std::vector<double> 
     return out;
 }
 
+// A misspelt field would otherwise be ignored without a word.
+void CheckKeys(const json& j, std::initializer_list<const char*> known, const std::string& where) {
+    for (auto& [key, value] : j.items()) {
+        bool found = false;
+        for (const char* k : known) found = found || key == k;
+        if (!found) Fail(where, "unknown field \"" + key + "\"");
+    }
+}
+
 void CheckPositive(const std::vector<double>& values, const char* key, const std::string& where) {
     for (double v : values)
         if (!(v > 0)) Fail(where, std::string("\"") + key + "\" values must be above zero");
@@ -43,6 +53,9 @@ void CheckPositive(const std::vector<double>& values, const char* key, const std
 
 SoundPart ParsePart(const json& j, const std::string& where) {
     if (!j.is_object()) Fail(where, "a part must be an object");
+    CheckKeys(j, {"type", "at", "dur", "amp", "attack", "decay", "release", "wave", "freq", "harmonics", "vibrato", "tremolo",
+                  "color", "lowpass", "highpass", "bpm", "step", "score", "noteDecay"},
+              where);
     SoundPart p;
     std::string type = Text(j, "type", "", where);
     if (type == "tone") p.type = SoundPart::Type::Tone;
@@ -108,9 +121,12 @@ std::vector<SoundRecipe> ParseRecipes(const json& document) {
         r.name = Text(j, "name", "", where);
         if (!IsSafeSoundName(r.name)) Fail(where, "\"name\" is missing or not usable as a file name");
         where = "sound \"" + r.name + "\"";
+        CheckKeys(j, {"name", "group", "value", "loop", "music", "length", "peak", "parts"}, where);
         if (!seen.insert(r.name).second) Fail(where, "named twice");
         r.group = Text(j, "group", "ByName", where);
         r.value = static_cast<int>(Number(j, "value", -1, where));
+        for (const char* flag : {"loop", "music"})
+            if (j.contains(flag) && !j[flag].is_boolean()) Fail(where, std::string("\"") + flag + "\" must be true or false");
         r.loop = j.value("loop", false);
         r.music = j.value("music", false);
         r.length = Number(j, "length", 0, where);

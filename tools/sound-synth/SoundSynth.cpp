@@ -46,21 +46,13 @@ double Envelope(const SoundPart& p, double t, double dur) {
     return e;
 }
 
-// One cycle of the wave at `phase` (in cycles), band-limited below `limit` partials.
-double Wave(const std::string& wave, double phase, int limit) {
-    double x = kTwoPi * phase;
-    if (wave == "sine") return std::sin(x);
-    double sum = 0;
-    for (int n = 1; n <= limit; ++n) {
-        if (wave == "saw") sum += std::sin(n * x) / n;
-        else if (n % 2 == 1) {
-            if (wave == "square") sum += std::sin(n * x) / n;
-            else sum += ((n / 2) % 2 ? -1.0 : 1.0) * std::sin(n * x) / (n * n);  // triangle
-        }
-    }
-    if (wave == "saw") return sum * 0.55;
-    if (wave == "square") return sum * 0.75;
-    return sum * 0.81;
+// Partial amplitudes of the band-limited waves (index n-1 for the n-th partial).
+double WaveCoefficient(const std::string& wave, int n) {
+    if (wave == "sine") return n == 1 ? 1.0 : 0.0;
+    if (wave == "saw") return 0.55 / n;
+    if (n % 2 == 0) return 0.0;
+    if (wave == "square") return 0.75 / n;
+    return 0.81 * ((n / 2) % 2 ? -1.0 : 1.0) / (n * n);  // triangle
 }
 
 int MidiOf(const std::string& note) {
@@ -120,6 +112,15 @@ double SoundSynth::PartEnd(const SoundPart& part, const std::string& where) cons
 }
 
 void SoundSynth::RenderTone(const SoundPart& p, double dur, Mix& mix) const {
+    constexpr int kMaxPartials = 16;
+    // The wave's own partials plus the extra harmonics, as one table of amplitudes.
+    double partials[kMaxPartials] = {};
+    for (int n = 1; n <= kMaxPartials; ++n) partials[n - 1] = WaveCoefficient(p.wave, n);
+    for (size_t h = 0; h < p.harmonics.size() && h + 2 <= static_cast<size_t>(kMaxPartials); ++h) partials[h + 1] += p.harmonics[h];
+    int used = 1;
+    for (int n = 1; n <= kMaxPartials; ++n)
+        if (partials[n - 1] != 0) used = n;
+
     long start = std::lround(p.at * rate_);
     long n = std::lround(dur * rate_);
     double phase = 0;
@@ -128,10 +129,17 @@ void SoundSynth::RenderTone(const SoundPart& p, double dur, Mix& mix) const {
         double t = static_cast<double>(i) / rate_;
         double f = Glide(p.freq, t / dur);
         if (p.vibratoDepth > 0) f *= std::pow(2.0, p.vibratoDepth * std::sin(kTwoPi * p.vibratoRate * t) / 12.0);
-        int limit = std::clamp(static_cast<int>(nyquist / f), 1, 16);
-        double v = Wave(p.wave, phase, limit);
-        for (size_t h = 0; h < p.harmonics.size(); ++h)
-            if (f * static_cast<double>(h + 2) < nyquist) v += p.harmonics[h] * std::sin(kTwoPi * phase * static_cast<double>(h + 2));
+        int limit = std::clamp(static_cast<int>(nyquist / f), 1, used);
+        // sin(k x) for k = 1.. by the Chebyshev recurrence: one sine and one cosine per sample.
+        double x = kTwoPi * phase;
+        double c2 = 2.0 * std::cos(x);
+        double previous = 0.0, current = std::sin(x), v = 0.0;
+        for (int k = 1; k <= limit; ++k) {
+            v += partials[k - 1] * current;
+            double next = c2 * current - previous;
+            previous = current;
+            current = next;
+        }
         mix.Add(start + i, v * p.amp * Envelope(p, t, dur));
         phase += f / rate_;
         phase -= std::floor(phase);

@@ -113,6 +113,8 @@ TEST(SoundSynthTest, BadRecipesAreRefusedNamingTheSoundAndField) {
         {R"({"name": "x", "parts": [{"type": "noise", "color": "purple"}]})", "unknown noise colour \"purple\""},
         {R"({"name": "x", "parts": [{"type": "melody"}]})", "needs a \"score\""},
         {R"({"name": "x", "peak": 3, "parts": [{"type": "tone"}]})", "\"peak\" in (0, 1]"},
+        {R"({"name": "x", "parts": [{"type": "noise", "lowpas": [500]}]})", "part #0: unknown field \"lowpas\""},
+        {R"({"name": "x", "loop": "yes", "parts": [{"type": "tone"}]})", "\"loop\" must be true or false"},
     };
     for (const auto& c : cases) {
         try {
