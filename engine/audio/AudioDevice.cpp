@@ -1,0 +1,304 @@
+#include "AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "AudioDeviceBuffer.h"
+#include "AudioListener.h"
+#include "AudioSource.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+constexpr int kFirstChannels = 16;
+
+struct ChannelSlot {
+    AudioSource* owner = nullptr;
+    Mix_Chunk partial{};  // the rest of the clip when started mid-way
+    bool playingPartial = false;
+    int volume = -1;      // last values given to the mixer
+    int left = -1, right = -1;
+};
+
+struct DeviceState {
+    AudioMode mode = AudioMode::Closed;
+    std::string driver;
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    int generation = 0;
+    std::vector<std::unique_ptr<ChannelSlot>> slots;  // stable addresses: the mixer reads `partial`
+    std::vector<AudioSource*> sources;
+    int hookId = 0;
+    bool paused = false;
+};
+
+DeviceState& S() {
+    static auto* state = new DeviceState();  // sources may outlive static destruction at exit
+    return *state;
+}
+
+bool Audible() { return S().mode == AudioMode::Device || S().mode == AudioMode::Dummy; }
+
+bool ValidChannel(int channel) { return channel >= 0 && channel < static_cast<int>(S().slots.size()); }
+
+// Opens SDL audio and the mixer with the driver SDL picks (empty) or the one named.
+bool TryOpen(const char* driver, int frequency, std::string& error) {
+    // Over any SDL_AUDIODRIVER of the environment, for this one attempt.
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!ok) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(frequency, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+void ResizeSlots(int count) {
+    auto& s = S();
+    Mix_AllocateChannels(count);
+    while (static_cast<int>(s.slots.size()) < count) s.slots.push_back(std::make_unique<ChannelSlot>());
+}
+
+void InstallHook() {
+    auto& s = S();
+    if (s.hookId) return;
+    s.hookId = FrameLoop::AddHook(FrameLoop::Phase::LateUpdate, [] { AudioDevice::Update(); });
+}
+}  // namespace
+
+// The clip's samples in the device's format, converted once per opening of the device.
+AudioClipDeviceBuffer* AudioDevice::BufferFor(AudioClip& clip) {
+    auto& s = S();
+    if (!clip.deviceBuffer_) clip.deviceBuffer_ = new AudioClipDeviceBuffer();
+    auto* buffer = clip.deviceBuffer_;
+    if (buffer->generation == s.generation) return buffer;
+    SDL_AudioCVT cvt{};
+    int frameBytes = (SDL_AUDIO_BITSIZE(s.format) / 8) * s.channels;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, clip.channels(), clip.frequency(), s.format, s.channels, s.frequency) < 0) {
+        Log::Error("AudioClip: cannot convert \"" + clip.name() + "\" for the device: " + SDL_GetError());
+        return nullptr;
+    }
+    size_t inBytes = clip.data().size() * sizeof(int16_t);
+    buffer->bytes.assign(inBytes * std::max(1, cvt.len_mult) + frameBytes, 0);
+    if (inBytes) std::memcpy(buffer->bytes.data(), clip.data().data(), inBytes);
+    size_t outBytes = inBytes;
+    if (cvt.needed && inBytes) {
+        cvt.buf = buffer->bytes.data();
+        cvt.len = static_cast<int>(inBytes);
+        if (SDL_ConvertAudio(&cvt) < 0) {
+            Log::Error("AudioClip: cannot convert \"" + clip.name() + "\" for the device: " + SDL_GetError());
+            return nullptr;
+        }
+        outBytes = static_cast<size_t>(cvt.len_cvt);
+    }
+    outBytes -= outBytes % frameBytes;
+    buffer->bytes.resize(outBytes);
+    buffer->frameBytes = frameBytes;
+    buffer->chunk = Mix_Chunk{0, buffer->bytes.data(), static_cast<Uint32>(outBytes), MIX_MAX_VOLUME};
+    buffer->generation = s.generation;
+    return buffer;
+}
+
+AudioMode AudioDevice::Open(const AudioDeviceOptions& options) {
+    auto& s = S();
+    if (s.mode != AudioMode::Closed) return s.mode;
+    InstallHook();
+    std::string deviceError, dummyError;
+    if (options.silent) {
+        s.mode = AudioMode::Silent;
+    } else if (!options.headless && TryOpen(nullptr, options.frequency, deviceError)) {
+        s.mode = AudioMode::Device;
+    } else if (TryOpen("dummy", options.frequency, dummyError)) {
+        s.mode = AudioMode::Dummy;
+        if (!options.headless) Log::Warning("audio: no sound device (" + deviceError + "), mixing to the dummy driver");
+    } else {
+        s.mode = AudioMode::Silent;
+        Log::Warning("audio: no sound device (" + (options.headless ? std::string("headless") : deviceError) +
+                     ") and no dummy driver (" + dummyError + "), running silent");
+    }
+    if (!Audible()) return s.mode;
+
+    int channels = 0;
+    Mix_QuerySpec(&s.frequency, &s.format, &channels);
+    s.channels = channels;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    s.driver = driver ? driver : "";
+    ++s.generation;
+    s.slots.clear();
+    ResizeSlots(kFirstChannels);
+    return s.mode;
+}
+
+void AudioDevice::Close() {
+    auto& s = S();
+    if (Audible()) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    for (auto* source : s.sources) source->channel_ = -1;
+    s.slots.clear();
+    s.mode = AudioMode::Closed;
+    s.driver.clear();
+    s.paused = false;
+    ++s.generation;
+}
+
+AudioMode AudioDevice::mode() { return S().mode; }
+const std::string& AudioDevice::driverName() { return S().driver; }
+
+int AudioDevice::channelsInUse() {
+    int n = 0;
+    for (auto& slot : S().slots) n += slot->owner != nullptr;
+    return n;
+}
+
+int AudioDevice::PlayingCount() {
+    int n = 0;
+    for (auto* source : S().sources) n += source->isPlaying();
+    return n;
+}
+
+std::vector<AudioDevice::PlayingSound> AudioDevice::Playing() {
+    std::vector<PlayingSound> out;
+    for (auto* source : S().sources) {
+        if (!source->isPlaying() || !source->playingClip_) continue;
+        PlayingSound p;
+        p.clip = source->playingClip_->name();
+        p.time = source->time();
+        p.length = source->playingClip_->length();
+        p.loop = source->loop;
+        p.gain = source->currentGain();
+        p.pan = source->currentPan();
+        p.heard = source->channel_ >= 0;
+        p.source = source;
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+bool AudioDevice::IsPlaying(const std::string& clipName) {
+    for (auto* source : S().sources)
+        if (source->isPlaying() && source->playingClip_ && source->playingClip_->name() == clipName) return true;
+    return false;
+}
+
+void AudioDevice::Update() {
+    auto& s = S();
+    bool paused = Time::paused();
+    if (Audible() && paused != s.paused) {
+        for (size_t channel = 0; channel < s.slots.size(); ++channel) {
+            AudioSource* owner = s.slots[channel]->owner;
+            if (!owner || !owner->isPlaying()) continue;
+            if (paused) Mix_Pause(static_cast<int>(channel));
+            else Mix_Resume(static_cast<int>(channel));
+        }
+    }
+    s.paused = paused;
+    const AudioListener* listener = AudioListener::current();
+    // Syncing runs no callbacks, so no source comes or goes while the list is walked.
+    bool canHear = Audible() && !paused;
+    for (AudioSource* source : s.sources)
+        if (!source->IsDestroyed()) source->Sync(listener, canHear);
+}
+
+void AudioDevice::Register(AudioSource* source) {
+    InstallHook();
+    S().sources.push_back(source);
+}
+
+void AudioDevice::Unregister(AudioSource* source) { std::erase(S().sources, source); }
+
+int AudioDevice::StartChannel(AudioSource* owner, AudioClip& clip, double seconds, bool loop) {
+    auto& s = S();
+    if (!Audible()) return -1;
+    auto* buffer = BufferFor(clip);
+    if (!buffer || buffer->bytes.empty()) return -1;
+    int channel = -1;
+    for (size_t i = 0; i < s.slots.size() && channel < 0; ++i)
+        if (!s.slots[i]->owner) channel = static_cast<int>(i);
+    if (channel < 0) {
+        channel = static_cast<int>(s.slots.size());
+        ResizeSlots(channel * 2);
+    }
+    auto& slot = *s.slots[channel];
+    size_t frames = buffer->bytes.size() / buffer->frameBytes;
+    size_t startFrame = std::min(frames - 1, static_cast<size_t>(std::max(0.0, seconds) * s.frequency));
+    int result;
+    if (startFrame == 0) {
+        slot.playingPartial = false;
+        result = Mix_PlayChannel(channel, &buffer->chunk, loop ? -1 : 0);
+    } else {
+        size_t offset = startFrame * buffer->frameBytes;
+        slot.partial = Mix_Chunk{0, buffer->bytes.data() + offset, static_cast<Uint32>(buffer->bytes.size() - offset),
+                                 MIX_MAX_VOLUME};
+        slot.playingPartial = true;
+        result = Mix_PlayChannel(channel, &slot.partial, 0);
+    }
+    if (result < 0) return -1;
+    slot.owner = owner;
+    slot.volume = slot.left = slot.right = -1;
+    return channel;
+}
+
+void AudioDevice::KeepLooping(int channel, AudioClip& clip, bool loop) {
+    if (!Audible() || !ValidChannel(channel)) return;
+    auto& slot = *S().slots[channel];
+    if (!loop || Mix_Playing(channel)) return;
+    // The part started mid-clip ran out (or the source turned to looping): loop the whole clip.
+    auto* buffer = BufferFor(clip);
+    if (!buffer || buffer->bytes.empty()) return;
+    slot.playingPartial = false;
+    Mix_PlayChannel(channel, &buffer->chunk, -1);
+}
+
+void AudioDevice::SetChannelMix(int channel, float gain, float pan) {
+    if (!Audible() || !ValidChannel(channel)) return;
+    auto& slot = *S().slots[channel];
+    int volume = static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (volume != slot.volume) {
+        Mix_Volume(channel, volume);
+        slot.volume = volume;
+    }
+    pan = std::clamp(pan, -1.0f, 1.0f);
+    int left = static_cast<int>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
+    int right = static_cast<int>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
+    if (left != slot.left || right != slot.right) {
+        Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right));
+        slot.left = left;
+        slot.right = right;
+    }
+}
+
+void AudioDevice::PauseChannel(int channel) {
+    if (Audible() && ValidChannel(channel)) Mix_Pause(channel);
+}
+
+void AudioDevice::ResumeChannel(int channel) {
+    if (Audible() && ValidChannel(channel) && !S().paused) Mix_Resume(channel);
+}
+
+void AudioDevice::StopChannel(int channel) {
+    if (!Audible() || !ValidChannel(channel)) return;
+    Mix_HaltChannel(channel);
+    Mix_SetPanning(channel, 255, 255);
+    auto& slot = *S().slots[channel];
+    slot.owner = nullptr;
+    slot.playingPartial = false;
+}
+
+}  // namespace engine
