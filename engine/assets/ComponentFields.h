@@ -26,7 +26,8 @@ namespace engine {
 //   };
 //   engine::RegisterComponent<CatController>();               // named "CatController"
 //   engine::RegisterComponent<Bowl>("Bowl", [](Bowl& b, const nlohmann::json& f,
-//                                              engine::FieldContext& ctx) { ctx.ReadInt(f, "size", b.size); });
+//                                              engine::FieldContext& ctx) { ctx.ReadInt(f, "size", b.size);
+//                                              });
 //
 // A type registered without a reader takes no fields.
 class ComponentFields {
@@ -40,7 +41,9 @@ public:
 
 namespace detail {
 template <class T>
-concept ReadsOwnFields = requires(T& t, const nlohmann::json& f, FieldContext& ctx) { t.ReadFields(f, ctx); };
+concept ReadsOwnFields = requires(T& t, const nlohmann::json& f, FieldContext& ctx) {
+    t.ReadFields(f, ctx);
+};
 }  // namespace detail
 
 // Registers T's factory under `typeName` and its reader.
@@ -49,11 +52,12 @@ void RegisterComponent(const std::string& typeName,
                        std::function<void(T&, const nlohmann::json&, FieldContext&)> reader) {
     static_assert(std::is_base_of_v<Component, T>);
     ComponentRegistry::Register<T>(typeName);
-    ComponentFields::Register(typeName, reader ? ComponentFields::Reader(
-                                                     [reader](Component& c, const nlohmann::json& f, FieldContext& ctx) {
-                                                         reader(static_cast<T&>(c), f, ctx);
-                                                     })
-                                               : ComponentFields::Reader());
+    ComponentFields::Register(
+        typeName,
+        reader ? ComponentFields::Reader([reader](Component& c, const nlohmann::json& f, FieldContext& ctx) {
+            reader(static_cast<T&>(c), f, ctx);
+        })
+               : ComponentFields::Reader());
 }
 
 // Registers T under its class name (or `typeName`), reading fields with T::ReadFields when T has it.

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-std::vector<GameObject*> DocumentBuilder::Build(const DocumentSpec& document, Scene* scene, GameObject* parent) {
+std::vector<GameObject*> DocumentBuilder::Build(const DocumentSpec& document, Scene* scene,
+                                                GameObject* parent) {
     Frame& frame = frames_.emplace_back(Frame{document.name, "", {}});
     std::vector<GameObject*> made;
     for (auto& node : document.objects) {
@@ -28,13 +29,16 @@ DocumentBuilder::BuiltNode DocumentBuilder::BuildNode(const NodeSpec& node, Fram
     BuiltNode built;
     if (node.prefab) {
         const NodeSpec& root = node.prefab->Root();
-        Frame& inner = frames_.emplace_back(
-            Frame{node.prefab->DocumentName(), " (instance at " + frame.document + ": " + path + frame.context + ")", {}});
+        Frame& inner =
+            frames_.emplace_back(Frame{node.prefab->DocumentName(),
+                                       " (instance at " + frame.document + ": " + path + frame.context + ")",
+                                       {}});
         built = BuildNode(root, inner, scene, parent, root.name);
         inner.roots.emplace_back(root.name, built.object);
         built.object->name = node.name;
     } else {
-        built.object = parent ? GameObject::Create(node.name, parent) : GameObject::CreateIn(*scene, node.name);
+        built.object =
+            parent ? GameObject::Create(node.name, parent) : GameObject::CreateIn(*scene, node.name);
     }
     GameObject& object = *built.object;
     if (node.tag) object.tag = *node.tag;
@@ -60,8 +64,8 @@ DocumentBuilder::BuiltNode DocumentBuilder::BuildNode(const NodeSpec& node, Fram
         if (!component) {
             component = object.AddComponentByName(spec.type);
             if (!component) {
-                errors_.push_back(frame.document + ": object " + path + ": unknown component type \"" + spec.type +
-                                  "\"" + frame.context);
+                errors_.push_back(frame.document + ": object " + path + ": unknown component type \"" +
+                                  spec.type + "\"" + frame.context);
                 continue;
             }
             built.components.emplace_back(spec.type, component);
@@ -81,7 +85,8 @@ GameObject* DocumentBuilder::Resolve(const Frame& frame, const std::string& path
     size_t slash = path.find('/');
     std::string head = path.substr(0, slash);
     std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
-    if (head.empty() || (slash != std::string::npos && rest.empty()) || rest.find("//") != std::string::npos) {
+    if (head.empty() || (slash != std::string::npos && rest.empty()) ||
+        rest.find("//") != std::string::npos) {
         whyNot = "is not a path of names separated by '/'";
         return nullptr;
     }
@@ -97,9 +102,11 @@ GameObject* DocumentBuilder::Resolve(const Frame& frame, const std::string& path
 bool DocumentBuilder::ReadFields() {
     for (auto& p : pending_) {
         const Frame& frame = *p.frame;
-        std::string where = frame.document + ": object " + p.objectPath + ", component " + p.type + frame.context;
-        FieldContext ctx(where, *p.fields,
-                         [this, &frame](const std::string& path, std::string& whyNot) { return Resolve(frame, path, whyNot); });
+        std::string where =
+            frame.document + ": object " + p.objectPath + ", component " + p.type + frame.context;
+        FieldContext ctx(where, *p.fields, [this, &frame](const std::string& path, std::string& whyNot) {
+            return Resolve(frame, path, whyNot);
+        });
         if (const ComponentFields::Reader* reader = ComponentFields::Find(p.type)) {
             try {
                 (*reader)(*p.component, *p.fields, ctx);

@@ -49,7 +49,8 @@ private:
         std::vector<std::pair<std::string, Component*>> components;  // by registered type name
     };
 
-    BuiltNode BuildNode(const NodeSpec& node, Frame& frame, Scene* scene, GameObject* parent, const std::string& path);
+    BuiltNode BuildNode(const NodeSpec& node, Frame& frame, Scene* scene, GameObject* parent,
+                        const std::string& path);
     GameObject* Resolve(const Frame& frame, const std::string& path, std::string& whyNot) const;
 
     std::deque<Frame> frames_;  // a deque keeps frame addresses stable while nested prefabs add frames

@@ -17,7 +17,8 @@ const std::set<std::string> kNodeKeys{"name",     "tag",   "layer",      "active
 
 class Reader {
 public:
-    Reader(const std::string& document, std::vector<std::string>& errors) : document_(document), errors_(errors) {}
+    Reader(const std::string& document, std::vector<std::string>& errors)
+        : document_(document), errors_(errors) {}
 
     void Error(const std::string& objectPath, const std::string& message) {
         errors_.push_back(document_ + ": object " + objectPath + ": " + message);
@@ -43,8 +44,10 @@ public:
             Error(path, std::string("expected an object, got ") + j.type_name());
             return false;
         }
-        if (auto name = j.find("name"); name != j.end() && name->is_string() && !name->get<std::string>().empty())
-            path = parentPath.empty() ? name->get<std::string>() : parentPath + "/" + name->get<std::string>();
+        if (auto name = j.find("name");
+            name != j.end() && name->is_string() && !name->get<std::string>().empty())
+            path =
+                parentPath.empty() ? name->get<std::string>() : parentPath + "/" + name->get<std::string>();
 
         for (auto& [key, value] : j.items())
             if (!kNodeKeys.count(key)) Error(path, "unknown key \"" + key + "\"");
@@ -54,7 +57,8 @@ public:
                 Error(path, "\"prefab\" must be a resource path, got " + prefab->dump());
             } else {
                 out.prefab = Prefab::Load(prefab->get<std::string>());
-                if (!out.prefab) Error(path, "prefab \"" + prefab->get<std::string>() + "\" could not be loaded");
+                if (!out.prefab)
+                    Error(path, "prefab \"" + prefab->get<std::string>() + "\" could not be loaded");
             }
         }
 

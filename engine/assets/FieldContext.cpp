@@ -12,7 +12,9 @@ void FieldContext::Fail(const std::string& field, const std::string& message) {
     errors_.push_back(where_ + ", field " + field + ": " + message);
 }
 
-void FieldContext::MarkRead(const std::string& key) { read_.insert(key); }
+void FieldContext::MarkRead(const std::string& key) {
+    read_.insert(key);
+}
 
 std::vector<std::string> FieldContext::UnreadKeys() const {
     std::vector<std::string> unread;
@@ -39,14 +41,24 @@ GameObject* FieldContext::Resolve(const std::string& path, const std::string& fi
     return target;
 }
 
-bool FieldContext::ReadFloat(const nlohmann::json& f, const std::string& k, float& out) { return ReadOne(f, k, out); }
-bool FieldContext::ReadInt(const nlohmann::json& f, const std::string& k, int& out) { return ReadOne(f, k, out); }
-bool FieldContext::ReadBool(const nlohmann::json& f, const std::string& k, bool& out) { return ReadOne(f, k, out); }
+bool FieldContext::ReadFloat(const nlohmann::json& f, const std::string& k, float& out) {
+    return ReadOne(f, k, out);
+}
+bool FieldContext::ReadInt(const nlohmann::json& f, const std::string& k, int& out) {
+    return ReadOne(f, k, out);
+}
+bool FieldContext::ReadBool(const nlohmann::json& f, const std::string& k, bool& out) {
+    return ReadOne(f, k, out);
+}
 bool FieldContext::ReadString(const nlohmann::json& f, const std::string& k, std::string& out) {
     return ReadOne(f, k, out);
 }
-bool FieldContext::ReadVec2(const nlohmann::json& f, const std::string& k, glm::vec2& out) { return ReadOne(f, k, out); }
-bool FieldContext::ReadVec3(const nlohmann::json& f, const std::string& k, glm::vec3& out) { return ReadOne(f, k, out); }
+bool FieldContext::ReadVec2(const nlohmann::json& f, const std::string& k, glm::vec2& out) {
+    return ReadOne(f, k, out);
+}
+bool FieldContext::ReadVec3(const nlohmann::json& f, const std::string& k, glm::vec3& out) {
+    return ReadOne(f, k, out);
+}
 bool FieldContext::ReadColor(const nlohmann::json& f, const std::string& k, glm::vec4& out) {
     return ReadOne(f, k, out);
 }

@@ -22,7 +22,8 @@ void LogAll(const std::vector<std::string>& errors) {
 }
 }  // namespace
 
-std::shared_ptr<Prefab> Prefab::FromDocument(std::optional<DocumentSpec> document, std::vector<std::string>& errors) {
+std::shared_ptr<Prefab> Prefab::FromDocument(std::optional<DocumentSpec> document,
+                                             std::vector<std::string>& errors) {
     if (!document) return nullptr;
     if (document->objects.size() != 1) {
         errors.push_back(document->name + ": a prefab holds exactly one top-level object, this one has " +

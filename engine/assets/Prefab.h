@@ -39,7 +39,8 @@ public:
     static void RegisterLoader();
 
 private:
-    static std::shared_ptr<Prefab> FromDocument(std::optional<DocumentSpec> document, std::vector<std::string>& errors);
+    static std::shared_ptr<Prefab> FromDocument(std::optional<DocumentSpec> document,
+                                                std::vector<std::string>& errors);
     DocumentSpec document_;
 };
 

@@ -25,7 +25,9 @@ void ResourceLoaders::RegisterErased(std::type_index type, ErasedLoader loader) 
         it = it->first.first == type ? s.cache.erase(it) : std::next(it);
 }
 
-bool ResourceLoaders::HasErased(std::type_index type) { return S().loaders.count(type) > 0; }
+bool ResourceLoaders::HasErased(std::type_index type) {
+    return S().loaders.count(type) > 0;
+}
 
 std::shared_ptr<void> ResourceLoaders::LoadErased(std::type_index type, const std::string& typeName,
                                                   const std::string& path) {
@@ -48,8 +50,12 @@ std::shared_ptr<void> ResourceLoaders::LoadErased(std::type_index type, const st
     return resource;
 }
 
-size_t ResourceLoaders::CachedCount() { return S().cache.size(); }
-void ResourceLoaders::ClearCache() { S().cache.clear(); }
+size_t ResourceLoaders::CachedCount() {
+    return S().cache.size();
+}
+void ResourceLoaders::ClearCache() {
+    S().cache.clear();
+}
 
 void ResourceLoaders::Reset() {
     S().cache.clear();

@@ -25,9 +25,10 @@ public:
     // Replaces any loader of T and forgets the cached resources of T.
     template <class T>
     static void Register(Loader<T> loader) {
-        RegisterErased(typeid(T), [loader = std::move(loader)](const std::string& path) -> std::shared_ptr<void> {
-            return loader(path);
-        });
+        RegisterErased(typeid(T),
+                       [loader = std::move(loader)](const std::string& path) -> std::shared_ptr<void> {
+                           return loader(path);
+                       });
     }
 
     template <class T>
@@ -53,7 +54,8 @@ private:
     using ErasedLoader = std::function<std::shared_ptr<void>(const std::string&)>;
     static void RegisterErased(std::type_index type, ErasedLoader loader);
     static bool HasErased(std::type_index type);
-    static std::shared_ptr<void> LoadErased(std::type_index type, const std::string& typeName, const std::string& path);
+    static std::shared_ptr<void> LoadErased(std::type_index type, const std::string& typeName,
+                                            const std::string& path);
 };
 
 }  // namespace engine

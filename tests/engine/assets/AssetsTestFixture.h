@@ -82,7 +82,8 @@ protected:
         std::filesystem::create_directories(root_);
         oldRoots_ = engine::Resources::Roots();
         engine::Resources::SetRoots({root_.string()});
-        oldSink_ = engine::Log::SetSink([this](engine::LogLevel, const std::string& line) { log_.push_back(line); });
+        oldSink_ =
+            engine::Log::SetSink([this](engine::LogLevel, const std::string& line) { log_.push_back(line); });
     }
     void TearDown() override {
         engine::FrameLoop::Reset();

@@ -43,7 +43,9 @@ struct Rejected {
     const char* kind;  // which reader
     const char* message;
 };
-void PrintTo(const Rejected& r, std::ostream* os) { *os << r.kind << " " << r.json; }
+void PrintTo(const Rejected& r, std::ostream* os) {
+    *os << r.kind << " " << r.json;
+}
 
 class FieldContextRejectTest : public ::testing::TestWithParam<Rejected> {};
 
@@ -101,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FieldContextRejectTest,
                                            Rejected{"[1, 2, 3, 4, 5]", "color", "expected a colour"},
                                            Rejected{"[1, 2.5]", "list", "field v[1]: expected an integer"},
                                            Rejected{"{\"v\": 1}", "list", "expected a list"},
-                                           Rejected{"\"House\"", "ref", "expected {\"ref\": \"path\"} or null"},
+                                           Rejected{"\"House\"", "ref",
+                                                    "expected {\"ref\": \"path\"} or null"},
                                            Rejected{"{\"ref\": \"House\"}", "ref", "reference \"House\""}));
 
 TEST(FieldContextTest, AbsentFieldsAreNotErrorsAndUnreadOnesAreListed) {

@@ -47,7 +47,8 @@ TEST_F(PrefabTest, EachInstanceIsAnIndependentCopy) {
     EXPECT_EQ(pb->label, "kitten");
     EXPECT_EQ(b->name, "Kitten");
 
-    EXPECT_EQ(a->transform().localPosition, glm::vec3(0, 1, 0)) << "without a position the prefab's own stays";
+    EXPECT_EQ(a->transform().localPosition, glm::vec3(0, 1, 0))
+        << "without a position the prefab's own stays";
     EXPECT_TRUE(glm::all(glm::epsilonEqual(b->transform().position(), glm::vec3(5, 0, 0), 1e-5f)));
     EXPECT_TRUE(glm::all(glm::epsilonEqual(b->transform().eulerAngles(), glm::vec3(0, 180, 0), 1e-3f)));
     // Both woke, each after its fields were set.
@@ -90,7 +91,8 @@ TEST_F(PrefabTest, PrefabNodeAppliesOnlyTheOverridesItNames) {
     EXPECT_FLOAT_EQ(probe->speed, 9);
     EXPECT_EQ(probe->label, "kitten") << "fields the override leaves out keep the prefab's values";
     EXPECT_EQ(probe->target, tom->FindChild("Tail")) << "the prefab's own reference survives the renaming";
-    EXPECT_EQ(probe->peer, scene->Find("House/Bowl")->GetComponent<Probe>()) << "override refs are scene paths";
+    EXPECT_EQ(probe->peer, scene->Find("House/Bowl")->GetComponent<Probe>())
+        << "override refs are scene paths";
     EXPECT_NE(tom->GetComponent<Marker>(), nullptr);
     EXPECT_NE(tom->FindChild("Bell"), nullptr);
     EXPECT_NE(tom->FindChild("Tail"), nullptr);
@@ -107,8 +109,10 @@ TEST_F(PrefabTest, FailedInstantiateLeavesNothing) {
     EXPECT_EQ(broken->Instantiate(house), nullptr);
     EXPECT_TRUE(house->children().empty());
     EXPECT_TRUE(g_events.empty());
-    EXPECT_NE(LogText().find("CatPrefabs/Broken.json: object Broken/Paw, component Probe, field count: expected an integer"),
-              std::string::npos)
+    EXPECT_NE(
+        LogText().find(
+            "CatPrefabs/Broken.json: object Broken/Paw, component Probe, field count: expected an integer"),
+        std::string::npos)
         << LogText();
 }
 

@@ -61,7 +61,8 @@ TEST_F(SceneDocumentTest, BuildsObjectsTransformsAndEveryFieldKind) {
     EXPECT_EQ(probe->anchor, &scene->Find("Garden")->transform());
     EXPECT_EQ(probe->watched.Get(), scene->Find("House"));
     EXPECT_EQ(probe->weights, (std::vector<float>{0.5f, 2, 3}));
-    EXPECT_EQ(probe->friends, (std::vector<GameObject*>{scene->Find("Garden"), nullptr, scene->Find("House/Bowl")}));
+    EXPECT_EQ(probe->friends,
+              (std::vector<GameObject*>{scene->Find("Garden"), nullptr, scene->Find("House/Bowl")}));
 
     auto* fish = scene->Find("House/Bowl/Fish")->GetComponent<Probe>();
     EXPECT_EQ(fish->tint, glm::vec4(0, 0.5f, 1, 1));
@@ -99,16 +100,20 @@ struct FaultCase {
     std::string document;
     std::vector<std::string> expected;  // substrings of the log
 };
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class SceneDocumentFaultTest : public SceneDocumentTest, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(SceneDocumentFaultTest, FailsNamingFileAndObjectAndLeavesNothing) {
     const FaultCase& c = GetParam();
     Write("Scenes/Bad.json", c.document);
-    Write("Prefabs/Loop.json", R"({"objects": [{"name": "Loop", "children": [{"prefab": "Prefabs/Loop"}]}]})");
-    Write("Prefabs/BadRef.json",
-          R"({"objects": [{"name": "Toy", "components": [{"type": "Probe", "target": {"ref": "Toy/Gone"}}]}]})");
+    Write("Prefabs/Loop.json",
+          R"({"objects": [{"name": "Loop", "children": [{"prefab": "Prefabs/Loop"}]}]})");
+    Write(
+        "Prefabs/BadRef.json",
+        R"({"objects": [{"name": "Toy", "components": [{"type": "Probe", "target": {"ref": "Toy/Gone"}}]}]})");
 
     Scene scene;
     scene.name = "Bad";
@@ -116,7 +121,8 @@ TEST_P(SceneDocumentFaultTest, FailsNamingFileAndObjectAndLeavesNothing) {
     EXPECT_TRUE(scene.GetRootGameObjects().empty());
     EXPECT_TRUE(g_events.empty()) << g_events.front();
     std::string log = LogText();
-    for (auto& part : c.expected) EXPECT_NE(log.find(part), std::string::npos) << "missing \"" << part << "\" in:\n" << log;
+    for (auto& part : c.expected)
+        EXPECT_NE(log.find(part), std::string::npos) << "missing \"" << part << "\" in:\n" << log;
 
     // Through the scene manager: no scene stays loaded.
     EXPECT_EQ(SceneManager::LoadScene("Bad"), nullptr);
@@ -128,48 +134,66 @@ const char* kAwakeWitness = R"({"name": "Witness", "components": [{"type": "Prob
 INSTANTIATE_TEST_SUITE_P(
     Faults, SceneDocumentFaultTest,
     ::testing::Values(
-        FaultCase{"malformed JSON", R"({"objects": [{"name": "Cat",]})",
+        FaultCase{"malformed JSON",
+                  R"({"objects": [{"name": "Cat",]})",
                   {"Scenes/Bad.json: malformed JSON", "line 1"}},
-        FaultCase{"objects not a list", R"({"objects": {}})", {"Scenes/Bad.json: \"objects\" must be a list"}},
-        FaultCase{"unknown component type",
-                  R"({"objects": [{"name": "House", "children": [{"name": "Cat", "components": [{"type": "Nope"}]}]}]})",
-                  {"Scenes/Bad.json: object House/Cat: unknown component type \"Nope\""}},
-        FaultCase{"unknown key", R"({"objects": [{"name": "Cat", "colour": 1}]})",
+        FaultCase{
+            "objects not a list", R"({"objects": {}})", {"Scenes/Bad.json: \"objects\" must be a list"}},
+        FaultCase{
+            "unknown component type",
+            R"({"objects": [{"name": "House", "children": [{"name": "Cat", "components": [{"type": "Nope"}]}]}]})",
+            {"Scenes/Bad.json: object House/Cat: unknown component type \"Nope\""}},
+        FaultCase{"unknown key",
+                  R"({"objects": [{"name": "Cat", "colour": 1}]})",
                   {"Scenes/Bad.json: object Cat: unknown key \"colour\""}},
-        FaultCase{"bad transform", R"({"objects": [{"name": "Cat", "position": [1, 2]}]})",
+        FaultCase{"bad transform",
+                  R"({"objects": [{"name": "Cat", "position": [1, 2]}]})",
                   {"object Cat: \"position\" must be [x, y, z]"}},
-        FaultCase{"layer out of range", R"({"objects": [{"name": "Cat", "layer": 32}]})", {"object Cat: \"layer\""}},
-        FaultCase{"nameless object", R"({"objects": [{"name": "House", "children": [{"tag": "x"}]}]})",
+        FaultCase{"layer out of range",
+                  R"({"objects": [{"name": "Cat", "layer": 32}]})",
+                  {"object Cat: \"layer\""}},
+        FaultCase{"nameless object",
+                  R"({"objects": [{"name": "House", "children": [{"tag": "x"}]}]})",
                   {"object House/children[0]: has no \"name\""}},
-        FaultCase{"bad field type",
-                  (std::string(R"({"objects": [)") + kAwakeWitness +
-                   R"(, {"name": "House", "children": [{"name": "Cat", "components": [{"type": "Probe", "speed": "fast"}]}]}]})"),
-                  {"Scenes/Bad.json: object House/Cat, component Probe, field speed: expected a number"}},
-        FaultCase{"dangling reference",
-                  R"({"objects": [{"name": "House", "children": [{"name": "Cat", "components": [{"type": "Probe", "target": {"ref": "House/Nobody"}}]}]}]})",
-                  {"Scenes/Bad.json: object House/Cat, component Probe, field target: reference \"House/Nobody\""}},
-        FaultCase{"reference to an object without the component",
-                  R"({"objects": [{"name": "Cat", "components": [{"type": "Probe", "peer": {"ref": "Bowl"}}]}, {"name": "Bowl"}]})",
-                  {"object Cat, component Probe, field peer: the object at \"Bowl\" has no Probe"}},
+        FaultCase{
+            "bad field type",
+            (std::string(R"({"objects": [)") + kAwakeWitness +
+             R"(, {"name": "House", "children": [{"name": "Cat", "components": [{"type": "Probe", "speed": "fast"}]}]}]})"),
+            {"Scenes/Bad.json: object House/Cat, component Probe, field speed: expected a number"}},
+        FaultCase{
+            "dangling reference",
+            R"({"objects": [{"name": "House", "children": [{"name": "Cat", "components": [{"type": "Probe", "target": {"ref": "House/Nobody"}}]}]}]})",
+            {"Scenes/Bad.json: object House/Cat, component Probe, field target: reference \"House/Nobody\""}},
+        FaultCase{
+            "reference to an object without the component",
+            R"({"objects": [{"name": "Cat", "components": [{"type": "Probe", "peer": {"ref": "Bowl"}}]}, {"name": "Bowl"}]})",
+            {"object Cat, component Probe, field peer: the object at \"Bowl\" has no Probe"}},
         FaultCase{"bad list element",
                   R"({"objects": [{"name": "Cat", "components": [{"type": "Probe", "weights": [1, "x"]}]}]})",
                   {"object Cat, component Probe, field weights[1]: expected a number"}},
-        FaultCase{"misspelt field", R"({"objects": [{"name": "Cat", "components": [{"type": "Probe", "sped": 2}]}]})",
+        FaultCase{"misspelt field",
+                  R"({"objects": [{"name": "Cat", "components": [{"type": "Probe", "sped": 2}]}]})",
                   {"object Cat, component Probe, field sped: unknown field"}},
         FaultCase{"field on a type without fields",
                   R"({"objects": [{"name": "Cat", "components": [{"type": "Marker", "size": 2}]}]})",
                   {"object Cat, component Marker, field size: unknown field"}},
-        FaultCase{"missing prefab", R"({"objects": [{"name": "Cat", "prefab": "Missing/Thing"}]})",
-                  {"Missing/Thing丢失", "Scenes/Bad.json: object Cat: prefab \"Missing/Thing\" could not be loaded"}},
-        FaultCase{"prefab containing itself", R"({"objects": [{"prefab": "Prefabs/Loop"}]})",
+        FaultCase{"missing prefab",
+                  R"({"objects": [{"name": "Cat", "prefab": "Missing/Thing"}]})",
+                  {"Missing/Thing丢失",
+                   "Scenes/Bad.json: object Cat: prefab \"Missing/Thing\" could not be loaded"}},
+        FaultCase{"prefab containing itself",
+                  R"({"objects": [{"prefab": "Prefabs/Loop"}]})",
                   {"Prefabs/Loop.json: the prefab contains itself"}},
-        FaultCase{"bad reference inside a prefab",
-                  R"({"objects": [{"name": "Room", "children": [{"prefab": "Prefabs/BadRef", "name": "Toy1"}]}]})",
-                  {"Prefabs/BadRef.json: object Toy, component Probe (instance at Scenes/Bad.json: Room/Toy1), field "
-                   "target: reference \"Toy/Gone\""}}),
+        FaultCase{
+            "bad reference inside a prefab",
+            R"({"objects": [{"name": "Room", "children": [{"prefab": "Prefabs/BadRef", "name": "Toy1"}]}]})",
+            {"Prefabs/BadRef.json: object Toy, component Probe (instance at Scenes/Bad.json: Room/Toy1), "
+             "field "
+             "target: reference \"Toy/Gone\""}}),
     [](const ::testing::TestParamInfo<FaultCase>& info) {
         std::string name;
-        for (char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        for (char ch : std::string(info.param.what))
+            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
 
