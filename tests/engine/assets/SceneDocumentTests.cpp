@@ -93,6 +93,22 @@ TEST_F(SceneDocumentTest, CanLoadAnswersFromTheFileWithoutBuilding) {
     EXPECT_NE(LogText().find("Scenes/Nowhere丢失"), std::string::npos) << LogText();
 }
 
+class Bell : public Component {
+public:
+    int rings = 0;
+};
+
+TEST_F(SceneDocumentTest, ReaderGivenAtRegistrationReadsItsType) {
+    RegisterComponent<Bell>("DoorBell", [](Bell& bell, const nlohmann::json& f, FieldContext& ctx) {
+        ctx.ReadInt(f, "rings", bell.rings);
+    });
+    Write("Scenes/Door.json",
+          R"({"objects": [{"name": "Door", "components": [{"type": "DoorBell", "rings": 3}]}]})");
+    Scene* scene = SceneManager::LoadScene("Door");
+    ASSERT_NE(scene, nullptr) << LogText();
+    EXPECT_EQ(scene->Find("Door")->GetComponent<Bell>()->rings, 3);
+}
+
 // One document per kind of fault; each must fail as a whole, name the file and the object, and leave
 // nothing behind (no objects, no Awake, no OnDestroy).
 struct FaultCase {
