@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ResourceLoaders.h"
+
 namespace engine {
 
 // Shipped data under the assets folder, addressed by resource path without extension
@@ -21,6 +23,13 @@ public:
     static std::optional<std::string> LoadText(const std::string& path);
     // Logs the missing-resource line: the name followed by "丢失".
     static void LogMissing(const std::string& name);
+
+    // A typed resource through the loader registered for T (see ResourceLoaders), cached by path.
+    // nullptr, after logging "<path>丢失", when it cannot be loaded.
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path) {
+        return ResourceLoaders::Load<T>(path);
+    }
 };
 
 }  // namespace engine

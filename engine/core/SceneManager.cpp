@@ -12,6 +12,7 @@ struct State {
     std::vector<std::string> buildList;
     std::map<std::string, SceneManager::Builder> builders;
     std::function<bool(Scene&)> documentLoader;
+    std::function<bool(const std::string&)> hasDocument;
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* active = nullptr;
     std::unique_ptr<Scene> persistent;
@@ -48,13 +49,19 @@ void SceneManager::RegisterBuilder(const std::string& sceneName, Builder builder
     S().builders[sceneName] = std::move(builder);
 }
 
-void SceneManager::SetDocumentLoader(std::function<bool(Scene&)> loader) { S().documentLoader = std::move(loader); }
+void SceneManager::SetDocumentLoader(std::function<bool(Scene&)> loader,
+                                     std::function<bool(const std::string&)> hasDocument) {
+    S().documentLoader = std::move(loader);
+    S().hasDocument = std::move(hasDocument);
+}
 
 bool SceneManager::CanLoad(const std::string& sceneName) {
     if (sceneName == "Untitled" || S().builders.count(sceneName)) return true;
     if (!S().documentLoader) return false;
+    if (S().hasDocument) return S().hasDocument(sceneName);
     Scene probe;
     probe.name = sceneName;
+    DeferredActivation batch;  // the probe's objects go again before any of them wakes
     bool ok = S().documentLoader(probe);
     DestroyScene(probe);
     return ok;

@@ -42,7 +42,10 @@ public:
 
     static void RegisterBuilder(const std::string& sceneName, Builder builder);
     // Used when no builder is registered; returns false when it has no content for the name.
-    static void SetDocumentLoader(std::function<bool(Scene&)> loader);
+    // `hasDocument` answers CanLoad without building anything; without it CanLoad builds the scene
+    // into a throw-away probe (no Awake runs there).
+    static void SetDocumentLoader(std::function<bool(Scene&)> loader,
+                                  std::function<bool(const std::string&)> hasDocument = {});
     static bool CanLoad(const std::string& sceneName);
 
     // Loads at once. Single mode unloads every other scene first. nullptr (and an error log) when the

@@ -1,0 +1,65 @@
+#include "ResourceLoaders.h"
+
+#include <map>
+#include <utility>
+
+#include "Resources.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+struct State {
+    std::map<std::type_index, ResourceLoaders::Loader<void>> loaders;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+};
+State& S() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+void ResourceLoaders::RegisterErased(std::type_index type, ErasedLoader loader) {
+    auto& s = S();
+    s.loaders[type] = std::move(loader);
+    for (auto it = s.cache.begin(); it != s.cache.end();)
+        it = it->first.first == type ? s.cache.erase(it) : std::next(it);
+}
+
+bool ResourceLoaders::HasErased(std::type_index type) {
+    return S().loaders.count(type) > 0;
+}
+
+std::shared_ptr<void> ResourceLoaders::LoadErased(std::type_index type, const std::string& typeName,
+                                                  const std::string& path) {
+    auto& s = S();
+    auto key = std::make_pair(type, path);
+    if (auto hit = s.cache.find(key); hit != s.cache.end()) return hit->second;
+    auto loader = s.loaders.find(type);
+    if (loader == s.loaders.end()) {
+        Log::Error("no loader for resources of type " + typeName + " (asked for " + path + ")");
+        return nullptr;
+    }
+    // Copied: a loader may load further resources (a prefab its nested prefabs) and so touch the map.
+    ErasedLoader load = loader->second;
+    std::shared_ptr<void> resource = load(path);
+    if (!resource) {
+        Resources::LogMissing(path);
+        return nullptr;
+    }
+    s.cache[key] = resource;
+    return resource;
+}
+
+size_t ResourceLoaders::CachedCount() {
+    return S().cache.size();
+}
+void ResourceLoaders::ClearCache() {
+    S().cache.clear();
+}
+
+void ResourceLoaders::Reset() {
+    S().cache.clear();
+    S().loaders.clear();
+}
+
+}  // namespace engine
