@@ -1,0 +1,116 @@
+#include "InputScriptPlayer.h"
+
+#include <algorithm>
+
+#include "Input.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+// Game time sums float frame steps; this keeps "wait 1" from missing its frame by a rounding error.
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
+InputScriptPlayer::InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
+
+void InputScriptPlayer::Fail(const ScriptCommand& c, const std::string& message) {
+    failed_ = true;
+    error_ = "line " + std::to_string(c.line) + ": " + message;
+    Log::Error("input script " + error_);
+    FrameLoop::RequestQuit();
+}
+
+void InputScriptPlayer::Advance() {
+    using K = ScriptCommand::Kind;
+    bool frameUsed = false;
+    while (!finished()) {
+        const ScriptCommand& c = script_.commands()[next_];
+        bool takesFrame = c.kind != K::Wait && c.kind != K::Quit;
+        if (takesFrame && frameUsed) return;
+        switch (c.kind) {
+            case K::Press:
+                Input::InjectPress(c.point);
+                break;
+            case K::Move:
+                Input::InjectMove(c.point);
+                break;
+            case K::Release:
+                Input::InjectRelease(c.point);
+                break;
+            case K::Tap:
+                Input::InjectPress(c.point);
+                Input::InjectRelease(c.point);
+                break;
+            case K::Key:
+                Input::InjectKey(c.text, true);
+                Input::InjectKey(c.text, false);
+                break;
+            case K::TapObject: {
+                std::optional<glm::vec2> at = locator_ ? locator_(c.text) : std::nullopt;
+                if (!at) return Fail(c, "tap-object: object '" + c.text + "' not found on screen");
+                Input::InjectPress(*at);
+                Input::InjectRelease(*at);
+                break;
+            }
+            case K::DragObject:
+                frameUsed = true;
+                if (!RunDrag(c)) return;
+                break;
+            case K::Wait:
+                if (!waiting_) {
+                    waiting_ = true;
+                    waitUntil_ = Time::time() + c.seconds;
+                }
+                if (Time::time() + kTimeTolerance < waitUntil_) return;
+                waiting_ = false;
+                break;
+            case K::Screenshot:
+                if (!screenshot_) return Fail(c, "screenshot: this run cannot take screenshots");
+                if (!screenshot_(c.text)) return Fail(c, "screenshot: could not save '" + c.text + "'");
+                break;
+            case K::Quit:
+                FrameLoop::RequestQuit();
+                next_ = script_.commands().size();
+                return;
+        }
+        if (takesFrame) frameUsed = true;
+        ++next_;
+    }
+}
+
+bool InputScriptPlayer::RunDrag(const ScriptCommand& c) {
+    double now = Time::unscaledTime();
+    switch (dragStage_) {
+        case DragStage::NotStarted: {
+            std::optional<glm::vec2> at = locator_ ? locator_(c.text) : std::nullopt;
+            if (!at) {
+                Fail(c, "drag-object: object '" + c.text + "' not found on screen");
+                return false;
+            }
+            dragFrom_ = *at;
+            dragPressedAt_ = now;
+            Input::InjectPress(dragFrom_);
+            dragStage_ = DragStage::Holding;
+            return false;
+        }
+        case DragStage::Holding:
+        case DragStage::Moving: {
+            double moveStart = dragPressedAt_ + kDragHoldSeconds;
+            if (now + kTimeTolerance < moveStart) return false;
+            float t =
+                static_cast<float>(std::min(1.0, (now - moveStart) / kDragMoveSeconds + kTimeTolerance));
+            Input::InjectMove(dragFrom_ + (c.point - dragFrom_) * std::min(t, 1.0f));
+            dragStage_ = t >= 1.0f ? DragStage::Releasing : DragStage::Moving;
+            return false;
+        }
+        case DragStage::Releasing:
+            Input::InjectRelease(c.point);
+            dragStage_ = DragStage::NotStarted;
+            return true;
+    }
+    return false;
+}
+
+}  // namespace engine
