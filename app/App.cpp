@@ -1,15 +1,22 @@
 #include "App.h"
 
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 
+#include "engine/assets/BuildList.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneDocument.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
+#include "engine/input/InputSystem.h"
 #include "game/foundation/DataValidator.h"
 
 using namespace engine;
@@ -54,20 +61,64 @@ int App::Run() {
     }
 }
 
+std::optional<std::string> App::StartSceneName(std::string& error) {
+    if (!options_.scene) return SceneManager::NameOfBuildIndex(0);
+    const std::string& s = *options_.scene;
+    bool numeric = !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+    std::string name = numeric ? SceneManager::NameOfBuildIndex(std::stoi(s.substr(0, 6))) : s;
+    if (name.empty() || !SceneManager::CanLoad(name)) {
+        error = "--scene: there is no scene \"" + s + "\"";
+        return std::nullopt;
+    }
+    return name;
+}
+
 int App::RunGame() {
     if (options_.now) WallClock::SetInjected(*DateTime::Parse(*options_.now));
     if (options_.seed) Random::Seed(*options_.seed);
+
+    InstallSceneDocumentLoader();
+    if (!LoadBuildList()) return 1;
+    std::string error;
+    auto startScene = StartSceneName(error);
+    if (!startScene) {
+        std::cerr << "purrhaven: " << error << "\n\n" << UsageText();
+        return 2;
+    }
+
+    std::unique_ptr<InputScriptPlayer> player;
+    if (options_.script) {
+        auto script = InputScript::Load(*options_.script, error);
+        if (!script) {
+            std::cerr << "purrhaven: " << error << "\n";
+            return 2;
+        }
+        player = std::make_unique<InputScriptPlayer>(std::move(*script));
+    }
+
+    AudioDevice::Open({.headless = options_.headless});
+    InputSystem::Install(false);
+    InputSystem::SetScriptPlayer(player.get());
+
+    if (SceneManager::CanLoad(*startScene))
+        SceneManager::LoadScene(*startScene);
+    else
+        Log::Warning("the first scene " + *startScene + " is not there yet; running an empty world");
 
     const float frame = 1.0f / 60.0f;
     long frames = 0;
     while (!FrameLoop::QuitRequested()) {
         if (options_.frames && frames >= *options_.frames) break;
         if (options_.seconds && Time::time() >= *options_.seconds - 1e-9) break;
+        if (player && player->finished() && !options_.frames && !options_.seconds) break;
         FrameLoop::Step(frame);
         ++frames;
-        if (!options_.headless && !options_.frames && !options_.seconds) break;  // no window yet
+        if (!options_.headless && !options_.frames && !options_.seconds && !player) break;  // no window yet
     }
+    int status = player && player->failed() ? 1 : 0;
     FrameLoop::NotifyQuit();
+    InputSystem::SetScriptPlayer(nullptr);
     FrameLoop::Reset();
-    return 0;
+    AudioDevice::Close();
+    return status;
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "CommandLine.h"
 
@@ -15,6 +17,8 @@ private:
     // Checks every data file; writes each problem as a line to `out`. True when there is none.
     bool CheckData(std::ostream& out);
     int RunGame();
+    // The scene to start in: --scene (a name or a build index) or build index 0.
+    std::optional<std::string> StartSceneName(std::string& error);
 
     AppOptions options_;
 };
