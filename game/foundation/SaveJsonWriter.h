@@ -2,64 +2,98 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/foundation/SaveRecord.h"
 
-// Turns a save record into JSON: every field in declaration order under its own name; an unset text
-// or list is null; a map with integer keys is an object whose member names are the keys in decimal.
+// Writes a save record as compact JSON (no indentation, no line breaks): every field in declaration
+// order under its own name; an unset text or list is null; a map with integer keys is an object whose
+// member names are the keys in decimal. Texts are written as UTF-8; bytes that are not UTF-8 become
+// U+FFFD, so the text always reads back.
 class SaveJsonWriter {
 public:
-    using Json = nlohmann::ordered_json;
-
-    template <SaveRecord T>
-    static Json ToJson(const T& record) {
-        Json out = Json::object();
-        T::Fields(record, [&out](const char* name, const auto& value, auto... form) {
-            if constexpr (sizeof...(form) > 0)
-                out.emplace(name, MinutesOnly(value));
-            else
-                out.emplace(name, ToJson(value));
-        });
-        return out;
-    }
-
-    // Compact text: no indentation, no line breaks; bytes that are not UTF-8 become U+FFFD.
     template <SaveRecord T>
     static std::string ToText(const T& record) {
-        return ToJson(record).dump(-1, ' ', false, Json::error_handler_t::replace);
-    }
-
-    static Json ToJson(int32_t value) { return value; }
-    static Json ToJson(bool value) { return value; }
-    static Json ToJson(const std::string& value) { return value; }
-
-    template <class E>
-    static Json ToJson(const std::optional<E>& value) {
-        return value ? ToJson(*value) : Json(nullptr);
-    }
-
-    template <class E>
-    static Json ToJson(const std::vector<E>& values) {
-        Json out = Json::array();
-        for (const auto& v : values) out.push_back(ToJson(static_cast<const E&>(v)));
+        std::string out;
+        out.reserve(8192);
+        Write(out, record);
         return out;
     }
 
+private:
+    template <SaveRecord T>
+    static void Write(std::string& out, const T& record) {
+        out += '{';
+        bool first = true;
+        T::Fields(record, [&out, &first](const char* name, const auto& value, auto... form) {
+            if (!first) out += ',';
+            first = false;
+            WriteString(out, name);
+            out += ':';
+            if constexpr (sizeof...(form) > 0)
+                WriteString(out, MinutesOnly(value));
+            else
+                Write(out, value);
+        });
+        out += '}';
+    }
+
+    static void Write(std::string& out, int32_t value) { out += std::to_string(value); }
+    static void Write(std::string& out, bool value) { out += value ? "true" : "false"; }
+    static void Write(std::string& out, const std::string& value) { WriteString(out, value); }
+
+    template <class E>
+    static void Write(std::string& out, const std::optional<E>& value) {
+        if (value)
+            Write(out, *value);
+        else
+            out += "null";
+    }
+
+    template <class List>
+    static void WriteArray(std::string& out, const List& values) {
+        out += '[';
+        bool first = true;
+        for (const auto& v : values) {
+            if (!first) out += ',';
+            first = false;
+            Write(out, v);
+        }
+        out += ']';
+    }
+    template <class E>
+    static void Write(std::string& out, const std::vector<E>& values) {
+        WriteArray(out, values);
+    }
+    static void Write(std::string& out, const std::vector<bool>& values) {
+        out += '[';
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (i > 0) out += ',';
+            Write(out, static_cast<bool>(values[i]));
+        }
+        out += ']';
+    }
     template <class E, size_t N>
-    static Json ToJson(const std::array<E, N>& values) {
-        Json out = Json::array();
-        for (const E& v : values) out.push_back(ToJson(v));
-        return out;
+    static void Write(std::string& out, const std::array<E, N>& values) {
+        WriteArray(out, values);
     }
 
     template <class E>
-    static Json ToJson(const std::map<int32_t, E>& entries) {
-        Json out = Json::object();
-        for (const auto& [key, value] : entries) out.emplace(std::to_string(key), ToJson(value));
-        return out;
+    static void Write(std::string& out, const std::map<int32_t, E>& entries) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, value] : entries) {
+            if (!first) out += ',';
+            first = false;
+            out += '"';
+            out += std::to_string(key);
+            out += "\":";
+            Write(out, value);
+        }
+        out += '}';
     }
+
+    static void WriteString(std::string& out, std::string_view text);
 };

@@ -89,6 +89,18 @@ TEST_F(SaveDataTest, AFilledRecordReadsBackAsWritten) {
     EXPECT_EQ(back->decorateData.at(2).lockState, (std::vector<bool>{false, true, true}));
 }
 
+TEST_F(SaveDataTest, TextsAreEscapedAndAlwaysWrittenAsUtf8) {
+    PlayerData data;
+    data.date = "小白 \"quoted\" back\\slash\n\t\x01 end";
+    data.offlineDate = "bad \xff\xc3 byte \xed\xa0\x80 surrogate";
+    const std::string text = data.ToString();
+    EXPECT_EQ(text.find('\n'), std::string::npos);  // compact: one line
+    nlohmann::json json = nlohmann::json::parse(text);  // valid JSON and valid UTF-8
+    EXPECT_EQ(json["date"], data.date);
+    EXPECT_EQ(PlayerData::Parse(text).date, data.date);
+    EXPECT_EQ(json["offlineDate"].get<std::string>(), "bad \uFFFD\uFFFD byte \uFFFD\uFFFD\uFFFD surrogate");
+}
+
 TEST_F(SaveDataTest, ValuesInTheTextReplaceDefaultsWholesale) {
     const std::string text =
         R"({"coin":5,"unknownField":{"x":1},"waterPark":{"propsNum":[0,5,1]},)"
