@@ -11,7 +11,8 @@ using engine::PreferenceValue;
 
 namespace {
 
-const char* kUsage = "usage: purrhaven [--prefs PATH] prefs list | get KEY | set [--int] KEY VALUE | delete KEY";
+const char* kUsage =
+    "usage: purrhaven [--prefs PATH] prefs list | get KEY | set [--int] KEY VALUE | delete KEY";
 
 int Usage(std::ostream& err, const std::string& problem = "") {
     if (!problem.empty()) err << problem << "\n";
@@ -100,7 +101,8 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
         return 0;
     }
     if (command == "set") {
-        bool written = integer ? store.SetInt(key, *integer, &error) : store.SetString(key, operands[1], &error);
+        bool written =
+            integer ? store.SetInt(key, *integer, &error) : store.SetString(key, operands[1], &error);
         if (!written) {
             err << error << "\n";
             return 1;

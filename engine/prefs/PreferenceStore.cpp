@@ -51,7 +51,9 @@ std::string HomeFolder() {
 
 }  // namespace
 
-PreferenceStore::~PreferenceStore() { Close(); }
+PreferenceStore::~PreferenceStore() {
+    Close();
+}
 
 PreferenceStore& PreferenceStore::Default() {
     DefaultStore& d = TheDefault();
@@ -93,10 +95,13 @@ std::string PreferenceStore::NotOpen(const std::string& consequence) const {
     return reason + "; " + consequence;
 }
 
-std::string PreferenceStore::DatabaseMessage() const { return db_ ? sqlite3_errmsg(db_) : "not open"; }
+std::string PreferenceStore::DatabaseMessage() const {
+    return db_ ? sqlite3_errmsg(db_) : "not open";
+}
 
 bool PreferenceStore::Prepare(const char* sql, sqlite3_stmt** statement, std::string* error) {
-    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK) return true;
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK)
+        return true;
     return Fail("preference store " + path_ + ": cannot prepare a statement: " + DatabaseMessage(), error);
 }
 
@@ -115,12 +120,14 @@ bool PreferenceStore::Open(const std::string& path, std::string* error) {
     if (!parent.empty() && !std::filesystem::exists(parent, ec)) {
         std::filesystem::create_directories(parent, ec);
         if (ec) {
-            openError_ = "preference store " + path + ": cannot create the folder " + parent.string() + ": " + ec.message();
+            openError_ = "preference store " + path + ": cannot create the folder " + parent.string() + ": " +
+                         ec.message();
             return Fail(openError_, error);
         }
     }
 
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         openError_ = "preference store " + path + ": cannot open: " + DatabaseMessage();
         Close();
         return Fail(openError_, error);
@@ -137,16 +144,20 @@ bool PreferenceStore::Open(const std::string& path, std::string* error) {
             bool wal = sqlite3_step(mode) == SQLITE_ROW &&
                        std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0))) == "wal";
             sqlite3_finalize(mode);
-            if (!wal) ready = Fail("preference store " + path + ": cannot switch to the write-ahead journal: " + DatabaseMessage(), error);
+            if (!wal)
+                ready = Fail("preference store " + path +
+                                 ": cannot switch to the write-ahead journal: " + DatabaseMessage(),
+                             error);
         }
     }
     if (ready && (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
                   sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK))
         ready = Fail("preference store " + path + ": cannot set up the table: " + DatabaseMessage(), error);
     ready = ready && Prepare("SELECT value FROM prefs WHERE key = ?1", &get_, error) &&
-            Prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                    "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                    &upsert_, error) &&
+            Prepare(
+                "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                &upsert_, error) &&
             Prepare("DELETE FROM prefs WHERE key = ?1", &delete_, error) &&
             Prepare("SELECT key FROM prefs ORDER BY key", &keys_, error);
     if (!ready) {
@@ -159,8 +170,9 @@ bool PreferenceStore::Open(const std::string& path, std::string* error) {
 
 bool PreferenceStore::CheckShape(std::string* error) {
     sqlite3_stmt* schema = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT name, type FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", -1,
-                           &schema, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(
+            db_, "SELECT name, type FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", -1,
+            &schema, nullptr) != SQLITE_OK) {
         return Fail("preference store " + path_ + " is not an SQLite database (" + DatabaseMessage() +
                         "); the file was left untouched",
                     error);
@@ -186,18 +198,21 @@ bool PreferenceStore::CheckShape(std::string* error) {
                     error);
     if (!hasPrefs) {
         if (otherObjects == 0) return true;  // a new or empty database: the table is made next
-        return Fail("preference store " + path_ + " is an SQLite database of something else (no table prefs); " +
+        return Fail("preference store " + path_ +
+                        " is an SQLite database of something else (no table prefs); " +
                         "the file was left untouched",
                     error);
     }
     if (!prefsIsTable)
-        return Fail("preference store " + path_ + ": prefs is not a table; the file was left untouched", error);
+        return Fail("preference store " + path_ + ": prefs is not a table; the file was left untouched",
+                    error);
 
     // Exactly the columns key (TEXT, primary key) and value (no declared type, so integers stay integers).
     sqlite3_stmt* columns = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT name, upper(type), pk FROM pragma_table_info('prefs') ORDER BY cid", -1,
-                           &columns, nullptr) != SQLITE_OK)
-        return Fail("preference store " + path_ + ": cannot read the table shape: " + DatabaseMessage(), error);
+    if (sqlite3_prepare_v2(db_, "SELECT name, upper(type), pk FROM pragma_table_info('prefs') ORDER BY cid",
+                           -1, &columns, nullptr) != SQLITE_OK)
+        return Fail("preference store " + path_ + ": cannot read the table shape: " + DatabaseMessage(),
+                    error);
     std::string shape;
     while (sqlite3_step(columns) == SQLITE_ROW) {
         if (!shape.empty()) shape += ", ";
@@ -227,7 +242,8 @@ void PreferenceStore::SetBusyTimeout(int milliseconds) {
     if (db_) sqlite3_busy_timeout(db_, milliseconds);
 }
 
-PreferenceStore::Lookup PreferenceStore::Find(const std::string& key, PreferenceValue& value, std::string* error) {
+PreferenceStore::Lookup PreferenceStore::Find(const std::string& key, PreferenceValue& value,
+                                              std::string* error) {
     if (!db_) {
         Fail(NotOpen("nothing was read"), error);
         return Lookup::Failed;
@@ -251,7 +267,8 @@ PreferenceStore::Lookup PreferenceStore::Find(const std::string& key, Preference
                               static_cast<size_t>(sqlite3_column_bytes(get_, 0)));
             return Lookup::Found;
         default:
-            Fail("preference store " + path_ + ": key '" + key + "' holds neither a text nor an integer", error);
+            Fail("preference store " + path_ + ": key '" + key + "' holds neither a text nor an integer",
+                 error);
             return Lookup::OtherType;
     }
 }
@@ -280,7 +297,8 @@ bool PreferenceStore::HasKey(const std::string& key) {
 
 bool PreferenceStore::Write(sqlite3_stmt* statement, const std::string& key, std::string* error) {
     if (sqlite3_step(statement) == SQLITE_DONE) return true;
-    return Fail("preference store " + path_ + ": cannot write key '" + key + "': " + DatabaseMessage(), error);
+    return Fail("preference store " + path_ + ": cannot write key '" + key + "': " + DatabaseMessage(),
+                error);
 }
 
 bool PreferenceStore::SetString(const std::string& key, std::string_view value, std::string* error) {
@@ -314,7 +332,8 @@ std::vector<std::string> PreferenceStore::Keys() {
     while ((rc = sqlite3_step(keys_)) == SQLITE_ROW)
         keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(keys_, 0)),
                           static_cast<size_t>(sqlite3_column_bytes(keys_, 0)));
-    if (rc != SQLITE_DONE) Fail("preference store " + path_ + ": cannot list the keys: " + DatabaseMessage(), nullptr);
+    if (rc != SQLITE_DONE)
+        Fail("preference store " + path_ + ": cannot list the keys: " + DatabaseMessage(), nullptr);
     return keys;
 }
 

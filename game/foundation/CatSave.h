@@ -8,21 +8,21 @@
 
 // Saved state of one cat.
 struct CatSave {
-    int32_t Id = 0;          // row Id of CatBaseInfoExcelData
-    int32_t growState = 0;   // CatGrowState: 0 kitten, 1 teen
-    bool unlock = false;     // the player owns the cat
-    int32_t sleepItemId = 0; // bed the cat last fell asleep on
+    int32_t Id = 0;            // row Id of CatBaseInfoExcelData
+    int32_t growState = 0;     // CatGrowState: 0 kitten, 1 teen
+    bool unlock = false;       // the player owns the cat
+    int32_t sleepItemId = 0;   // bed the cat last fell asleep on
     std::string startSleepDt;  // "yyyy-MM-dd HH:mm:ss"
     int32_t sleepTime = 0;     // seconds
     bool Sleeping = false;
     std::string startHatchDt;  // "yyyy-MM-dd HH:mm:ss"
     bool Hatching = false;
-    int32_t HatchTime = 0;     // seconds; 0 until the nest is first shown
+    int32_t HatchTime = 0;  // seconds; 0 until the nest is first shown
     // Need levels: element k is CatEagerState k+1 (drink, eat, toilet, sleep, bathe). Unset until the
     // record is made from its table row.
     std::optional<std::vector<int32_t>> EagerValues;
-    std::string lastEagerDt;   // "yyyy-MM-dd HH:mm"; seconds are dropped when written and read
-    int32_t hatId = -1;        // dress ids worn, -1 for none
+    std::string lastEagerDt;  // "yyyy-MM-dd HH:mm"; seconds are dropped when written and read
+    int32_t hatId = -1;       // dress ids worn, -1 for none
     int32_t glassesId = -1;
     int32_t backpackId = -1;
 

@@ -6,8 +6,8 @@
 
 // One day of the seven-day daily reward cycle.
 struct DailyRewardSave {
-    bool clicked = false;   // the reward has been taken
-    bool canClick = false;  // the day has been made available
+    bool clicked = false;                     // the reward has been taken
+    bool canClick = false;                    // the day has been made available
     std::optional<std::string> canClickDate;  // short date text of the day it became available
 
     template <class Self, class Field>

@@ -19,8 +19,8 @@ namespace {
 std::string BackupTimestamp() {
     engine::DateTime now = engine::WallClock::Now();
     char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute,
-                  now.second);
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
+                  now.minute, now.second);
     return text;
 }
 
@@ -31,14 +31,17 @@ PlayerData& PlayerDataManager::playerData() {
     return *data_;
 }
 
-void PlayerDataManager::SetPlayerData(PlayerData data) { data_ = std::make_unique<PlayerData>(std::move(data)); }
+void PlayerDataManager::SetPlayerData(PlayerData data) {
+    data_ = std::make_unique<PlayerData>(std::move(data));
+}
 
 void PlayerDataManager::Reset() {
     data_.reset();
     saveRefusedBecause_.clear();
 }
 
-bool PlayerDataManager::BackUp(const std::string& kind, const PreferenceValue& value, std::string& backupKey) {
+bool PlayerDataManager::BackUp(const std::string& kind, const PreferenceValue& value,
+                               std::string& backupKey) {
     PreferenceStore& store = PreferenceStore::Default();
     const std::string base = std::string(savekey) + "." + kind + "." + BackupTimestamp();
     backupKey = base;
@@ -64,12 +67,14 @@ void PlayerDataManager::Init() {
         // The store could not be read: play on with a fresh record, but never write it over the
         // stored one, which may be perfectly fine.
         saveRefusedBecause_ = "the stored record could not be read (" + readError + ")";
-        Log::Error("save record: " + saveRefusedBecause_ + "; playing on a fresh record that will not be saved");
+        Log::Error("save record: " + saveRefusedBecause_ +
+                   "; playing on a fresh record that will not be saved");
     } else if (stored && stored->type == PreferenceType::Integer) {
         std::string backupKey;
         if (BackUp("unreadable", *stored, backupKey))
-            Log::Error("save record under " + std::string(savekey) + " is an integer, not a text; kept it under " +
-                       backupKey + " and started a fresh record");
+            Log::Error("save record under " + std::string(savekey) +
+                       " is an integer, not a text; kept it under " + backupKey +
+                       " and started a fresh record");
         else
             saveRefusedBecause_ = "the unreadable stored record could not be backed up";
     } else if (stored && !stored->text.empty()) {
@@ -95,7 +100,8 @@ void PlayerDataManager::Init() {
         }
     }
     if (!saveRefusedBecause_.empty() && readError.empty())
-        Log::Error("save record: " + saveRefusedBecause_ + "; the stored text will not be replaced in this run");
+        Log::Error("save record: " + saveRefusedBecause_ +
+                   "; the stored text will not be replaced in this run");
 
     const std::string today = engine::WallClock::Now().ToShortDateString();
     if (data->date != today) {

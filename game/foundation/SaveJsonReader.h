@@ -51,7 +51,8 @@ public:
         }
         if (in.is_number_integer()) {
             int64_t v = in.get<int64_t>();
-            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return false;
+            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+                return false;
             out = static_cast<int32_t>(v);
             return true;
         }
@@ -138,10 +139,14 @@ private:
     // The JSON type a field expects, for warnings.
     template <class T>
     static std::string Expected(const T*) {
-        if constexpr (std::is_same_v<T, bool>) return "a boolean";
-        else if constexpr (std::is_same_v<T, int32_t>) return "an int32 number";
-        else if constexpr (std::is_same_v<T, std::string>) return "a string";
-        else return "an object";
+        if constexpr (std::is_same_v<T, bool>)
+            return "a boolean";
+        else if constexpr (std::is_same_v<T, int32_t>)
+            return "an int32 number";
+        else if constexpr (std::is_same_v<T, std::string>)
+            return "a string";
+        else
+            return "an object";
     }
     template <class E>
     static std::string Expected(const std::optional<E>*) {
@@ -153,7 +158,8 @@ private:
     }
     template <class E, size_t N>
     static std::string Expected(const std::array<E, N>*) {
-        return "an array of " + std::to_string(N) + " elements, each " + Expected(static_cast<const E*>(nullptr));
+        return "an array of " + std::to_string(N) + " elements, each " +
+               Expected(static_cast<const E*>(nullptr));
     }
     template <class E>
     static std::string Expected(const std::map<int32_t, E>*) {

@@ -23,7 +23,9 @@ struct FieldProbe {
 }  // namespace save_record_detail
 
 template <class T>
-concept SaveRecord = requires(T& record) { T::Fields(record, save_record_detail::FieldProbe{}); };
+concept SaveRecord = requires(T& record) {
+    T::Fields(record, save_record_detail::FieldProbe{});
+};
 
 // A "yyyy-MM-dd HH:mm[:ss]" text cut to "yyyy-MM-dd HH:mm"; any other text is returned as it stands.
 std::string MinutesOnly(const std::string& timeText);

@@ -127,7 +127,8 @@ TEST_F(PreferenceStoreTest, FilesThatAreNotPreferenceStoresAreRefusedAndLeftUnto
         {"other-columns", "", "CREATE TABLE prefs (name TEXT, data BLOB)", "wrong shape"},
         {"view", "", "CREATE TABLE t (key TEXT PRIMARY KEY, value); CREATE VIEW prefs AS SELECT * FROM t",
          "not a table"},
-        {"other-program", "", "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES (1, 'x')",
+        {"other-program", "",
+         "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES (1, 'x')",
          "no table prefs"},
     };
     for (const Case& c : cases) {
@@ -170,8 +171,9 @@ TEST_F(PreferenceStoreTest, AnEmptyFileOrATableOfTheRightShapeIsAccepted) {
 
     // Made by hand with the same shape, next to other tables.
     const auto byHand = dir_ / "by-hand.db";
-    RunSql(byHand, "CREATE TABLE notes (x); CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
-                   "INSERT INTO prefs VALUES ('n', 5)");
+    RunSql(byHand,
+           "CREATE TABLE notes (x); CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+           "INSERT INTO prefs VALUES ('n', 5)");
     EXPECT_TRUE(store.Open(byHand.string(), &error)) << error;
     EXPECT_EQ(store.GetInt("n"), 5);
 }
@@ -212,7 +214,8 @@ TEST_F(PreferenceStoreTest, TheProcessStoreLivesUnderTheDataFolder) {
         std::optional<std::string> xdg;  // nothing: unset
         std::filesystem::path expected;
     };
-    const std::filesystem::path underHome = dir_ / "home" / ".local" / "share" / "purrhaven" / "prefs.sqlite3";
+    const std::filesystem::path underHome =
+        dir_ / "home" / ".local" / "share" / "purrhaven" / "prefs.sqlite3";
     const std::vector<Case> cases = {
         {(dir_ / "xdg").string(), dir_ / "xdg" / "purrhaven" / "prefs.sqlite3"},
         {std::nullopt, underHome},

@@ -94,7 +94,7 @@ TEST_F(SaveDataTest, TextsAreEscapedAndAlwaysWrittenAsUtf8) {
     data.date = "小白 \"quoted\" back\\slash\n\t\x01 end";
     data.offlineDate = "bad \xff\xc3 byte \xed\xa0\x80 surrogate";
     const std::string text = data.ToString();
-    EXPECT_EQ(text.find('\n'), std::string::npos);  // compact: one line
+    EXPECT_EQ(text.find('\n'), std::string::npos);      // compact: one line
     nlohmann::json json = nlohmann::json::parse(text);  // valid JSON and valid UTF-8
     EXPECT_EQ(json["date"], data.date);
     EXPECT_EQ(PlayerData::Parse(text).date, data.date);
@@ -102,10 +102,9 @@ TEST_F(SaveDataTest, TextsAreEscapedAndAlwaysWrittenAsUtf8) {
 }
 
 TEST_F(SaveDataTest, ValuesInTheTextReplaceDefaultsWholesale) {
-    const std::string text =
-        R"({"coin":5,"unknownField":{"x":1},"waterPark":{"propsNum":[0,5,1]},)"
-        R"("tinyGameDatas":[{"level":4},{"level":5},{"level":6},{"level":7}],)"
-        R"("catData":{"7":{"Id":7,"unlock":true},"12":{"Id":12}}})";
+    const std::string text = R"({"coin":5,"unknownField":{"x":1},"waterPark":{"propsNum":[0,5,1]},)"
+                             R"("tinyGameDatas":[{"level":4},{"level":5},{"level":6},{"level":7}],)"
+                             R"("catData":{"7":{"Id":7,"unlock":true},"12":{"Id":12}}})";
     PlayerData data = PlayerData::Parse(text);
     EXPECT_EQ(data.coin, 5);
     EXPECT_EQ(data.waterPark.propsNum, (std::vector<int32_t>{0, 5, 1}));
@@ -140,7 +139,9 @@ TEST_F(SaveDataTest, LastEagerDtKeepsWholeMinutesOnly) {
     EXPECT_EQ(*time, *DateTime::Parse("2024-03-07 18:05:00"));
 
     // A text stored with seconds by an older build is cut on reading too; other texts stay as they are.
-    EXPECT_EQ(PlayerData::Parse(R"({"catData":{"1":{"lastEagerDt":"2024-03-07 18:05:59"}}})").catData.at(1).lastEagerDt,
+    EXPECT_EQ(PlayerData::Parse(R"({"catData":{"1":{"lastEagerDt":"2024-03-07 18:05:59"}}})")
+                  .catData.at(1)
+                  .lastEagerDt,
               "2024-03-07 18:05");
     EXPECT_EQ(PlayerData::Parse(R"({"catData":{"1":{"lastEagerDt":""}}})").catData.at(1).lastEagerDt, "");
 }
@@ -152,29 +153,60 @@ TEST_F(SaveDataTest, AFieldOfTheWrongTypeKeepsItsDefaultAndTheRestLoads) {
         std::function<void(const PlayerData&)> check;
     };
     const std::vector<Case> cases = {
-        {R"({"coin":"lots","catNum":2})", "coin", [](const PlayerData& d) { EXPECT_EQ(d.coin, 0); EXPECT_EQ(d.catNum, 2); }},
-        {R"({"coin":3000000000,"catNum":2})", "coin", [](const PlayerData& d) { EXPECT_EQ(d.coin, 0); EXPECT_EQ(d.catNum, 2); }},
+        {R"({"coin":"lots","catNum":2})", "coin",
+         [](const PlayerData& d) {
+             EXPECT_EQ(d.coin, 0);
+             EXPECT_EQ(d.catNum, 2);
+         }},
+        {R"({"coin":3000000000,"catNum":2})", "coin",
+         [](const PlayerData& d) {
+             EXPECT_EQ(d.coin, 0);
+             EXPECT_EQ(d.catNum, 2);
+         }},
         {R"({"coin":1.5,"catNum":2})", "coin", [](const PlayerData& d) { EXPECT_EQ(d.coin, 0); }},
-        {R"({"sound":0,"music":false})", "sound", [](const PlayerData& d) { EXPECT_TRUE(d.sound); EXPECT_FALSE(d.music); }},
-        {R"({"date":null,"coin":4})", "date", [](const PlayerData& d) { EXPECT_EQ(d.date, ""); EXPECT_EQ(d.coin, 4); }},
+        {R"({"sound":0,"music":false})", "sound",
+         [](const PlayerData& d) {
+             EXPECT_TRUE(d.sound);
+             EXPECT_FALSE(d.music);
+         }},
+        {R"({"date":null,"coin":4})", "date",
+         [](const PlayerData& d) {
+             EXPECT_EQ(d.date, "");
+             EXPECT_EQ(d.coin, 4);
+         }},
         {R"({"dateShowDailyPanel":7})", "dateShowDailyPanel",
          [](const PlayerData& d) { EXPECT_FALSE(d.dateShowDailyPanel); }},
         {R"({"waterPark":[1],"coin":4})", "waterPark",
-         [](const PlayerData& d) { EXPECT_EQ(d.waterPark.propsNum.size(), 3u); EXPECT_EQ(d.coin, 4); }},
+         [](const PlayerData& d) {
+             EXPECT_EQ(d.waterPark.propsNum.size(), 3u);
+             EXPECT_EQ(d.coin, 4);
+         }},
         {R"({"waterPark":{"propsUnlockLevel":[1,2],"currentLevel":8}})", "waterPark.propsUnlockLevel",
          [](const PlayerData& d) {
              EXPECT_EQ(d.waterPark.propsUnlockLevel, (std::array<int32_t, 3>{6, 9, 11}));
              EXPECT_EQ(d.waterPark.currentLevel, 8);
          }},
         {R"({"tinyGameDatas":[{"level":2},5]})", "tinyGameDatas",
-         [](const PlayerData& d) { EXPECT_EQ(d.tinyGameDatas.size(), 4u); EXPECT_EQ(d.tinyGameDatas[0].level, 1); }},
+         [](const PlayerData& d) {
+             EXPECT_EQ(d.tinyGameDatas.size(), 4u);
+             EXPECT_EQ(d.tinyGameDatas[0].level, 1);
+         }},
         {R"({"catData":{"7":{"Id":7,"EagerValues":[1,"x"],"unlock":true}}})", "catData.7.EagerValues",
-         [](const PlayerData& d) { EXPECT_FALSE(d.catData.at(7).EagerValues); EXPECT_TRUE(d.catData.at(7).unlock); }},
+         [](const PlayerData& d) {
+             EXPECT_FALSE(d.catData.at(7).EagerValues);
+             EXPECT_TRUE(d.catData.at(7).unlock);
+         }},
         // Map entries with a bad name or value are skipped, the others stay.
         {R"({"catData":{"seven":{"Id":7},"8":{"Id":8}}})", "catData.seven",
-         [](const PlayerData& d) { EXPECT_EQ(d.catData.size(), 1u); EXPECT_EQ(d.catData.at(8).Id, 8); }},
+         [](const PlayerData& d) {
+             EXPECT_EQ(d.catData.size(), 1u);
+             EXPECT_EQ(d.catData.at(8).Id, 8);
+         }},
         {R"({"itemData":{"1":true,"2":{"itemId":2}}})", "itemData.1",
-         [](const PlayerData& d) { EXPECT_EQ(d.itemData.size(), 1u); EXPECT_EQ(d.itemData.at(2).itemId, 2); }},
+         [](const PlayerData& d) {
+             EXPECT_EQ(d.itemData.size(), 1u);
+             EXPECT_EQ(d.itemData.at(2).itemId, 2);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -194,7 +226,7 @@ TEST_F(SaveDataTest, StartsCountDaysAndOpens) {
     EXPECT_EQ(first.openCount, 1);
     EXPECT_EQ(first.date, WallClock::Now().ToShortDateString());
     EXPECT_EQ(Store().GetString(PlayerDataManager::savekey), first.ToString());  // saved at once
-    EXPECT_EQ(&PlayerDataManager::playerData(), &first);  // loaded once per process
+    EXPECT_EQ(&PlayerDataManager::playerData(), &first);                         // loaded once per process
 
     // Same day, later.
     WallClock::Advance(3 * 3600);
@@ -222,7 +254,8 @@ TEST_F(SaveDataTest, StartsCountDaysAndOpens) {
 
 TEST_F(SaveDataTest, AnUnreadableRecordIsKeptUnderABackupKeyAndAFreshOneStarts) {
     const std::vector<std::string> unreadable = {
-        "not json {", "[1,2,3]", "\"just a string\"", "42", "{\"coin\":5", std::string("{\"date\":\"\xff\xfe\"}"),
+        "not json {", "[1,2,3]",     "\"just a string\"",
+        "42",         "{\"coin\":5", std::string("{\"date\":\"\xff\xfe\"}"),
     };
     for (const std::string& text : unreadable) {
         SCOPED_TRACE(text);
