@@ -1,0 +1,128 @@
+#include "PlayerDataManager.h"
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
+#include "engine/prefs/PreferenceStore.h"
+
+using engine::Log;
+using engine::PreferenceStore;
+using engine::PreferenceType;
+using engine::PreferenceValue;
+
+std::unique_ptr<PlayerData> PlayerDataManager::data_;
+std::string PlayerDataManager::saveRefusedBecause_;
+
+namespace {
+
+std::string BackupTimestamp() {
+    engine::DateTime now = engine::WallClock::Now();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
+                  now.minute, now.second);
+    return text;
+}
+
+}  // namespace
+
+PlayerData& PlayerDataManager::playerData() {
+    if (!data_) Init();
+    return *data_;
+}
+
+void PlayerDataManager::SetPlayerData(PlayerData data) {
+    data_ = std::make_unique<PlayerData>(std::move(data));
+}
+
+void PlayerDataManager::Reset() {
+    data_.reset();
+    saveRefusedBecause_.clear();
+}
+
+bool PlayerDataManager::BackUp(const std::string& kind, const PreferenceValue& value,
+                               std::string& backupKey) {
+    PreferenceStore& store = PreferenceStore::Default();
+    const std::string base = std::string(savekey) + "." + kind + "." + BackupTimestamp();
+    backupKey = base;
+    for (int suffix = 2; store.HasKey(backupKey); ++suffix) {
+        if (suffix > 1000) return false;
+        backupKey = base + "." + std::to_string(suffix);
+    }
+    std::string error;
+    bool written = value.type == PreferenceType::Text ? store.SetString(backupKey, value.text, &error)
+                                                      : store.SetInt(backupKey, value.integer, &error);
+    if (!written) Log::Error("could not back up the save record to " + backupKey + ": " + error);
+    return written;
+}
+
+void PlayerDataManager::Init() {
+    saveRefusedBecause_.clear();
+    PreferenceStore& store = PreferenceStore::Default();
+    std::string readError;
+    std::optional<PreferenceValue> stored = store.Get(savekey, &readError);
+    auto data = std::make_unique<PlayerData>();
+
+    if (!readError.empty()) {
+        // The store could not be read: play on with a fresh record, but never write it over the
+        // stored one, which may be perfectly fine.
+        saveRefusedBecause_ = "the stored record could not be read (" + readError + ")";
+        Log::Error("save record: " + saveRefusedBecause_ +
+                   "; playing on a fresh record that will not be saved");
+    } else if (stored && stored->type == PreferenceType::Integer) {
+        std::string backupKey;
+        if (BackUp("unreadable", *stored, backupKey))
+            Log::Error("save record under " + std::string(savekey) +
+                       " is an integer, not a text; kept it under " + backupKey +
+                       " and started a fresh record");
+        else
+            saveRefusedBecause_ = "the unreadable stored record could not be backed up";
+    } else if (stored && !stored->text.empty()) {
+        SaveParseReport report;
+        std::optional<PlayerData> parsed = PlayerData::TryParse(stored->text, report);
+        if (!parsed) {
+            std::string backupKey;
+            if (BackUp("unreadable", *stored, backupKey))
+                Log::Error("save record under " + std::string(savekey) + " is unreadable (" + report.error +
+                           "); kept it under " + backupKey + " and started a fresh record");
+            else
+                saveRefusedBecause_ = "the unreadable stored record could not be backed up";
+        } else {
+            if (!report.warnings.empty()) {
+                std::string backupKey;
+                for (const std::string& warning : report.warnings) Log::Warning("save record: " + warning);
+                if (BackUp("partial", *stored, backupKey))
+                    Log::Warning("save record: kept the text as stored under " + backupKey);
+                else
+                    saveRefusedBecause_ = "the partly unreadable stored record could not be backed up";
+            }
+            data = std::make_unique<PlayerData>(std::move(*parsed));
+        }
+    }
+    if (!saveRefusedBecause_.empty() && readError.empty())
+        Log::Error("save record: " + saveRefusedBecause_ +
+                   "; the stored text will not be replaced in this run");
+
+    const std::string today = engine::WallClock::Now().ToShortDateString();
+    if (data->date != today) {
+        data->date = today;
+        data->gameDay += 1;
+    }
+    data->openCount += 1;
+    data_ = std::move(data);
+    Save();
+}
+
+bool PlayerDataManager::Save() {
+    PlayerData& data = playerData();
+    if (!saveRefusedBecause_.empty()) {
+        Log::Error("save record not saved: " + saveRefusedBecause_);
+        return false;
+    }
+    std::string error;
+    if (!PreferenceStore::Default().SetString(savekey, data.ToString(), &error)) {
+        Log::Error("save record not saved: " + error);
+        return false;
+    }
+    return true;
+}

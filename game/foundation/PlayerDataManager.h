@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/prefs/PreferenceStore.h"
+#include "game/foundation/PlayerData.h"
+
+// Owner of the save record of the process, kept in the process preference store under `savekey`.
+class PlayerDataManager {
+public:
+    static constexpr const char* savekey = "save_player_data";
+
+    // The record; the first access in the process runs the load step.
+    static PlayerData& playerData();
+    // Replaces the record without saving.
+    static void SetPlayerData(PlayerData data);
+
+    // The load step: read the stored text (a missing key gives a fresh record), count the start
+    // (`date`, `gameDay`, `openCount`) and save. A stored text that cannot be read is first copied to
+    // "save_player_data.unreadable.<yyyyMMdd-HHmmss>"; one with fields of the wrong type to
+    // "save_player_data.partial.<yyyyMMdd-HHmmss>", so nothing of it is lost. Called by the accessor.
+    static void Init();
+    // Writes the whole record under `savekey`. Logs an error and returns false when it could not.
+    static bool Save();
+
+    // Forgets the record in memory (tests), so the next access loads again.
+    static void Reset();
+
+private:
+    static bool BackUp(const std::string& kind, const engine::PreferenceValue& value, std::string& backupKey);
+
+    static std::unique_ptr<PlayerData> data_;
+    // Why saving is refused: set when the stored record could not be read or backed up, so that a
+    // fresh record never replaces it.
+    static std::string saveRefusedBecause_;
+};
