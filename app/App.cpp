@@ -21,6 +21,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/foundation/DataValidator.h"
 #include "game/foundation/PlayerDataManager.h"
+#include "GameComponents.h"
 #include "PrefsCommand.h"
 
 using namespace engine;
@@ -100,6 +101,7 @@ int App::RunGame() {
     auto analytics = std::filesystem::path(PreferenceStore::DefaultPath()).parent_path() / "analytics.jsonl";
     HostBridge::SetCurrent(std::make_unique<DesktopHost>(analytics.string()));
 
+    RegisterGameComponents();
     InstallSceneDocumentLoader();
     if (!LoadBuildList()) return 1;
     std::string error;
