@@ -47,8 +47,24 @@ glm::mat4 Canvas::CurrentViewProjection() {
 
 bool Canvas::isWorldSpace() { return rootCanvas()->renderMode == RenderMode::WorldSpace; }
 
-void Canvas::Awake() { RectTransform::Require(*gameObject()); }
-void Canvas::OnEnable() { UISystem::Register(this); }
+void Canvas::UpdateScreenRect() {
+    if (!isRootCanvas() || renderMode != RenderMode::ScreenSpaceOverlay) return;
+    RectTransform& r = rectTransform();
+    glm::vec2 screen = g_screenSize;
+    float scale = scaleFactor();
+    r.anchorMin = r.anchorMax = {0.0f, 0.0f};
+    r.pivot = {0.5f, 0.5f};
+    r.sizeDelta = screen / scale;
+    r.localPosition = {screen.x * 0.5f, screen.y * 0.5f, 0.0f};
+    r.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    r.localScale = glm::vec3(scale);
+}
+
+void Canvas::Awake() { UpdateScreenRect(); }
+void Canvas::OnEnable() {
+    UpdateScreenRect();
+    UISystem::Register(this);
+}
 void Canvas::OnDisable() { UISystem::Unregister(this); }
 
 }  // namespace engine

@@ -45,6 +45,10 @@ public:
     glm::mat4 CurrentViewProjection();
     bool isWorldSpace();
 
+    // A root screen-space canvas covers the screen: size, position and scale from the screen size.
+    // Done when the canvas wakes and every frame before layout.
+    void UpdateScreenRect();
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -1,5 +1,7 @@
 #include "RectTransform.h"
 
+#include <typeinfo>
+
 #include "Canvas.h"
 #include "UISystem.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +15,9 @@ RectTransform& RectTransform::Require(GameObject& object) {
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = parent();
-    return p ? dynamic_cast<RectTransform*>(p) : nullptr;
+    if (!p) return nullptr;
+    if (typeid(*p) == typeid(RectTransform)) return static_cast<RectTransform*>(p);  // the usual case, cheaply
+    return dynamic_cast<RectTransform*>(p);
 }
 
 RectTransform::Rect RectTransform::rect() const {
@@ -92,7 +96,7 @@ bool RectTransform::ReferencePointToLocal(glm::vec2 referencePosition, glm::vec2
     Canvas* root = canvas->rootCanvas();
     bool world = root->renderMode == Canvas::RenderMode::WorldSpace;
     if (world && !root->viewProjection) return false;
-    return UISystem::ScreenToLocal(*this, world, canvas->CurrentViewProjection(), Canvas::ReferenceToScreen(referencePosition),
+    return UISystem::ScreenToLocal(worldToLocalMatrix(), world, canvas->CurrentViewProjection(), Canvas::ReferenceToScreen(referencePosition),
                                    local);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CanvasGroup.h"
+#include "UiComponentKind.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -19,7 +20,7 @@ V MoveTowards(V from, V to, float step) {
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
     for (const GameObject* g = gameObject(); g; g = g->parent())
-        if (auto* group = g->GetComponent<CanvasGroup>(); group && group->enabled()) {
+        if (auto* group = FindUiComponent<CanvasGroup>(*g, kUiCanvasGroup)) {
             if (!group->interactable) return false;
             if (group->ignoreParentGroups) break;
         }

@@ -1,5 +1,7 @@
 #include "UISystem.h"
 
+#include "UiComponentKind.h"
+
 #include <algorithm>
 
 #include "Canvas.h"
@@ -34,8 +36,7 @@ std::vector<Canvas*> LiveCanvases() {
 bool AllCanvasesAboveEnabled(const GameObject* g) {
     for (const GameObject* p = g->parent(); p; p = p->parent())
         for (auto& c : p->components())
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && !canvas->IsDestroyed() && !canvas->enabled())
-                return false;
+            if ((UiKindOf(*c) & kUiCanvas) && !c->IsDestroyed() && !c->enabled()) return false;
     return true;
 }
 
@@ -64,7 +65,7 @@ struct WalkState {
 };
 
 void ApplyGroupsAndMasks(GameObject& g, const UiCanvasUnit& unit, WalkState& s) {
-    if (auto* group = g.GetComponent<CanvasGroup>(); group && group->enabled()) {
+    if (auto* group = FindUiComponent<CanvasGroup>(g, kUiCanvasGroup)) {
         if (group->ignoreParentGroups) {
             s.alpha = group->alpha;
             s.blocksRaycasts = group->blocksRaycasts;
@@ -73,7 +74,7 @@ void ApplyGroupsAndMasks(GameObject& g, const UiCanvasUnit& unit, WalkState& s) 
             s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts;
         }
     }
-    if (auto* mask = g.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+    if (FindUiComponent<RectMask2D>(g, kUiRectMask)) {
         auto corners = RectTransform::Require(g).GetWorldCorners();
         glm::vec2 lo(1e30f), hi(-1e30f);
         for (auto& c : corners) {
@@ -92,7 +93,7 @@ WalkState InheritedState(GameObject& g) {
     WalkState s;
     std::vector<CanvasGroup*> groups;
     for (GameObject* p = g.parent(); p; p = p->parent())
-        if (auto* group = p->GetComponent<CanvasGroup>(); group && group->enabled()) groups.push_back(group);
+        if (auto* group = FindUiComponent<CanvasGroup>(*p, kUiCanvasGroup)) groups.push_back(group);
     for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
         if ((*it)->ignoreParentGroups) s = WalkState{};
         s.alpha *= (*it)->alpha;
@@ -101,15 +102,20 @@ WalkState InheritedState(GameObject& g) {
     return s;
 }
 
-void Walk(GameObject& g, bool isUnitRoot, int unitIndex, const UiCanvasUnit& unit, WalkState s, UiFrame& out) {
+void Walk(GameObject& g, bool isUnitRoot, int unitIndex, const UiCanvasUnit& unit, WalkState s,
+          const glm::mat4& parentToWorld, UiFrame& out) {
     if (!g.activeSelf() || g.IsDestroyed()) return;
     if (!isUnitRoot)
-        if (auto* c = g.GetComponent<Canvas>(); c && (!c->enabled() || c->overrideSorting)) return;
+        for (auto& c : g.components())
+            if ((UiKindOf(*c) & kUiCanvas) && !c->IsDestroyed() &&
+                (!c->enabled() || static_cast<Canvas*>(c.get())->overrideSorting))
+                return;
     ApplyGroupsAndMasks(g, unit, s);
+    glm::mat4 toWorld = parentToWorld * g.transform().localMatrix();
     for (auto& c : g.components())
-        if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->enabled() && !graphic->IsDestroyed())
-            out.graphics.push_back({graphic, unitIndex, s.alpha, s.blocksRaycasts, s.clipped, s.clip});
-    for (auto& child : std::vector<std::shared_ptr<GameObject>>(g.children())) Walk(*child, false, unitIndex, unit, s, out);
+        if ((UiKindOf(*c) & kUiGraphic) && c->enabled() && !c->IsDestroyed())
+            out.graphics.push_back({static_cast<Graphic*>(c.get()), unitIndex, s.alpha, s.blocksRaycasts, s.clipped, s.clip, toWorld});
+    for (auto& child : g.children()) Walk(*child, false, unitIndex, unit, s, toWorld, out);
 }
 
 void SyncRects(GameObject& g) {
@@ -121,29 +127,16 @@ void SyncRects(GameObject& g) {
 void FitSizes(GameObject& g) {
     if (!g.activeSelf()) return;
     for (auto& child : g.children()) FitSizes(*child);
-    if (auto* fitter = g.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Fit();
+    if (auto* fitter = FindUiComponent<ContentSizeFitter>(g, kUiSizeFitter)) fitter->Fit();
 }
 
 void LayOut(GameObject& g) {
     if (!g.activeSelf()) return;
     for (auto& c : g.components())
-        if (auto* group = dynamic_cast<LayoutGroup*>(c.get()); group && group->enabled() && !group->IsDestroyed())
-            group->SetLayout();
+        if ((UiKindOf(*c) & kUiLayoutGroup) && c->enabled() && !c->IsDestroyed()) static_cast<LayoutGroup*>(c.get())->SetLayout();
     for (auto& child : g.children()) LayOut(*child);
 }
 
-void ApplyScaler(Canvas& canvas) {
-    if (canvas.renderMode != Canvas::RenderMode::ScreenSpaceOverlay) return;
-    RectTransform& r = canvas.rectTransform();
-    glm::vec2 screen = Canvas::screenSize();
-    float scale = canvas.scaleFactor();
-    r.anchorMin = r.anchorMax = {0.0f, 0.0f};
-    r.pivot = {0.5f, 0.5f};
-    r.sizeDelta = screen / scale;
-    r.localPosition = {screen.x * 0.5f, screen.y * 0.5f, 0.0f};
-    r.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    r.localScale = glm::vec3(scale);
-}
 }  // namespace
 
 glm::vec2 UiCanvasUnit::ToScreen(glm::vec3 world) const {
@@ -176,7 +169,7 @@ void UISystem::Unregister(Canvas* canvas) {
 void UISystem::UpdateLayout() {
     for (Canvas* c : LiveCanvases()) {
         if (!c->isRootCanvas()) continue;
-        ApplyScaler(*c);
+        c->UpdateScreenRect();
         SyncRects(*c->gameObject());
         FitSizes(*c->gameObject());
         LayOut(*c->gameObject());
@@ -207,7 +200,9 @@ UiFrame UISystem::CollectFrame() {
     for (size_t i = 0; i < frame.units.size(); ++i) {
         GameObject& g = *frame.units[i].canvas->gameObject();
         WalkState start = frame.units[i].canvas->isRootCanvas() ? WalkState{} : InheritedState(g);
-        Walk(g, true, static_cast<int>(i), frame.units[i], start, frame);
+        Transform* parent = g.transform().parent();
+        Walk(g, true, static_cast<int>(i), frame.units[i], start, parent ? parent->localToWorldMatrix() : glm::mat4(1.0f),
+             frame);
     }
     return frame;
 }
@@ -225,7 +220,7 @@ void UISystem::SubmitDrawCalls() {
         if (tint.w <= 0.0f) continue;
         const UIMesh& mesh = g.Mesh();
         if (mesh.empty()) continue;
-        glm::mat4 toWorld = g.transform().localToWorldMatrix();
+        const glm::mat4& toWorld = e.toWorld;
         const UiCanvasUnit& unit = frame.units[e.unit];
         glm::vec4 clip = e.clipped ? e.clip : glm::vec4(0.0f);
         for (const UIMesh::Part& part : mesh.parts) {
@@ -251,7 +246,7 @@ void UISystem::SubmitDrawCalls() {
     for (auto& call : calls) UIBatch::Submit(std::move(call));
 }
 
-bool UISystem::ScreenToLocal(const Transform& transform, bool worldSpace, const glm::mat4& viewProjection,
+bool UISystem::ScreenToLocal(const glm::mat4& toLocal, bool worldSpace, const glm::mat4& viewProjection,
                              glm::vec2 screenPixels, glm::vec2& local) {
     glm::vec3 origin, direction;
     if (worldSpace) {
@@ -264,7 +259,6 @@ bool UISystem::ScreenToLocal(const Transform& transform, bool worldSpace, const 
         origin = {screenPixels, 0.0f};
         direction = {0.0f, 0.0f, 1.0f};
     }
-    glm::mat4 toLocal = transform.worldToLocalMatrix();
     glm::vec3 o = glm::vec3(toLocal * glm::vec4(origin, 1.0f));
     glm::vec3 d = glm::vec3(toLocal * glm::vec4(direction, 0.0f));
     if (std::abs(d.z) < 1e-9f) {
@@ -290,7 +284,7 @@ std::vector<RaycastResult> UISystem::Raycast(glm::vec2 screenPixels) {
             continue;
         const UiCanvasUnit& unit = frame.units[e.unit];
         glm::vec2 local;
-        if (!ScreenToLocal(g.transform(), unit.worldSpace, unit.viewProjection, screenPixels, local)) continue;
+        if (!ScreenToLocal(glm::inverse(e.toWorld), unit.worldSpace, unit.viewProjection, screenPixels, local)) continue;
         if (!g.Raycast(local)) continue;
         hits.push_back({g.gameObject(), &g, unit.canvas, unit.sortingOrder, screenPixels});
     }

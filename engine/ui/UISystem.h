@@ -7,7 +7,6 @@ namespace engine {
 class Canvas;
 class GameObject;
 class Graphic;
-class Transform;
 
 // One piece of the drawing order: a root canvas, or a nested canvas with its own sorting.
 struct UiCanvasUnit {
@@ -29,6 +28,7 @@ struct UiGraphicEntry {
     bool blocksRaycasts = true;
     bool clipped = false;         // a RectMask2D above clips it to `clip`
     glm::vec4 clip{0.0f};         // screen pixels: x, y, width, height
+    glm::mat4 toWorld{1.0f};      // the graphic's local-to-world matrix
 };
 
 struct UiFrame {
@@ -62,9 +62,9 @@ public:
     static void SubmitDrawCalls();
     // Raycast-target graphics under a point (screen pixels, origin bottom left), topmost first.
     static std::vector<RaycastResult> Raycast(glm::vec2 screenPixels);
-    // Where a screen point falls in the plane of `transform` (its local units); false when the
-    // point's ray misses that plane (behind a world-space camera, or edge on).
-    static bool ScreenToLocal(const Transform& transform, bool worldSpace, const glm::mat4& viewProjection,
+    // Where a screen point falls in the z = 0 plane of a local space (given by its world-to-local
+    // matrix); false when the point's ray misses that plane (behind a world-space camera, or edge on).
+    static bool ScreenToLocal(const glm::mat4& worldToLocal, bool worldSpace, const glm::mat4& viewProjection,
                               glm::vec2 screenPixels, glm::vec2& local);
 };
 
