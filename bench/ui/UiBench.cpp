@@ -44,7 +44,8 @@ Screen Build() {
         r->SetAnchoredPosition({0, i * 36.0f - 360});
         auto* t = g->AddComponent<Text>();
         t->fontSize = 28;
-        t->text = i % 2 ? "Coins X <size=40>" + std::to_string(i * 10) + "</size>" : "每日奖励 第" + std::to_string(i) + "天";
+        t->text = i % 2 ? "Coins X <size=40>" + std::to_string(i * 10) + "</size>"
+                        : "每日奖励 第" + std::to_string(i) + "天";
         s.texts.push_back(t);
     }
     FrameLoop::Step(1.0f / 60.0f);  // glyphs rendered into the atlas once
@@ -79,5 +80,8 @@ void BM_InterfaceFrameUpdating(benchmark::State& state) {
     }
     FrameLoop::Reset();
 }
-BENCHMARK(BM_InterfaceFrameUpdating)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InterfaceFrameUpdating)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 }  // namespace

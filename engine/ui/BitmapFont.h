@@ -12,11 +12,11 @@ namespace engine {
 
 // One glyph of a picture font: where it lies in the picture and how it is placed on a line.
 struct BitmapGlyph {
-    int index = 0;                       // character code
-    glm::vec4 uvRect{0.0f};              // x, y, width, height as fractions of the picture, origin bottom left
+    int index = 0;           // character code
+    glm::vec4 uvRect{0.0f};  // x, y, width, height as fractions of the picture, origin bottom left
     glm::vec2 uvBottomLeft{0.0f}, uvBottomRight{0.0f}, uvTopLeft{0.0f}, uvTopRight{0.0f};
-    int minX = 0, maxX = 0;              // pixels from the pen
-    int minY = 0, maxY = 0;              // pixels from the line's top, y up (so usually negative)
+    int minX = 0, maxX = 0;  // pixels from the pen
+    int minY = 0, maxY = 0;  // pixels from the line's top, y up (so usually negative)
     int advance = 0;
     int glyphWidth = 0, glyphHeight = 0;
 };

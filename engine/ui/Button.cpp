@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void Button::OnPointerClick(PointerEventData&) { Click(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Click();
+}
 
 void Button::Click() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;

@@ -11,10 +11,18 @@ namespace {
 glm::vec2 g_screenSize = Canvas::kReferenceScreen;
 }
 
-void Canvas::SetScreenSize(glm::vec2 pixels) { g_screenSize = glm::max(pixels, glm::vec2(1.0f)); }
-glm::vec2 Canvas::screenSize() { return g_screenSize; }
-glm::vec2 Canvas::ReferenceToScreen(glm::vec2 reference) { return reference * g_screenSize / kReferenceScreen; }
-glm::vec2 Canvas::ScreenToReference(glm::vec2 screen) { return screen * kReferenceScreen / g_screenSize; }
+void Canvas::SetScreenSize(glm::vec2 pixels) {
+    g_screenSize = glm::max(pixels, glm::vec2(1.0f));
+}
+glm::vec2 Canvas::screenSize() {
+    return g_screenSize;
+}
+glm::vec2 Canvas::ReferenceToScreen(glm::vec2 reference) {
+    return reference * g_screenSize / kReferenceScreen;
+}
+glm::vec2 Canvas::ScreenToReference(glm::vec2 screen) {
+    return screen * kReferenceScreen / g_screenSize;
+}
 
 bool Canvas::isRootCanvas() const {
     GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
@@ -37,7 +45,9 @@ float Canvas::scaleFactor() const {
     return std::exp2(logW + (logH - logW) * m);
 }
 
-RectTransform& Canvas::rectTransform() const { return RectTransform::Require(*gameObject()); }
+RectTransform& Canvas::rectTransform() const {
+    return RectTransform::Require(*gameObject());
+}
 
 glm::mat4 Canvas::CurrentViewProjection() {
     Canvas* root = rootCanvas();
@@ -45,7 +55,9 @@ glm::mat4 Canvas::CurrentViewProjection() {
     return root->viewProjection();
 }
 
-bool Canvas::isWorldSpace() { return rootCanvas()->renderMode == RenderMode::WorldSpace; }
+bool Canvas::isWorldSpace() {
+    return rootCanvas()->renderMode == RenderMode::WorldSpace;
+}
 
 void Canvas::UpdateScreenRect() {
     if (!isRootCanvas() || renderMode != RenderMode::ScreenSpaceOverlay) return;
@@ -60,11 +72,15 @@ void Canvas::UpdateScreenRect() {
     r.localScale = glm::vec3(scale);
 }
 
-void Canvas::Awake() { UpdateScreenRect(); }
+void Canvas::Awake() {
+    UpdateScreenRect();
+}
 void Canvas::OnEnable() {
     UpdateScreenRect();
     UISystem::Register(this);
 }
-void Canvas::OnDisable() { UISystem::Unregister(this); }
+void Canvas::OnDisable() {
+    UISystem::Unregister(this);
+}
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void Carousel::Awake() { RectTransform::Require(*gameObject()); }
+void Carousel::Awake() {
+    RectTransform::Require(*gameObject());
+}
 
 RectTransform& Carousel::ContentRect() const {
     if (RectTransform* c = content.Get()) return *c;
@@ -22,7 +24,9 @@ std::vector<RectTransform*> Carousel::Pages() const {
     return pages;
 }
 
-int Carousel::pageCount() const { return static_cast<int>(Pages().size()); }
+int Carousel::pageCount() const {
+    return static_cast<int>(Pages().size());
+}
 
 int Carousel::Wrap(int index) const {
     int n = pageCount();
@@ -82,7 +86,9 @@ void Carousel::SelectPage(int index, bool animate) {
     }
 }
 
-void Carousel::OnInitializePotentialDrag(PointerEventData&) { releaseSpeed_ = 0; }
+void Carousel::OnInitializePotentialDrag(PointerEventData&) {
+    releaseSpeed_ = 0;
+}
 
 void Carousel::OnBeginDrag(PointerEventData& e) {
     if (pageCount() == 0) return;

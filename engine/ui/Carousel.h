@@ -23,8 +23,8 @@ public:
     Handle<RectTransform> content;  // this object's rectangle when not set
     float pageSpacing = 400.0f;     // between neighbouring page centres, in the content's units
     bool loop = true;
-    float snapTime = 0.25f;         // seconds of real time to glide to a page
-    float flickSpeed = 800.0f;      // release speed (units per second) that moves on a page
+    float snapTime = 0.25f;     // seconds of real time to glide to a page
+    float flickSpeed = 800.0f;  // release speed (units per second) that moves on a page
     float centreScale = 1.0f;
     float sideScale = 1.0f;
 

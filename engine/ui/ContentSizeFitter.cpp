@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void ContentSizeFitter::Awake() { RectTransform::Require(*gameObject()); }
+void ContentSizeFitter::Awake() {
+    RectTransform::Require(*gameObject());
+}
 
 void ContentSizeFitter::Fit() {
     ILayoutElement* element = nullptr;

@@ -77,14 +77,16 @@ void UpdateDrag() {
     GameObject* drag = s.drag.Get();
     if (!drag) return;
     if (!s.event.dragging &&
-        (!s.event.useDragThreshold || glm::length(s.event.position - s.event.pressPosition) >= EventSystem::dragThreshold)) {
+        (!s.event.useDragThreshold ||
+         glm::length(s.event.position - s.event.pressPosition) >= EventSystem::dragThreshold)) {
         s.event.dragging = true;
         Deliver<IBeginDragHandler>(drag, [](IBeginDragHandler& h, PointerEventData& e) { h.OnBeginDrag(e); });
     }
     if (!s.event.dragging) return;
     if (GameObject* press = s.press.Get(); press && press != s.drag.Get()) {
         // A drag taken by another object (a scroll view around a button) cancels the press.
-        Deliver<IPointerUpHandler>(press, [](IPointerUpHandler& h, PointerEventData& e) { h.OnPointerUp(e); });
+        Deliver<IPointerUpHandler>(press,
+                                   [](IPointerUpHandler& h, PointerEventData& e) { h.OnPointerUp(e); });
         s.event.eligibleForClick = false;
         s.press.Reset();
         s.rawPress.Reset();
@@ -125,14 +127,16 @@ void Press(glm::vec2 position) {
     GameObject* pressObject = FindHandler<IPointerDownHandler>(hit);
     s.press = pressObject;
     if (pressObject)
-        Deliver<IPointerDownHandler>(pressObject, [](IPointerDownHandler& h, PointerEventData& e) { h.OnPointerDown(e); });
+        Deliver<IPointerDownHandler>(pressObject,
+                                     [](IPointerDownHandler& h, PointerEventData& e) { h.OnPointerDown(e); });
     else
         s.press = FindHandler<IPointerClickHandler>(hit);
     GameObject* dragObject = FindHandler<IDragHandler>(hit);
     s.drag = dragObject;
     if (dragObject)
         Deliver<IInitializePotentialDragHandler>(
-            dragObject, [](IInitializePotentialDragHandler& h, PointerEventData& e) { h.OnInitializePotentialDrag(e); });
+            dragObject,
+            [](IInitializePotentialDragHandler& h, PointerEventData& e) { h.OnInitializePotentialDrag(e); });
 }
 
 void Release(glm::vec2 position) {
@@ -142,12 +146,16 @@ void Release(glm::vec2 position) {
     GameObject* hit = TopHit(position);
     s.current = hit;
     GameObject* press = s.press.Get();
-    if (press) Deliver<IPointerUpHandler>(press, [](IPointerUpHandler& h, PointerEventData& e) { h.OnPointerUp(e); });
+    if (press)
+        Deliver<IPointerUpHandler>(press,
+                                   [](IPointerUpHandler& h, PointerEventData& e) { h.OnPointerUp(e); });
     press = s.press.Get();
     if (press && s.event.eligibleForClick && FindHandler<IPointerClickHandler>(hit) == press)
-        Deliver<IPointerClickHandler>(press, [](IPointerClickHandler& h, PointerEventData& e) { h.OnPointerClick(e); });
+        Deliver<IPointerClickHandler>(
+            press, [](IPointerClickHandler& h, PointerEventData& e) { h.OnPointerClick(e); });
     if (s.event.dragging && s.drag)
-        Deliver<IEndDragHandler>(s.drag.Get(), [](IEndDragHandler& h, PointerEventData& e) { h.OnEndDrag(e); });
+        Deliver<IEndDragHandler>(s.drag.Get(),
+                                 [](IEndDragHandler& h, PointerEventData& e) { h.OnEndDrag(e); });
     s.event.dragging = false;
     s.event.eligibleForClick = false;
     s.press.Reset();
@@ -158,10 +166,18 @@ void Release(glm::vec2 position) {
 }
 }  // namespace
 
-void EventSystem::SetPointerSource(std::function<PointerState()> source) { S().source = std::move(source); }
-void EventSystem::InjectPointerDown(glm::vec2 p) { S().queue.push_back({Injected::Down, p}); }
-void EventSystem::InjectPointerMove(glm::vec2 p) { S().queue.push_back({Injected::Move, p}); }
-void EventSystem::InjectPointerUp(glm::vec2 p) { S().queue.push_back({Injected::Up, p}); }
+void EventSystem::SetPointerSource(std::function<PointerState()> source) {
+    S().source = std::move(source);
+}
+void EventSystem::InjectPointerDown(glm::vec2 p) {
+    S().queue.push_back({Injected::Down, p});
+}
+void EventSystem::InjectPointerMove(glm::vec2 p) {
+    S().queue.push_back({Injected::Move, p});
+}
+void EventSystem::InjectPointerUp(glm::vec2 p) {
+    S().queue.push_back({Injected::Up, p});
+}
 
 void EventSystem::Process() {
     auto& s = S();
@@ -172,9 +188,12 @@ void EventSystem::Process() {
     auto queue = std::move(s.queue);
     s.queue.clear();
     for (const Injected& e : queue) {
-        if (e.kind == Injected::Down) Press(e.position);
-        else if (e.kind == Injected::Move) Move(e.position);
-        else Release(e.position);
+        if (e.kind == Injected::Down)
+            Press(e.position);
+        else if (e.kind == Injected::Move)
+            Move(e.position);
+        else
+            Release(e.position);
     }
     if (s.source) {
         PointerState p = s.source();
@@ -198,7 +217,9 @@ bool EventSystem::IsPointerOverGameObject() {
     return s.pressOnUi || (s.hasPosition && IsPointerOverUi(s.position));
 }
 
-bool EventSystem::IsPointerOverUi(glm::vec2 referencePosition) { return !RaycastAll(referencePosition).empty(); }
+bool EventSystem::IsPointerOverUi(glm::vec2 referencePosition) {
+    return !RaycastAll(referencePosition).empty();
+}
 
 std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 referencePosition) {
     return UISystem::Raycast(Canvas::ReferenceToScreen(referencePosition));

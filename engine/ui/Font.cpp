@@ -64,7 +64,9 @@ _TTF_Font* Font::Face(int pixelSize) {
     auto it = faces_.find(pixelSize);
     if (it != faces_.end()) return it->second;
     TTF_Font* face = TTF_OpenFontIndex(path_.c_str(), pixelSize, faceIndex_);
-    if (!face) Log::Error("font " + path_ + " cannot be opened at size " + std::to_string(pixelSize) + ": " + TTF_GetError());
+    if (!face)
+        Log::Error("font " + path_ + " cannot be opened at size " + std::to_string(pixelSize) + ": " +
+                   TTF_GetError());
     faces_[pixelSize] = face;
     return face;
 }
@@ -109,7 +111,8 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize) {
         int x0 = w, x1 = -1, y0 = h, y1 = -1;
         std::vector<uint8_t> coverage(static_cast<size_t>(w) * h);
         for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+            auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                          y * surface->pitch);
             for (int x = 0; x < w; ++x) {
                 uint8_t a = static_cast<uint8_t>(row[x] >> 24);
                 coverage[static_cast<size_t>(y) * w + x] = a;

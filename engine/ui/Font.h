@@ -27,9 +27,9 @@ public:
     static std::shared_ptr<Font> Default();
 
     struct Glyph {
-        bool inked = false;            // has visible pixels
-        int page = 0;                  // atlas page
-        glm::vec4 uv{0.0f};            // u0, v0, u1, v1
+        bool inked = false;              // has visible pixels
+        int page = 0;                    // atlas page
+        glm::vec4 uv{0.0f};              // u0, v0, u1, v1
         glm::vec2 min{0.0f}, max{0.0f};  // pixel box relative to the pen on the baseline, y up
         float advance = 0.0f;
     };

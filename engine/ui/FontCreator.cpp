@@ -1,8 +1,7 @@
 #include "FontCreator.h"
 
-#include <pugixml.hpp>
-
 #include <charconv>
+#include <pugixml.hpp>
 
 #include "engine/core/Log.h"
 
@@ -17,7 +16,9 @@ bool ReadInt(const pugi::xml_node& node, const char* name, int& out) {
 }
 }  // namespace
 
-void FontCreator::OnEnable() { Create(); }
+void FontCreator::OnEnable() {
+    Create();
+}
 
 bool FontCreator::Create() {
     if (!font || !textAsset) {
@@ -39,7 +40,8 @@ std::optional<std::vector<BitmapGlyph>> FontCreator::ParseGlyphs(const std::stri
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     if (!parsed) {
-        error = std::string("not valid XML (") + parsed.description() + " at byte " + std::to_string(parsed.offset) + ")";
+        error = std::string("not valid XML (") + parsed.description() + " at byte " +
+                std::to_string(parsed.offset) + ")";
         return std::nullopt;
     }
     pugi::xml_node common = doc.child("font").child("common");

@@ -18,7 +18,8 @@ void GlyphAtlas::NewPage() {
 }
 
 std::optional<GlyphAtlas::Slot> GlyphAtlas::Add(int width, int height, const uint8_t* coverage, int pitch) {
-    if (width <= 0 || height <= 0 || width + kPadding > pageSize_ || height + kPadding > pageSize_) return std::nullopt;
+    if (width <= 0 || height <= 0 || width + kPadding > pageSize_ || height + kPadding > pageSize_)
+        return std::nullopt;
     if (pages_.empty()) NewPage();
     if (cursorX_ + width + kPadding > pageSize_) {
         cursorX_ = 0;
@@ -31,7 +32,8 @@ std::optional<GlyphAtlas::Slot> GlyphAtlas::Add(int width, int height, const uin
     auto& px = page.pixels();
     for (int row = 0; row < height; ++row)
         for (int col = 0; col < width; ++col)
-            px[(static_cast<size_t>(slot.y + row) * pageSize_ + slot.x + col) * 4 + 3] = coverage[row * pitch + col];
+            px[(static_cast<size_t>(slot.y + row) * pageSize_ + slot.x + col) * 4 + 3] =
+                coverage[row * pitch + col];
     page.Apply();
     cursorX_ += width + kPadding;
     rowHeight_ = std::max(rowHeight_, height + kPadding);

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-RectTransform& Graphic::rectTransform() const { return RectTransform::Require(*gameObject()); }
+RectTransform& Graphic::rectTransform() const {
+    return RectTransform::Require(*gameObject());
+}
 
-Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* Graphic::canvas() const {
+    return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr;
+}
 
 const UIMesh& Graphic::Mesh() {
     mesh_.Clear();
@@ -16,8 +20,12 @@ const UIMesh& Graphic::Mesh() {
     return mesh_;
 }
 
-bool Graphic::Raycast(glm::vec2 localPoint) const { return rectTransform().rect().Contains(localPoint); }
+bool Graphic::Raycast(glm::vec2 localPoint) const {
+    return rectTransform().rect().Contains(localPoint);
+}
 
-void Graphic::Awake() { RectTransform::Require(*gameObject()); }
+void Graphic::Awake() {
+    RectTransform::Require(*gameObject());
+}
 
 }  // namespace engine

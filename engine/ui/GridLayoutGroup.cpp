@@ -14,7 +14,8 @@ glm::ivec2 GridLayoutGroup::GridSize() {
     auto ceilDiv = [](int a, int b) { return (a + b - 1) / b; };
     if (constraint == Constraint::FixedColumnCount) return {std::min(count, n), ceilDiv(n, count)};
     if (constraint == Constraint::FixedRowCount) return {ceilDiv(n, count), std::min(count, n)};
-    glm::vec2 area = rectTransform().size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+    glm::vec2 area =
+        rectTransform().size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
     auto fit = [](float room, float cell, float gap) {
         return std::max(1, static_cast<int>(std::floor((room + gap + 0.001f) / std::max(1e-3f, cell + gap))));
     };
@@ -38,8 +39,10 @@ void GridLayoutGroup::SetLayout() {
     auto children = LayoutChildren();
     if (children.empty()) return;
     glm::ivec2 grid = GridSize();
-    glm::vec2 area = rectTransform().size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
-    glm::vec2 block = glm::vec2(grid) * cellSize + glm::max(glm::vec2(grid) - 1.0f, glm::vec2(0.0f)) * spacing;
+    glm::vec2 area =
+        rectTransform().size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+    glm::vec2 block =
+        glm::vec2(grid) * cellSize + glm::max(glm::vec2(grid) - 1.0f, glm::vec2(0.0f)) * spacing;
     glm::vec2 start{padding.left + (area.x - block.x) * HorizontalFraction(childAlignment),
                     padding.top + (area.y - block.y) * VerticalFraction(childAlignment)};
     bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
@@ -50,8 +53,8 @@ void GridLayoutGroup::SetLayout() {
         int row = startAxis == Axis::Horizontal ? index / grid.x : index % grid.y;
         if (fromRight) col = grid.x - 1 - col;
         if (fromBottom) row = grid.y - 1 - row;
-        PlaceChild(*children[i], start.x + col * (cellSize.x + spacing.x), start.y + row * (cellSize.y + spacing.y),
-                   cellSize);
+        PlaceChild(*children[i], start.x + col * (cellSize.x + spacing.x),
+                   start.y + row * (cellSize.y + spacing.y), cellSize);
     }
 }
 

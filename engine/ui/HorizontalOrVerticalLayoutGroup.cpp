@@ -23,7 +23,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     auto children = LayoutChildren();
     if (children.empty()) return;
     int main = vertical_ ? 1 : 0, cross = 1 - main;
-    glm::vec2 area = rectTransform().size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+    glm::vec2 area =
+        rectTransform().size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
     bool controlMain = vertical_ ? childControlHeight : childControlWidth;
     bool controlCross = vertical_ ? childControlWidth : childControlHeight;
     bool expandMain = vertical_ ? childForceExpandHeight : childForceExpandWidth;

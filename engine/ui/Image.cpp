@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 // Rectangles here are (x0, y0, x1, y1).
-glm::vec2 Lerp2(glm::vec4 box, glm::vec2 t) { return {box.x + (box.z - box.x) * t.x, box.y + (box.w - box.y) * t.y}; }
+glm::vec2 Lerp2(glm::vec4 box, glm::vec2 t) {
+    return {box.x + (box.z - box.x) * t.x, box.y + (box.w - box.y) * t.y};
+}
 }  // namespace
 
 void Image::SetNativeSize() {
@@ -18,7 +20,9 @@ void Image::SetNativeSize() {
     r.SetSizeWithCurrentAnchors(1, sprite->rect.w);
 }
 
-glm::vec2 Image::preferredSize() { return sprite ? glm::vec2(sprite->rect.z, sprite->rect.w) : glm::vec2(0.0f); }
+glm::vec2 Image::preferredSize() {
+    return sprite ? glm::vec2(sprite->rect.z, sprite->rect.w) : glm::vec2(0.0f);
+}
 
 void Image::PopulateMesh(UIMesh& mesh) {
     auto r = rectTransform().rect();
@@ -37,8 +41,12 @@ void Image::PopulateMesh(UIMesh& mesh) {
         box = {cx - w * pivot.x, cy - h * pivot.y, cx + w * (1 - pivot.x), cy + h * (1 - pivot.y)};
     }
     switch (type) {
-        case Type::Simple: Simple(mesh, box, uv); break;
-        case Type::Sliced: Sliced(mesh, box, uv); break;
+        case Type::Simple:
+            Simple(mesh, box, uv);
+            break;
+        case Type::Sliced:
+            Sliced(mesh, box, uv);
+            break;
         case Type::Filled:
             if (fillMethod == FillMethod::Radial360)
                 FilledRadial(mesh, box, uv);
@@ -63,7 +71,8 @@ void Image::Sliced(UIMesh& mesh, glm::vec4 box, glm::vec4 uv) const {
     glm::vec4 b = border;
     if (b.x + b.z > w && b.x + b.z > 0) b.x = b.x * w / (b.x + b.z), b.z = w - b.x;
     if (b.y + b.w > h && b.y + b.w > 0) b.y = b.y * h / (b.y + b.w), b.w = h - b.y;
-    float tw = static_cast<float>(sprite->texture->width()), th = static_cast<float>(sprite->texture->height());
+    float tw = static_cast<float>(sprite->texture->width()),
+          th = static_cast<float>(sprite->texture->height());
     float xs[4] = {box.x, box.x + b.x, box.z - b.z, box.z};
     float ys[4] = {box.y, box.y + b.y, box.w - b.w, box.w};
     float us[4] = {uv.x, uv.x + border.x / tw, uv.z - border.z / tw, uv.z};
@@ -72,7 +81,8 @@ void Image::Sliced(UIMesh& mesh, glm::vec4 box, glm::vec4 uv) const {
         for (int i = 0; i < 3; ++i) {
             if (i == 1 && j == 1 && !fillCenter) continue;
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-            mesh.AddQuad(sprite->texture, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j], us[i + 1], vs[j + 1]});
+            mesh.AddQuad(sprite->texture, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]},
+                         {us[i], vs[j], us[i + 1], vs[j + 1]});
         }
 }
 

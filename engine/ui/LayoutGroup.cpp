@@ -5,9 +5,13 @@
 
 namespace engine {
 
-void LayoutGroup::Awake() { RectTransform::Require(*gameObject()); }
+void LayoutGroup::Awake() {
+    RectTransform::Require(*gameObject());
+}
 
-RectTransform& LayoutGroup::rectTransform() const { return RectTransform::Require(*gameObject()); }
+RectTransform& LayoutGroup::rectTransform() const {
+    return RectTransform::Require(*gameObject());
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;

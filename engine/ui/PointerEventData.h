@@ -9,7 +9,7 @@ class GameObject;
 // (1334 x 750, origin bottom left), like engine::Input; convert with Canvas::ReferenceToScreen.
 struct PointerEventData {
     glm::vec2 position{0.0f};
-    glm::vec2 delta{0.0f};          // movement since the previous event
+    glm::vec2 delta{0.0f};  // movement since the previous event
     glm::vec2 pressPosition{0.0f};
     GameObject* pointerCurrentRaycast = nullptr;  // topmost interface object under the pointer
     GameObject* pointerPress = nullptr;           // the object that took the press

@@ -4,5 +4,7 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
-void RectMask2D::Awake() { RectTransform::Require(*gameObject()); }
+void RectMask2D::Awake() {
+    RectTransform::Require(*gameObject());
+}
 }  // namespace engine

@@ -16,7 +16,8 @@ RectTransform& RectTransform::Require(GameObject& object) {
 RectTransform* RectTransform::parentRect() const {
     Transform* p = parent();
     if (!p) return nullptr;
-    if (typeid(*p) == typeid(RectTransform)) return static_cast<RectTransform*>(p);  // the usual case, cheaply
+    if (typeid(*p) == typeid(RectTransform))
+        return static_cast<RectTransform*>(p);  // the usual case, cheaply
     return dynamic_cast<RectTransform*>(p);
 }
 
@@ -67,8 +68,12 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     sizeDelta[axis] = size - parentSize[axis] * (anchorMax[axis] - anchorMin[axis]);
 }
 
-glm::vec2 RectTransform::offsetMin() { return anchoredPosition() - sizeDelta * pivot; }
-glm::vec2 RectTransform::offsetMax() { return anchoredPosition() + sizeDelta * (glm::vec2(1.0f) - pivot); }
+glm::vec2 RectTransform::offsetMin() {
+    return anchoredPosition() - sizeDelta * pivot;
+}
+glm::vec2 RectTransform::offsetMax() {
+    return anchoredPosition() + sizeDelta * (glm::vec2(1.0f) - pivot);
+}
 
 void RectTransform::SetOffsetMin(glm::vec2 offset) {
     glm::vec2 change = offset - offsetMin();
@@ -96,8 +101,15 @@ bool RectTransform::ReferencePointToLocal(glm::vec2 referencePosition, glm::vec2
     Canvas* root = canvas->rootCanvas();
     bool world = root->renderMode == Canvas::RenderMode::WorldSpace;
     if (world && !root->viewProjection) return false;
-    return UISystem::ScreenToLocal(worldToLocalMatrix(), world, canvas->CurrentViewProjection(), Canvas::ReferenceToScreen(referencePosition),
-                                   local);
+    return UISystem::ScreenToLocal(worldToLocalMatrix(), world, canvas->CurrentViewProjection(),
+                                   Canvas::ReferenceToScreen(referencePosition), local);
+}
+
+bool RectTransform::ReferencePointToWorld(glm::vec2 referencePosition, glm::vec3& world) {
+    glm::vec2 local;
+    if (!ReferencePointToLocal(referencePosition, local)) return false;
+    world = TransformPoint({local, 0.0f});
+    return true;
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() {

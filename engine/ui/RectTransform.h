@@ -32,7 +32,9 @@ public:
         glm::vec2 max() const { return {x + width, y + height}; }
         glm::vec2 size() const { return {width, height}; }
         glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-        bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+        bool Contains(glm::vec2 p) const {
+            return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+        }
     };
 
     glm::vec2 anchoredPosition();
@@ -62,6 +64,8 @@ public:
     // Where a pointer position (reference screen, as in PointerEventData) falls in this rectangle's
     // local units, through its canvas; false when it cannot be mapped (no canvas, or missed plane).
     bool ReferencePointToLocal(glm::vec2 referencePosition, glm::vec2& local);
+    // The same point in world space (for dragging an element under the pointer).
+    bool ReferencePointToWorld(glm::vec2 referencePosition, glm::vec3& world);
 
     // The parent as a RectTransform, or nullptr.
     RectTransform* parentRect() const;

@@ -50,11 +50,16 @@ std::optional<Tag> ReadTag(std::string_view s, size_t at) {
     if (!body.empty() && body[0] == '/') {
         tag.closing = true;
         body.remove_prefix(1);
-        if (body == "size") tag.kind = Tag::Size;
-        else if (body == "color") tag.kind = Tag::Color;
-        else if (body == "b") tag.kind = Tag::Bold;
-        else if (body == "i") tag.kind = Tag::Italic;
-        else return std::nullopt;
+        if (body == "size")
+            tag.kind = Tag::Size;
+        else if (body == "color")
+            tag.kind = Tag::Color;
+        else if (body == "b")
+            tag.kind = Tag::Bold;
+        else if (body == "i")
+            tag.kind = Tag::Italic;
+        else
+            return std::nullopt;
         return tag;
     }
     if (body == "b") return tag;
@@ -96,8 +101,8 @@ bool RichText::ParseColor(std::string_view text, glm::vec4& out) {
         glm::vec4 color;
     };
     static const Named kNames[] = {
-        {"white", {1, 1, 1, 1}},   {"black", {0, 0, 0, 1}},          {"red", {1, 0, 0, 1}},
-        {"green", {0, 0.5f, 0, 1}}, {"blue", {0, 0, 1, 1}},           {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},      {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},      {"blue", {0, 0, 1, 1}},       {"yellow", {1, 0.92f, 0.016f, 1}},
         {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.65f, 0, 1}},
     };
     for (auto& n : kNames)
@@ -126,24 +131,36 @@ std::vector<RichChar> RichText::Parse(std::string_view utf8, int baseSize, bool 
                 bool applied = true;
                 switch (tag->kind) {
                     case Tag::Size:
-                        if (!tag->closing) sizes.push_back(tag->size);
-                        else if (sizes.size() > 1) sizes.pop_back();
-                        else applied = false;
+                        if (!tag->closing)
+                            sizes.push_back(tag->size);
+                        else if (sizes.size() > 1)
+                            sizes.pop_back();
+                        else
+                            applied = false;
                         break;
                     case Tag::Color:
-                        if (!tag->closing) colors.push_back(tag->color);
-                        else if (colors.size() > 1) colors.pop_back();
-                        else applied = false;
+                        if (!tag->closing)
+                            colors.push_back(tag->color);
+                        else if (colors.size() > 1)
+                            colors.pop_back();
+                        else
+                            applied = false;
                         break;
                     case Tag::Bold:
-                        if (!tag->closing) ++bold;
-                        else if (bold > 0) --bold;
-                        else applied = false;
+                        if (!tag->closing)
+                            ++bold;
+                        else if (bold > 0)
+                            --bold;
+                        else
+                            applied = false;
                         break;
                     case Tag::Italic:
-                        if (!tag->closing) ++italic;
-                        else if (italic > 0) --italic;
-                        else applied = false;
+                        if (!tag->closing)
+                            ++italic;
+                        else if (italic > 0)
+                            --italic;
+                        else
+                            applied = false;
                         break;
                 }
                 if (applied) {

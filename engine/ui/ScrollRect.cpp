@@ -11,7 +11,8 @@ namespace {
 // How far content dragged `overStretch` past its end appears to move: less and less the further it goes.
 float RubberDelta(float overStretch, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1.0f - 1.0f / (std::abs(overStretch) * 0.55f / viewSize + 1.0f)) * viewSize * (overStretch < 0 ? -1.0f : 1.0f);
+    return (1.0f - 1.0f / (std::abs(overStretch) * 0.55f / viewSize + 1.0f)) * viewSize *
+           (overStretch < 0 ? -1.0f : 1.0f);
 }
 
 // A critically damped spring from `current` to `target` (velocity is kept between calls).
@@ -32,7 +33,9 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 }
 }  // namespace
 
-void ScrollRect::Awake() { RectTransform::Require(*gameObject()); }
+void ScrollRect::Awake() {
+    RectTransform::Require(*gameObject());
+}
 
 RectTransform& ScrollRect::ViewRect() {
     if (RectTransform* v = viewport.Get()) return *v;
@@ -71,12 +74,16 @@ glm::vec2 ScrollRect::CalculateOffset(glm::vec2 delta) const {
     if (movementType == MovementType::Unrestricted) return offset;
     glm::vec2 lo = contentBounds_.min + delta, hi = contentBounds_.max + delta;
     if (horizontal) {
-        if (lo.x > viewBounds_.min.x) offset.x = viewBounds_.min.x - lo.x;
-        else if (hi.x < viewBounds_.max.x) offset.x = viewBounds_.max.x - hi.x;
+        if (lo.x > viewBounds_.min.x)
+            offset.x = viewBounds_.min.x - lo.x;
+        else if (hi.x < viewBounds_.max.x)
+            offset.x = viewBounds_.max.x - hi.x;
     }
     if (vertical) {
-        if (hi.y < viewBounds_.max.y) offset.y = viewBounds_.max.y - hi.y;
-        else if (lo.y > viewBounds_.min.y) offset.y = viewBounds_.min.y - lo.y;
+        if (hi.y < viewBounds_.max.y)
+            offset.y = viewBounds_.max.y - hi.y;
+        else if (lo.y > viewBounds_.min.y)
+            offset.y = viewBounds_.min.y - lo.y;
     }
     return offset;
 }
@@ -127,7 +134,9 @@ void ScrollRect::SetNormalizedAxis(float value, int axis) {
     velocity[axis] = 0.0f;  // a position set from code (a tween, a page step) is not fought by inertia
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = glm::vec2(0.0f); }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity = glm::vec2(0.0f);
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled() || !content) return;
@@ -175,7 +184,8 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
                 float speed = velocity[axis];
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
+                position[axis] =
+                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
                 if (std::abs(speed) < 1.0f) speed = 0.0f;
                 velocity[axis] = speed;
             } else if (inertia) {
@@ -186,7 +196,8 @@ void ScrollRect::LateUpdate() {
                 velocity[axis] = 0.0f;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - c->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia && dt > 0.0f) {
@@ -194,7 +205,8 @@ void ScrollRect::LateUpdate() {
         velocity = glm::mix(velocity, measured, std::min(1.0f, dt * 10.0f));
     }
     glm::vec2 now = c->anchoredPosition();
-    if (!hasPrev_ || viewBounds_ != prevViewBounds_ || contentBounds_ != prevContentBounds_ || now != prevPosition_) {
+    if (!hasPrev_ || viewBounds_ != prevViewBounds_ || contentBounds_ != prevContentBounds_ ||
+        now != prevPosition_) {
         bool first = !hasPrev_;
         hasPrev_ = true;
         prevViewBounds_ = viewBounds_;

@@ -28,10 +28,10 @@ public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;         // seconds to spring back
+    float elasticity = 0.1f;  // seconds to spring back
     bool inertia = true;
-    float decelerationRate = 0.135f; // share of the speed left after one second
-    glm::vec2 velocity{0.0f};        // reference units per second
+    float decelerationRate = 0.135f;  // share of the speed left after one second
+    glm::vec2 velocity{0.0f};         // reference units per second
 
     UiEvent<glm::vec2> onValueChanged;
     UiEvent<> onBeginDrag;

@@ -33,7 +33,9 @@ void Selectable::Awake() {
 }
 
 glm::vec4 Selectable::TargetColor() const {
-    const glm::vec4& c = !IsInteractable() ? colors.disabledColor : pressed_ ? colors.pressedColor : colors.normalColor;
+    const glm::vec4& c = !IsInteractable() ? colors.disabledColor
+                         : pressed_        ? colors.pressedColor
+                                           : colors.normalColor;
     return c * colors.colorMultiplier;
 }
 
@@ -43,7 +45,9 @@ void Selectable::OnPointerDown(PointerEventData&) {
     pressed_ = true;
 }
 
-void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
+void Selectable::OnPointerUp(PointerEventData&) {
+    pressed_ = false;
+}
 
 void Selectable::Update() {
     float dt = Time::unscaledDeltaTime();
@@ -51,7 +55,8 @@ void Selectable::Update() {
     if (transition == Transition::ColorTint) {
         if (Graphic* g = targetGraphic.Get()) {
             glm::vec4 target = TargetColor();
-            g->crossFadeColor = duration <= 0 ? target : MoveTowards(g->crossFadeColor, target, dt / duration * 2.0f);
+            g->crossFadeColor =
+                duration <= 0 ? target : MoveTowards(g->crossFadeColor, target, dt / duration * 2.0f);
         }
     } else if (transition == Transition::Scale) {
         bool down = pressed_ && IsInteractable();
@@ -69,7 +74,8 @@ void Selectable::OnDisable() {
     pressed_ = false;
     if (scaled_) transform().localScale = restScale_;
     scaled_ = false;
-    if (Graphic* g = targetGraphic.Get(); g && transition == Transition::ColorTint) g->crossFadeColor = TargetColor();
+    if (Graphic* g = targetGraphic.Get(); g && transition == Transition::ColorTint)
+        g->crossFadeColor = TargetColor();
 }
 
 }  // namespace engine

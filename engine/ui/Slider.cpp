@@ -18,7 +18,9 @@ float Slider::normalizedValue() const {
     return std::clamp((value_ - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float normalized) { SetValue(minValue + (maxValue - minValue) * normalized); }
+void Slider::SetNormalizedValue(float normalized) {
+    SetValue(minValue + (maxValue - minValue) * normalized);
+}
 
 void Slider::Set(float v, bool notify) {
     v = Clamp(v);

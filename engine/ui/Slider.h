@@ -27,7 +27,9 @@ public:
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
-    void OnInitializePotentialDrag(PointerEventData& eventData) override { eventData.useDragThreshold = false; }
+    void OnInitializePotentialDrag(PointerEventData& eventData) override {
+        eventData.useDragThreshold = false;
+    }
     void OnEnable() override { UpdateVisuals(); }
 
     // Moves the fill and handle to the current value.

@@ -35,7 +35,9 @@ struct Text::Layout {
     int lines = 0, glyphs = 0;
 };
 
-std::shared_ptr<Font> Text::ActiveFont() const { return font ? font : Font::Default(); }
+std::shared_ptr<Font> Text::ActiveFont() const {
+    return font ? font : Font::Default();
+}
 
 Text::Layout Text::BuildLayout(float maxWidth, bool emit, UIMesh* mesh) {
     Layout result;
@@ -141,7 +143,9 @@ Text::Layout Text::BuildLayout(float maxWidth, bool emit, UIMesh* mesh) {
     float cursor = 0;
     size_t kept = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (verticalOverflow == VerticalWrapMode::Truncate && emit && cursor + lines[i].height > r.height + 0.5f) break;
+        if (verticalOverflow == VerticalWrapMode::Truncate && emit &&
+            cursor + lines[i].height > r.height + 0.5f)
+            break;
         tops.push_back(cursor);
         result.height = cursor + lines[i].height;
         result.width = std::max(result.width, lines[i].width);
@@ -159,8 +163,8 @@ Text::Layout Text::BuildLayout(float maxWidth, bool emit, UIMesh* mesh) {
         for (size_t k = line.first; k < line.end; ++k) {
             const Measured& m = ms[k];
             if (m.inked) {
-                mesh->AddQuad(m.texture, {pen + m.min.x, baseline + m.min.y}, {pen + m.max.x, baseline + m.max.y}, m.uv,
-                              m.c.color);
+                mesh->AddQuad(m.texture, {pen + m.min.x, baseline + m.min.y},
+                              {pen + m.max.x, baseline + m.max.y}, m.uv, m.c.color);
                 ++result.glyphs;
             }
             pen += m.advance;
@@ -171,10 +175,20 @@ Text::Layout Text::BuildLayout(float maxWidth, bool emit, UIMesh* mesh) {
 
 Text::CacheKey Text::CurrentKey() const {
     auto r = rectTransform().rect();
-    return {text,         font.get(),         bitmapFont.get(), bitmapFont ? bitmapFont->version() : 0,
-            fontSize,     alignment,          lineSpacing,      supportRichText,
-            horizontalOverflow, verticalOverflow, r.x,          r.y,
-            r.width,      r.height};
+    return {text,
+            font.get(),
+            bitmapFont.get(),
+            bitmapFont ? bitmapFont->version() : 0,
+            fontSize,
+            alignment,
+            lineSpacing,
+            supportRichText,
+            horizontalOverflow,
+            verticalOverflow,
+            r.x,
+            r.y,
+            r.width,
+            r.height};
 }
 
 const UIMesh& Text::Mesh() {
@@ -195,7 +209,9 @@ void Text::PopulateMesh(UIMesh& mesh) {
     glyphs_ = layout.glyphs;
 }
 
-float Text::preferredWidth() { return BuildLayout(std::numeric_limits<float>::infinity(), false, nullptr).width; }
+float Text::preferredWidth() {
+    return BuildLayout(std::numeric_limits<float>::infinity(), false, nullptr).width;
+}
 
 float Text::preferredHeight() {
     float maxWidth = horizontalOverflow == HorizontalWrapMode::Wrap ? rectTransform().rect().width

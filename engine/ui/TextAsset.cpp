@@ -11,8 +11,8 @@ std::shared_ptr<TextAsset> TextAsset::Load(const std::string& resourcePath) {
         return nullptr;
     }
     auto slash = resourcePath.find_last_of('/');
-    return std::make_shared<TextAsset>(
-        TextAsset{slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1), std::move(*text)});
+    return std::make_shared<TextAsset>(TextAsset{
+        slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1), std::move(*text)});
 }
 
 }  // namespace engine

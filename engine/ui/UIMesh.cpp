@@ -24,7 +24,8 @@ void UIMesh::AddFan(const std::shared_ptr<Texture>& texture, const std::vector<g
     Part& p = PartFor(texture);
     auto base = static_cast<uint32_t>(p.vertices.size());
     for (size_t i = 0; i < points.size(); ++i) p.vertices.push_back({{points[i], 0.0f}, uvs[i], color});
-    for (uint32_t i = 1; i + 1 < points.size(); ++i) p.indices.insert(p.indices.end(), {base, base + i, base + i + 1});
+    for (uint32_t i = 1; i + 1 < points.size(); ++i)
+        p.indices.insert(p.indices.end(), {base, base + i, base + i + 1});
 }
 
 int UIMesh::vertexCount() const {

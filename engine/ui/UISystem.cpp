@@ -1,7 +1,5 @@
 #include "UISystem.h"
 
-#include "UiComponentKind.h"
-
 #include <algorithm>
 
 #include "Canvas.h"
@@ -11,6 +9,7 @@
 #include "LayoutGroup.h"
 #include "RectMask2D.h"
 #include "RectTransform.h"
+#include "UiComponentKind.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -114,7 +113,8 @@ void Walk(GameObject& g, bool isUnitRoot, int unitIndex, const UiCanvasUnit& uni
     glm::mat4 toWorld = parentToWorld * g.transform().localMatrix();
     for (auto& c : g.components())
         if ((UiKindOf(*c) & kUiGraphic) && c->enabled() && !c->IsDestroyed())
-            out.graphics.push_back({static_cast<Graphic*>(c.get()), unitIndex, s.alpha, s.blocksRaycasts, s.clipped, s.clip, toWorld});
+            out.graphics.push_back({static_cast<Graphic*>(c.get()), unitIndex, s.alpha, s.blocksRaycasts,
+                                    s.clipped, s.clip, toWorld});
     for (auto& child : g.children()) Walk(*child, false, unitIndex, unit, s, toWorld, out);
 }
 
@@ -133,7 +133,8 @@ void FitSizes(GameObject& g) {
 void LayOut(GameObject& g) {
     if (!g.activeSelf()) return;
     for (auto& c : g.components())
-        if ((UiKindOf(*c) & kUiLayoutGroup) && c->enabled() && !c->IsDestroyed()) static_cast<LayoutGroup*>(c.get())->SetLayout();
+        if ((UiKindOf(*c) & kUiLayoutGroup) && c->enabled() && !c->IsDestroyed())
+            static_cast<LayoutGroup*>(c.get())->SetLayout();
     for (auto& child : g.children()) LayOut(*child);
 }
 
@@ -193,16 +194,17 @@ UiFrame UISystem::CollectFrame() {
         }
         frame.units.push_back(std::move(unit));
     }
-    std::stable_sort(frame.units.begin(), frame.units.end(), [](const UiCanvasUnit& a, const UiCanvasUnit& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return a.hierarchyKey < b.hierarchyKey;
-    });
+    std::stable_sort(frame.units.begin(), frame.units.end(),
+                     [](const UiCanvasUnit& a, const UiCanvasUnit& b) {
+                         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+                         return a.hierarchyKey < b.hierarchyKey;
+                     });
     for (size_t i = 0; i < frame.units.size(); ++i) {
         GameObject& g = *frame.units[i].canvas->gameObject();
         WalkState start = frame.units[i].canvas->isRootCanvas() ? WalkState{} : InheritedState(g);
         Transform* parent = g.transform().parent();
-        Walk(g, true, static_cast<int>(i), frame.units[i], start, parent ? parent->localToWorldMatrix() : glm::mat4(1.0f),
-             frame);
+        Walk(g, true, static_cast<int>(i), frame.units[i], start,
+             parent ? parent->localToWorldMatrix() : glm::mat4(1.0f), frame);
     }
     return frame;
 }
@@ -239,7 +241,8 @@ void UISystem::SubmitDrawCalls() {
             UIDrawCall& call = calls.back();
             auto base = static_cast<uint32_t>(call.vertices.size());
             for (const UIVertex& v : part.vertices)
-                call.vertices.push_back({glm::vec3(toWorld * glm::vec4(v.position, 1.0f)), v.uv, v.color * tint});
+                call.vertices.push_back(
+                    {glm::vec3(toWorld * glm::vec4(v.position, 1.0f)), v.uv, v.color * tint});
             for (uint32_t i : part.indices) call.indices.push_back(base + i);
         }
     }
@@ -284,7 +287,9 @@ std::vector<RaycastResult> UISystem::Raycast(glm::vec2 screenPixels) {
             continue;
         const UiCanvasUnit& unit = frame.units[e.unit];
         glm::vec2 local;
-        if (!ScreenToLocal(glm::inverse(e.toWorld), unit.worldSpace, unit.viewProjection, screenPixels, local)) continue;
+        if (!ScreenToLocal(glm::inverse(e.toWorld), unit.worldSpace, unit.viewProjection, screenPixels,
+                           local))
+            continue;
         if (!g.Raycast(local)) continue;
         hits.push_back({g.gameObject(), &g, unit.canvas, unit.sortingOrder, screenPixels});
     }

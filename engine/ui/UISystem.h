@@ -23,17 +23,17 @@ struct UiCanvasUnit {
 // A graphic as it is drawn this frame, with what its parents contribute.
 struct UiGraphicEntry {
     Graphic* graphic = nullptr;
-    int unit = 0;                 // index into UiFrame::units
-    float alpha = 1.0f;           // product of the canvas groups above
+    int unit = 0;        // index into UiFrame::units
+    float alpha = 1.0f;  // product of the canvas groups above
     bool blocksRaycasts = true;
-    bool clipped = false;         // a RectMask2D above clips it to `clip`
-    glm::vec4 clip{0.0f};         // screen pixels: x, y, width, height
-    glm::mat4 toWorld{1.0f};      // the graphic's local-to-world matrix
+    bool clipped = false;     // a RectMask2D above clips it to `clip`
+    glm::vec4 clip{0.0f};     // screen pixels: x, y, width, height
+    glm::mat4 toWorld{1.0f};  // the graphic's local-to-world matrix
 };
 
 struct UiFrame {
-    std::vector<UiCanvasUnit> units;      // in drawing order
-    std::vector<UiGraphicEntry> graphics; // in drawing order: the last one is on top
+    std::vector<UiCanvasUnit> units;       // in drawing order
+    std::vector<UiGraphicEntry> graphics;  // in drawing order: the last one is on top
 };
 
 struct RaycastResult {

@@ -180,7 +180,9 @@ protected:
             auto* page = ImageAt(view, "Page" + std::to_string(i), {0, 0}, {250, 300});
             pages.push_back(&page->rectTransform());
         }
-        carousel->onPageChanged.AddListener([this](int index, int direction) { changes.push_back({index, direction}); });
+        carousel->onPageChanged.AddListener([this](int index, int direction) {
+            changes.push_back({index, direction});
+        });
         Frame();
     }
     void Settle() {

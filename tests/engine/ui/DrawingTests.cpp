@@ -64,11 +64,16 @@ TEST_F(UiTest, NestedCanvasWithOverrideSortingDrawsInItsOwnPlace) {
     auto calls = UIBatch::Pending();
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[2].texture, panel->texture);
+    // It still fades with the groups above it.
+    canvasObject->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Frame();
+    EXPECT_FLOAT_EQ(UIBatch::Pending()[2].vertices[0].color.w, 0.5f);
 }
 
 TEST_F(UiTest, SameTextureGraphicsShareOneDrawCall) {
     auto atlas = SolidSprite(8, 8, "atlas");
-    for (int i = 0; i < 5; ++i) ImageAt(canvasObject, "I" + std::to_string(i), {i * 20.0f, 0}, {10, 10})->sprite = atlas;
+    for (int i = 0; i < 5; ++i)
+        ImageAt(canvasObject, "I" + std::to_string(i), {i * 20.0f, 0}, {10, 10})->sprite = atlas;
     ImageAt(canvasObject, "Plain", {0, 0}, {10, 10});
     Frame();
     auto& calls = UIBatch::Pending();

@@ -14,8 +14,13 @@ struct ClickCount {
 };
 
 // Records the pointer events it receives.
-class Recorder : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler,
-                 public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class Recorder : public Component,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler {
 public:
     std::vector<std::string> events;
     void OnPointerDown(PointerEventData&) override { events.push_back("down"); }

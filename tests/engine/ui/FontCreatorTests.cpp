@@ -31,7 +31,9 @@ struct LogCapture {
     }
 };
 
-std::shared_ptr<TextAsset> Asset(const std::string& text) { return std::make_shared<TextAsset>(TextAsset{"Digits", text}); }
+std::shared_ptr<TextAsset> Asset(const std::string& text) {
+    return std::make_shared<TextAsset>(TextAsset{"Digits", text});
+}
 }  // namespace
 
 TEST_F(UiTest, FontCreatorBuildsTheGlyphTableWhenEnabled) {
@@ -68,7 +70,8 @@ TEST_F(UiTest, FontCreatorBuildsTheGlyphTableWhenEnabled) {
 
 TEST_F(UiTest, FontCreatorRefusesMissingOrBrokenInput) {
     LogCapture log;
-    auto* creator = GameObject::Create("FontCreator")->AddComponent<FontCreator>();  // enabled with nothing set
+    auto* creator =
+        GameObject::Create("FontCreator")->AddComponent<FontCreator>();  // enabled with nothing set
     EXPECT_TRUE(log.Has("请设置font和textAsset."));
 
     auto font = std::make_shared<BitmapFont>();
@@ -84,8 +87,9 @@ TEST_F(UiTest, FontCreatorRefusesMissingOrBrokenInput) {
         {"not xml", "<font><chars>", "not valid XML"},
         {"no size", "<font><common scaleW='0' scaleH='256'/><chars/></font>", "scaleW"},
         {"no chars", "<font><common scaleW='256' scaleH='256'/></font>", "font/chars"},
-        {"bad number", "<font><common scaleW='256' scaleH='256'/><chars><char id='48' x='a' y='0' width='1' "
-                       "height='1' xoffset='0' yoffset='0' xadvance='1'/></chars></font>",
+        {"bad number",
+         "<font><common scaleW='256' scaleH='256'/><chars><char id='48' x='a' y='0' width='1' "
+         "height='1' xoffset='0' yoffset='0' xadvance='1'/></chars></font>",
          "no integer x"},
     };
     for (const Broken& c : cases) {

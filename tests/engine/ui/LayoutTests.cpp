@@ -21,7 +21,8 @@ TEST_F(UiTest, HorizontalAndVerticalGroupsLineChildrenUp) {
     h->padding = {10, 10, 5, 5};
     h->spacing = 20;
     std::vector<RectTransform*> items;
-    for (int i = 0; i < 3; ++i) items.push_back(Rect(row->gameObject(), "I" + std::to_string(i), {0, 0}, {50 + 10.0f * i, 40}));
+    for (int i = 0; i < 3; ++i)
+        items.push_back(Rect(row->gameObject(), "I" + std::to_string(i), {0, 0}, {50 + 10.0f * i, 40}));
     auto* hidden = Rect(row->gameObject(), "Hidden", {0, 0}, {999, 40});
     hidden->gameObject()->SetActive(false);
     Frame();
@@ -55,7 +56,8 @@ TEST_F(UiTest, GridFillsRowsAndFitterSizesTheContent) {
     g->cellSize = {100, 80};
     g->spacing = {10, 10};
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 7; ++i) cells.push_back(Rect(grid->gameObject(), "C" + std::to_string(i), {0, 0}, {1, 1}));
+    for (int i = 0; i < 7; ++i)
+        cells.push_back(Rect(grid->gameObject(), "C" + std::to_string(i), {0, 0}, {1, 1}));
     auto* fitter = grid->gameObject()->AddComponent<ContentSizeFitter>();
     fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     Frame();

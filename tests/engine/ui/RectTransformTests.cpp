@@ -6,7 +6,8 @@ namespace {
 struct RectCase {
     const char* name;
     glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    glm::vec2 expectedMin, expectedMax;  // world corners (screen pixels), parent 400 x 200 at the screen centre
+    glm::vec2 expectedMin,
+        expectedMax;  // world corners (screen pixels), parent 400 x 200 at the screen centre
 };
 
 const RectCase kRectCases[] = {
@@ -65,6 +66,14 @@ TEST_F(UiTest, MovingThroughTheTransformApiShowsInAnchoredPosition) {
     r->SetPosition({700, 400, 0});  // world = screen pixels on an overlay canvas
     EXPECT_NEAR(r->anchoredPosition().x, 700 - 467, 1e-3f);
     EXPECT_NEAR(r->anchoredPosition().y, 400 - 275, 1e-3f);
+    // A pointer position maps back into the rectangle and the world.
+    glm::vec2 local;
+    ASSERT_TRUE(r->ReferencePointToLocal({710, 410}, local));
+    EXPECT_NEAR(local.x, 10, 1e-3f);
+    EXPECT_NEAR(local.y, 10, 1e-3f);
+    glm::vec3 world;
+    ASSERT_TRUE(r->ReferencePointToWorld({710, 410}, world));
+    EXPECT_NEAR(world.x, 710, 1e-3f);
     // offsetMin / offsetMax edit the edges, keeping the other edge in place.
     r->SetOffsetMin({0, 0});
     EXPECT_EQ(r->GetWorldCorners()[0], glm::vec3(467, 275, 0));

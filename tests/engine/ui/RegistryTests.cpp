@@ -7,9 +7,10 @@ using namespace engine;
 
 TEST_F(UiTest, DocumentsCanNameInterfaceComponents) {
     RegisterUiComponents();
-    for (const char* name : {"Canvas", "RectTransform", "Image", "Text", "Button", "Toggle", "ToggleGroup", "Slider",
-                             "ScrollRect", "Carousel", "HorizontalLayoutGroup", "VerticalLayoutGroup",
-                             "GridLayoutGroup", "ContentSizeFitter", "CanvasGroup", "RectMask2D", "FontCreator"})
+    for (const char* name :
+         {"Canvas", "RectTransform", "Image", "Text", "Button", "Toggle", "ToggleGroup", "Slider",
+          "ScrollRect", "Carousel", "HorizontalLayoutGroup", "VerticalLayoutGroup", "GridLayoutGroup",
+          "ContentSizeFitter", "CanvasGroup", "RectMask2D", "FontCreator"})
         EXPECT_TRUE(ComponentRegistry::Has(name)) << name;
     auto* g = GameObject::Create("Made", canvasObject);
     g->transform().localPosition = {5, 6, 0};

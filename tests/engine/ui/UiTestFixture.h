@@ -30,8 +30,8 @@ protected:
     }
 
     // A child rectangle anchored at its parent's centre.
-    static engine::RectTransform* Rect(engine::GameObject* parent, const std::string& name, glm::vec2 position,
-                                       glm::vec2 size) {
+    static engine::RectTransform* Rect(engine::GameObject* parent, const std::string& name,
+                                       glm::vec2 position, glm::vec2 size) {
         auto* g = engine::GameObject::Create(name, parent);
         auto* r = g->AddComponent<engine::RectTransform>();
         r->sizeDelta = size;
@@ -43,7 +43,9 @@ protected:
         return Rect(parent, name, position, size)->gameObject()->AddComponent<engine::Image>();
     }
     // Centre of the screen plus an offset, in reference pixels.
-    static glm::vec2 Screen(glm::vec2 offsetFromCentre) { return engine::Canvas::kReferenceScreen * 0.5f + offsetFromCentre; }
+    static glm::vec2 Screen(glm::vec2 offsetFromCentre) {
+        return engine::Canvas::kReferenceScreen * 0.5f + offsetFromCentre;
+    }
 
     // One frame; the draw calls it submitted stay in UIBatch::Pending().
     static void Frame(float seconds = 1.0f / 60.0f) {
