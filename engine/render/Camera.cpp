@@ -108,6 +108,12 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& v) const { return Viewpo
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
 
+float Camera::PixelsAcross(float worldSize, float depth) const {
+    float viewHeight = orthographic ? 2.0f * orthographicSize
+                                    : 2.0f * std::max(depth, nearClipPlane) * std::tan(glm::radians(fieldOfView) * 0.5f);
+    return viewHeight > 0 ? worldSize / viewHeight * pixelRect().w : 0.0f;
+}
+
 Ray Camera::ViewportPointToRay(const glm::vec3& v) const {
     Ray ray;
     ray.origin = ViewportPointAtDepth(v.x, v.y, nearClipPlane);

@@ -55,6 +55,8 @@ public:
     glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
     glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
     glm::vec3 ViewportToScreenPoint(const glm::vec3& viewport) const;
+    // How many pixels something `worldSize` across spans at `depth` along the forward axis.
+    float PixelsAcross(float worldSize, float depth) const;
     // From the near plane through the screen point (z ignored).
     Ray ScreenPointToRay(const glm::vec3& screen) const;
     Ray ViewportPointToRay(const glm::vec3& viewport) const;

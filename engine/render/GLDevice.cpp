@@ -25,7 +25,7 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+uniform mat4 uModelViewProjection;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform float uInflate;
@@ -34,10 +34,9 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vec3 n = normalize(uNormalMatrix * aNormal);
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    world.xyz += n * uInflate;
-    gl_Position = uViewProjection * world;
+    vec3 n = uNormalMatrix * aNormal;
+    gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+    if (uInflate != 0.0) gl_Position += uViewProjection * vec4(normalize(n) * uInflate, 0.0);
     vNormal = n;
     vUv = aUv * uTexST.xy + uTexST.zw;
     vColor = aColor;
@@ -154,7 +153,7 @@ bool GLDevice::Setup(std::string& error) {
         return false;
     }
     auto at = [&](const char* n) { return glGetUniformLocation(program_, n); };
-    u_ = {at("uModel"),   at("uViewProjection"), at("uNormalMatrix"), at("uInflate"),
+    u_ = {at("uModelViewProjection"),   at("uViewProjection"), at("uNormalMatrix"), at("uInflate"),
           at("uTexST"),   at("uColor"),          at("uLit"),          at("uLightDir"),
           at("uLightColor"), at("uAmbient"),     at("uTex")};
     glUseProgram(program_);
@@ -243,7 +242,9 @@ void GLDevice::BeginFrame(int& screenWidth, int& screenHeight) {
     EnsureScreenTarget(w, h);
     screenWidth = screenWidth_;
     screenHeight = screenHeight_;
-    // Whatever no camera covers is black.
+}
+
+void GLDevice::ClearScreen() {
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     glViewport(0, 0, screenWidth_, screenHeight_);
     glDisable(GL_SCISSOR_TEST);
@@ -293,8 +294,12 @@ void GLDevice::BeginCamera(const Camera& camera) {
     GLsizei w = static_cast<GLsizei>(std::lround(r.z)), h = static_cast<GLsizei>(std::lround(r.w));
     glViewport(x, y, w, h);
     if (camera.clearFlags == Camera::ClearFlags::Nothing) return;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
+    glm::ivec2 size = camera.targetSize();
+    bool whole = x <= 0 && y <= 0 && x + w >= size.x && y + h >= size.y;
+    if (!whole) {  // a clear of the whole target is cheaper unclipped
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+    }
     glDepthMask(GL_TRUE);
     GLbitfield bits = GL_DEPTH_BUFFER_BIT;
     if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
@@ -383,7 +388,8 @@ void GLDevice::DrawItemNow(const DrawItem& item) {
     const Material& mat = *item.material;
     UploadMesh(mesh);
     if (mesh.gpu.indexCapacity == 0) return;
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glm::mat4 mvp = viewProjection_ * item.model;
+    glUniformMatrix4fv(u_.modelViewProjection, 1, GL_FALSE, glm::value_ptr(mvp));
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     bool outline = item.pass == DrawItem::Pass::Outline;
@@ -418,6 +424,7 @@ void GLDevice::DrawQueue(const RenderQueue& queue, const glm::mat4& viewProjecti
     if (queue.items.empty()) return;
     glUseProgram(program_);
     glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    viewProjection_ = viewProjection;
     glm::vec3 dir = glm::length(lighting.direction) > 0 ? glm::normalize(lighting.direction) : glm::vec3(0, -1, 0);
     glUniform3fv(u_.lightDir, 1, glm::value_ptr(dir));
     glUniform3fv(u_.lightColor, 1, glm::value_ptr(lighting.color));
@@ -455,8 +462,6 @@ void GLDevice::DrawInterface(const std::vector<UIDrawCall>& calls, int screenWid
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glm::mat4 identity(1.0f);
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(identity));
     glm::mat3 normalIdentity(1.0f);
     glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalIdentity));
     glUniform1f(u_.inflate, 0.0f);
@@ -474,7 +479,7 @@ void GLDevice::DrawInterface(const std::vector<UIDrawCall>& calls, int screenWid
             continue;
         }
         const glm::mat4& vp = call.worldSpace ? call.viewProjection : screen;
-        glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
+        glUniformMatrix4fv(u_.modelViewProjection, 1, GL_FALSE, glm::value_ptr(vp));
         if (call.clipRect.z > 0 && call.clipRect.w > 0) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(static_cast<GLint>(std::floor(call.clipRect.x)), static_cast<GLint>(std::floor(call.clipRect.y)),
@@ -508,6 +513,8 @@ void GLDevice::EndFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     context_->Present();
 }
+
+void GLDevice::Finish() { glFinish(); }
 
 std::shared_ptr<Texture> GLDevice::ReadScreen() {
     if (!frameDrawn_) return nullptr;

@@ -22,10 +22,12 @@ public:
     bool drawsPixels() const override { return true; }
     std::string name() const override { return name_; }
     void BeginFrame(int& screenWidth, int& screenHeight) override;
+    void ClearScreen() override;
     void BeginCamera(const Camera& camera) override;
     void DrawQueue(const RenderQueue& queue, const glm::mat4& viewProjection, const FrameLighting& lighting) override;
     void DrawInterface(const std::vector<UIDrawCall>& calls, int screenWidth, int screenHeight) override;
     void EndFrame() override;
+    void Finish() override;
     std::shared_ptr<Texture> ReadScreen() override;
     std::shared_ptr<Texture> ReadRenderTexture(const RenderTexture& target) override;
     SDL_Window* window() const override { return context_->window(); }
@@ -41,7 +43,7 @@ private:
     void DrawItemNow(const DrawItem& item);
 
     struct Uniforms {
-        int model, viewProjection, normalMatrix, inflate, texST, color, lit, lightDir, lightColor, ambient, tex;
+        int modelViewProjection, viewProjection, normalMatrix, inflate, texST, color, lit, lightDir, lightColor, ambient, tex;
     };
 
     std::unique_ptr<GLContext> context_;
@@ -49,6 +51,7 @@ private:
     std::string name_;
     unsigned program_ = 0;
     Uniforms u_{};
+    glm::mat4 viewProjection_{1.0f};  // of the camera being drawn
     unsigned screenFramebuffer_ = 0, screenColor_ = 0, screenDepth_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
     unsigned uiVertexArray_ = 0, uiVertexBuffer_ = 0, uiIndexBuffer_ = 0;

@@ -81,7 +81,7 @@ void LineRenderer::AppendDraws(const Camera& camera, RenderQueue& queue) {
     item.sortingOrder = sortingOrder;
     item.doubleSided = true;
     item.repeatTexture = false;
-    item.viewDepth = glm::dot(band_.bounds.center - eye, forward);
+    item.viewDepth = queue.DepthOf(band_.bounds.center);
     queue.Add(item);
 }
 

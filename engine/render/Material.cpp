@@ -16,42 +16,48 @@ std::shared_ptr<Material> Material::Clone() const {
     return m;
 }
 
-bool Material::HasProperty(const std::string& p) const {
-    return floats_.count(p) || ints_.count(p) || colors_.count(p) || textures_.count(p);
+bool Material::HasProperty(std::string_view p) const {
+    return floats_.find(p) != floats_.end() || ints_.find(p) != ints_.end() || colors_.find(p) != colors_.end() ||
+           textures_.find(p) != textures_.end();
 }
 
-float Material::GetFloat(const std::string& p, float fallback) const {
+float Material::GetFloat(std::string_view p, float fallback) const {
     auto it = floats_.find(p);
     return it == floats_.end() ? fallback : it->second;
 }
 
-int Material::GetInt(const std::string& p, int fallback) const {
+int Material::GetInt(std::string_view p, int fallback) const {
     auto it = ints_.find(p);
     return it == ints_.end() ? fallback : it->second;
 }
 
-glm::vec4 Material::GetColor(const std::string& p, const glm::vec4& fallback) const {
+glm::vec4 Material::GetColor(std::string_view p, const glm::vec4& fallback) const {
     auto it = colors_.find(p);
     return it == colors_.end() ? fallback : it->second;
 }
 
-void Material::SetTexture(const std::string& p, std::shared_ptr<Texture> texture) { textures_[p].texture = std::move(texture); }
+Material::TextureSlot& Material::Slot(const std::string& p) {
+    auto it = textures_.find(p);
+    return it != textures_.end() ? it->second : textures_.emplace(p, TextureSlot{}).first->second;
+}
 
-std::shared_ptr<Texture> Material::GetTexture(const std::string& p) const {
+void Material::SetTexture(const std::string& p, std::shared_ptr<Texture> texture) { Slot(p).texture = std::move(texture); }
+
+std::shared_ptr<Texture> Material::GetTexture(std::string_view p) const {
     auto it = textures_.find(p);
     return it == textures_.end() ? nullptr : it->second.texture;
 }
 
-void Material::SetTextureOffset(const std::string& p, const glm::vec2& offset) { textures_[p].offset = offset; }
+void Material::SetTextureOffset(const std::string& p, const glm::vec2& offset) { Slot(p).offset = offset; }
 
-glm::vec2 Material::GetTextureOffset(const std::string& p) const {
+glm::vec2 Material::GetTextureOffset(std::string_view p) const {
     auto it = textures_.find(p);
     return it == textures_.end() ? glm::vec2(0.0f) : it->second.offset;
 }
 
-void Material::SetTextureScale(const std::string& p, const glm::vec2& scale) { textures_[p].scale = scale; }
+void Material::SetTextureScale(const std::string& p, const glm::vec2& scale) { Slot(p).scale = scale; }
 
-glm::vec2 Material::GetTextureScale(const std::string& p) const {
+glm::vec2 Material::GetTextureScale(std::string_view p) const {
     auto it = textures_.find(p);
     return it == textures_.end() ? glm::vec2(1.0f) : it->second.scale;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Texture.h"
 
@@ -37,20 +38,20 @@ public:
     static std::shared_ptr<Material> FromJson(const std::string& text, const std::string& documentName,
                                               std::string& error);
 
-    bool HasProperty(const std::string& property) const;
+    bool HasProperty(std::string_view property) const;
 
-    void SetFloat(const std::string& property, float value) { floats_[property] = value; }
-    float GetFloat(const std::string& property, float fallback = 0.0f) const;
-    void SetInt(const std::string& property, int value) { ints_[property] = value; }
-    int GetInt(const std::string& property, int fallback = 0) const;
-    void SetColor(const std::string& property, const glm::vec4& value) { colors_[property] = value; }
-    glm::vec4 GetColor(const std::string& property, const glm::vec4& fallback = glm::vec4(0.0f)) const;
+    void SetFloat(const std::string& property, float value) { Set(floats_, property, value); }
+    float GetFloat(std::string_view property, float fallback = 0.0f) const;
+    void SetInt(const std::string& property, int value) { Set(ints_, property, value); }
+    int GetInt(std::string_view property, int fallback = 0) const;
+    void SetColor(const std::string& property, const glm::vec4& value) { Set(colors_, property, value); }
+    glm::vec4 GetColor(std::string_view property, const glm::vec4& fallback = glm::vec4(0.0f)) const;
     void SetTexture(const std::string& property, std::shared_ptr<Texture> texture);
-    std::shared_ptr<Texture> GetTexture(const std::string& property) const;
+    std::shared_ptr<Texture> GetTexture(std::string_view property) const;
     void SetTextureOffset(const std::string& property, const glm::vec2& offset);
-    glm::vec2 GetTextureOffset(const std::string& property) const;
+    glm::vec2 GetTextureOffset(std::string_view property) const;
     void SetTextureScale(const std::string& property, const glm::vec2& scale);
-    glm::vec2 GetTextureScale(const std::string& property) const;
+    glm::vec2 GetTextureScale(std::string_view property) const;
 
     // "_BaseColor" and "_MainTex".
     glm::vec4 color() const { return GetColor("_BaseColor", glm::vec4(1.0f)); }
@@ -70,10 +71,20 @@ private:
         glm::vec2 offset{0.0f};
         glm::vec2 scale{1.0f};
     };
-    std::map<std::string, float> floats_;
-    std::map<std::string, int> ints_;
-    std::map<std::string, glm::vec4> colors_;
-    std::map<std::string, TextureSlot> textures_;
+    // std::less<> finds by string_view without making a string
+    std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, int, std::less<>> ints_;
+    std::map<std::string, glm::vec4, std::less<>> colors_;
+    std::map<std::string, TextureSlot, std::less<>> textures_;
+    TextureSlot& Slot(const std::string& property);
+    template <class Map, class Value>
+    static void Set(Map& map, const std::string& property, const Value& value) {
+        auto it = map.find(property);
+        if (it != map.end())
+            it->second = value;
+        else
+            map.emplace(property, value);
+    }
 };
 
 }  // namespace engine

@@ -16,7 +16,9 @@ Mesh::Mesh(const Mesh& other)
       colors(other.colors),
       indices(other.indices),
       bounds(other.bounds),
-      dynamic(other.dynamic) {}
+      dynamic(other.dynamic),
+      coarse(other.coarse),
+      coarseBelowPixels(other.coarseBelowPixels) {}
 
 Mesh::~Mesh() {
     GpuResources::Release(GpuResources::Kind::VertexArray, gpu.vertexArray, gpu.context);
@@ -177,6 +179,7 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int segments, int rings) {
     }
     Lathe(*m, profile, segments);
     Finish(*m, "Sphere");
+    if (segments > 8) m->coarse = Sphere(radius, segments / 2, std::max(4, rings / 2));
     return m;
 }
 
@@ -197,6 +200,7 @@ std::shared_ptr<Mesh> Mesh::Capsule(float radius, float height, int segments, in
         add(glm::half_pi<float>() * (1.0f + static_cast<float>(i) / static_cast<float>(rings)), -half);
     Lathe(*m, profile, segments);
     Finish(*m, "Capsule");
+    if (segments > 8) m->coarse = Capsule(radius, height, segments / 2, std::max(2, rings / 2));
     return m;
 }
 
@@ -208,6 +212,7 @@ std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int segments) {
     Cap(*m, radius, h, true, segments);
     Cap(*m, radius, -h, false, segments);
     Finish(*m, "Cylinder");
+    if (segments > 8) m->coarse = Cylinder(radius, height, segments / 2);
     return m;
 }
 

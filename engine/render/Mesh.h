@@ -30,6 +30,10 @@ public:
     Bounds bounds;
     // Rebuilt every frame (particles, lines): the renderer streams it instead of keeping it.
     bool dynamic = false;
+    // A simpler version drawn instead while the mesh's bounds span fewer than `coarseBelowPixels` on
+    // screen (the round generators make one with half the segments).
+    std::shared_ptr<Mesh> coarse;
+    float coarseBelowPixels = 80.0f;
 
     void Clear();
     void MarkChanged() { ++version_; }
@@ -41,12 +45,13 @@ public:
     // whole triangles. An empty text when fine.
     std::string Validate() const;
 
-    // Generators, centred on the origin, with normals and uvs; one unit and 24 segments by default.
+    // Generators, centred on the origin, with normals and uvs; one unit and 16 segments around by default
+    // (smooth enough at the sizes the game shows them, and cheap for software GL).
     static std::shared_ptr<Mesh> Box(const glm::vec3& size = glm::vec3(1.0f));
-    static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 24, int rings = 16);
+    static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 16, int rings = 12);
     // Along y: a cylinder of `height` total (caps included) with hemispherical ends.
-    static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.0f, int segments = 24, int rings = 8);
-    static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.0f, int segments = 24);
+    static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.0f, int segments = 16, int rings = 6);
+    static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.0f, int segments = 16);
     // In the xz plane facing +y, `subdivisions` quads per side.
     static std::shared_ptr<Mesh> Plane(float width = 10.0f, float depth = 10.0f, int subdivisions = 10);
     // In the xy plane facing -z (towards a camera that looks along +z).

@@ -8,7 +8,8 @@
 namespace engine {
 
 Mesh* MeshRenderer::mesh() const {
-    auto* filter = GetComponent<MeshFilter>();
+    if (!filter_) filter_ = Handle<MeshFilter>(GetComponent<MeshFilter>());
+    MeshFilter* filter = filter_.Get();
     return filter ? filter->mesh.get() : nullptr;
 }
 
@@ -18,19 +19,39 @@ Bounds MeshRenderer::bounds() const {
     return m->bounds.Transformed(transform().localToWorldMatrix());
 }
 
-void MeshRenderer::AppendDraws(const Camera& camera, RenderQueue& queue) {
+const Mesh* MeshRenderer::MeshFor(const Camera& camera) const {
+    glm::mat4 model = transform().localToWorldMatrix();
     Mesh* m = mesh();
-    if (!m || m->indices.empty()) return;
+    float depth = m ? glm::dot(glm::vec3(model * glm::vec4(m->bounds.center, 1.0f)) - camera.transform().position(),
+                               camera.transform().forward())
+                    : 0.0f;
+    return MeshFor(camera, model, depth);
+}
+
+const Mesh* MeshRenderer::MeshFor(const Camera& camera, const glm::mat4& model, float depth) const {
+    Mesh* m = mesh();
+    if (!m || !m->coarse) return m;
+    Bounds world = m->bounds.Transformed(model);
+    float across = camera.PixelsAcross(2.0f * glm::length(world.extents), depth);
+    return across < m->coarseBelowPixels ? m->coarse.get() : m;
+}
+
+void MeshRenderer::AppendDraws(const Camera& camera, RenderQueue& queue) {
+    glm::mat4 model = transform().localToWorldMatrix();
+    Mesh* full = mesh();
+    if (!full) return;
+    float depth = queue.DepthOf(glm::vec3(model * glm::vec4(full->bounds.center, 1.0f)));
+    const Mesh* m = MeshFor(camera, model, depth);
+    if (m->indices.empty()) return;
     if (sharedMaterials.empty() || !sharedMaterials[0]) material();  // a default white one
     const Material* mat = sharedMaterials[0].get();
     DrawItem item;
     item.mesh = m;
     item.material = mat;
-    item.model = transform().localToWorldMatrix();
+    item.model = model;
     item.sortingOrder = sortingOrder;
     item.pass = mat->isTransparent() ? DrawItem::Pass::Transparent : DrawItem::Pass::Opaque;
-    glm::vec3 centre = glm::vec3(item.model * glm::vec4(m->bounds.center, 1.0f));
-    item.viewDepth = glm::dot(centre - camera.transform().position(), camera.transform().forward());
+    item.viewDepth = depth;
     queue.Add(item);
 }
 

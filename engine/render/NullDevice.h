@@ -14,6 +14,7 @@ public:
         screenWidth = width_;
         screenHeight = height_;
     }
+    void ClearScreen() override {}
     void BeginCamera(const Camera&) override {}
     void DrawQueue(const RenderQueue&, const glm::mat4&, const FrameLighting&) override {}
     void DrawInterface(const std::vector<UIDrawCall>&, int, int) override {}

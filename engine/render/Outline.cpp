@@ -61,7 +61,7 @@ void Outline::AppendDraws(const Camera& camera, RenderQueue& queue) const {
     if (visibility_ <= 0.0f || color.w <= 0.0f) return;
     for (MeshRenderer* r : gameObject()->GetComponentsInChildren<MeshRenderer>()) {
         if (!r->isActiveAndEnabled()) continue;
-        Mesh* mesh = r->mesh();
+        const Mesh* mesh = r->MeshFor(camera);
         if (!mesh || mesh->indices.empty()) continue;
         DrawItem item;
         item.mesh = mesh;

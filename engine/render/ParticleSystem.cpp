@@ -194,7 +194,7 @@ void ParticleSystem::AppendDraws(const Camera& camera, RenderQueue& queue) {
     item.sortingOrder = sortingOrder;
     item.doubleSided = true;
     item.repeatTexture = false;
-    item.viewDepth = glm::dot(quads_.bounds.center - camera.transform().position(), forward);
+    item.viewDepth = queue.DepthOf(quads_.bounds.center);
     queue.Add(item);
 }
 

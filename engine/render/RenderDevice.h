@@ -31,12 +31,16 @@ public:
 
     // Starts a frame; a window may have been resized, so the device reports the screen size.
     virtual void BeginFrame(int& screenWidth, int& screenHeight) = 0;
+    // Clears the whole screen to black (when no camera clears all of it).
+    virtual void ClearScreen() = 0;
     // Targets the camera's texture or the screen, sets its viewport and clears as it asks.
     virtual void BeginCamera(const Camera& camera) = 0;
     virtual void DrawQueue(const RenderQueue& queue, const glm::mat4& viewProjection, const FrameLighting& lighting) = 0;
     // Interface draw calls over the whole screen, in order.
     virtual void DrawInterface(const std::vector<UIDrawCall>& calls, int screenWidth, int screenHeight) = 0;
     virtual void EndFrame() = 0;
+    // Waits until everything asked of the GPU is done.
+    virtual void Finish() {}
 
     // Pixels of the last frame or of a render texture, row 0 on top; nullptr when there are none.
     virtual std::shared_ptr<Texture> ReadScreen() = 0;

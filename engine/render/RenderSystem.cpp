@@ -131,6 +131,11 @@ void RenderSystem::RenderFrame() {
         if (at != bt) return at;  // render textures first, so the screen can show them this frame
         return a->depth < b->depth;
     });
+    // Whatever no camera covers is black; usually the first screen camera clears it all anyway.
+    auto screenCamera = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->targetTexture; });
+    bool coveredByFirst = screenCamera != cameras.end() && (*screenCamera)->clearFlags == Camera::ClearFlags::SolidColor &&
+                          (*screenCamera)->rect == glm::vec4(0, 0, 1, 1);
+    if (!coveredByFirst) s.device->ClearScreen();
     auto renderers = Renderer::activeRenderers();
     auto outlines = Outline::activeOutlines();
     FrameLighting lighting = CurrentLighting();
@@ -143,6 +148,8 @@ void RenderSystem::RenderFrame() {
         glm::mat4 viewProjection = camera->viewProjectionMatrix();
         Frustum frustum(viewProjection);
         s.queue.Clear();
+        s.queue.eye = camera->transform().position();
+        s.queue.forward = camera->transform().forward();
         for (Renderer* r : renderers) {
             if (!OnLayers(camera->cullingMask, r->gameObject()->layer)) continue;
             if (!frustum.Intersects(r->bounds())) {
@@ -163,6 +170,10 @@ void RenderSystem::RenderFrame() {
     UIBatch::Clear();
     s.device->EndFrame();
     Renderer::SetLastRenderedFrame(frame);
+}
+
+void RenderSystem::WaitForGpu() {
+    if (S().device) S().device->Finish();
 }
 
 std::shared_ptr<Texture> RenderSystem::ReadScreenPixels() {

@@ -38,6 +38,8 @@ public:
 
     // One frame; the Render-phase hook calls it.
     static void RenderFrame();
+    // Waits until the GPU has finished the frames drawn so far (for measuring frame times).
+    static void WaitForGpu();
 
     // Writes the last drawn frame as a PNG. False with a logged reason under the null backend, before
     // the first frame, or when the file cannot be written.

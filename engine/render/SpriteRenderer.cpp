@@ -49,7 +49,7 @@ void SpriteRenderer::AppendDraws(const Camera& camera, RenderQueue& queue) {
     item.sortingOrder = sortingOrder;
     item.doubleSided = true;
     item.repeatTexture = false;
-    item.viewDepth = glm::dot(transform().position() - camera.transform().position(), camera.transform().forward());
+    item.viewDepth = queue.DepthOf(transform().position());
     queue.Add(item);
 }
 

@@ -82,6 +82,7 @@ TEST_F(OffscreenRenderTest, ARedBoxAtTheCentreMakesTheCentreRed) {
     RedBox();
     Frame();
     EXPECT_TRUE(IsRed(Centre())) << Centre().r << "," << Centre().g << "," << Centre().b;
+    EXPECT_GT(Centre().r, 200) << "the lit front face, not the inside of the far face";
     EXPECT_TRUE(IsBackground(Pixel(2, 2))) << "the corners show the camera's background";
     EXPECT_EQ(RenderSystem::lastFrameStats().drawItems, 1);
 }
