@@ -59,6 +59,7 @@ public:
     float PixelsAcross(float worldSize, float depth) const;
     // From the near plane through the screen point (z ignored).
     Ray ScreenPointToRay(const glm::vec3& screen) const;
+    Ray ScreenPointToRay(const glm::vec2& screen) const { return ScreenPointToRay(glm::vec3(screen, 0.0f)); }
     Ray ViewportPointToRay(const glm::vec3& viewport) const;
 
 protected:

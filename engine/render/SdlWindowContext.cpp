@@ -18,7 +18,7 @@ std::unique_ptr<SdlWindowContext> SdlWindowContext::Create(int width, int height
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // frames are drawn into our own framebuffer
     c->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);  // no high-DPI: pointer and pixels agree
     if (!c->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;

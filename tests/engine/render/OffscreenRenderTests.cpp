@@ -6,6 +6,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -237,7 +238,7 @@ TEST_F(OffscreenRenderTest, ACameraRendersIntoATextureThatMaterialsShow) {
     sideCamera->backgroundColor = {0, 1, 0, 1};
     sideCamera->depth = 5;  // still drawn before the screen's cameras
     GameObject* box = RedBox();
-    box->transform().localPosition = {100, 0, 0};  // only the side camera sees it
+    box->transform().localPosition = {100, 1.5f, 0};  // only the side camera sees it, in its upper half
 
     GameObject* screenQuad = GameObject::Create("monitor");
     auto* r = MeshRenderer::AddTo(screenQuad, Mesh::Quad(2, 2), {1, 1, 1, 1}, ShaderKind::Unlit);
@@ -246,10 +247,15 @@ TEST_F(OffscreenRenderTest, ACameraRendersIntoATextureThatMaterialsShow) {
     auto pixels = target->ReadPixels();
     ASSERT_TRUE(pixels);
     EXPECT_EQ(pixels->width(), 64);
-    auto mid = pixels->GetPixel(32, 32), edge = pixels->GetPixel(1, 1);
-    EXPECT_TRUE(mid.r > 100 && mid.g < 50) << "the box in the texture";
+    int boxRow = 63 - static_cast<int>(sideCamera->WorldToScreenPoint({100, 1.5f, -0.5f}).y);
+    ASSERT_LT(boxRow, 28);
+    auto inBox = pixels->GetPixel(32, boxRow), mirrored = pixels->GetPixel(32, 63 - boxRow), edge = pixels->GetPixel(1, 1);
+    EXPECT_TRUE(inBox.r > 100 && inBox.g < 50) << "the box in the texture, row 0 on top";
+    EXPECT_TRUE(mirrored.g > 250 && mirrored.r < 5);
     EXPECT_TRUE(edge.g > 250 && edge.r < 5) << "the side camera's background";
-    EXPECT_TRUE(IsRed(Centre())) << "the monitor shows the texture in the same frame";
+    glm::vec3 shown = camera_->WorldToScreenPoint({0, 1.5f / 2.6f, 0});  // the box's place on the 2 x 2 monitor
+    EXPECT_TRUE(IsRed(Pixel(kWidth / 2, kHeight - 1 - static_cast<int>(shown.y))))
+        << "the monitor shows the texture, upright, in the same frame";
     EXPECT_TRUE(IsBackground(Pixel(2, 2)));
 }
 
@@ -257,7 +263,7 @@ TEST_F(OffscreenRenderTest, ScreenshotsArePngsOfTheLastFrame) {
     std::string path = ::testing::TempDir() + "/render_test_shot.png";
     std::remove(path.c_str());
     EXPECT_FALSE(RenderSystem::SaveScreenshot(path)) << "no frame yet";
-    RedBox();
+    RedBox()->transform().localPosition = {0, 1.2f, 0};  // in the upper half of the screen
     Frame();
     ASSERT_TRUE(RenderSystem::SaveScreenshot(path));
     int w = 0, h = 0, n = 0;
@@ -265,13 +271,62 @@ TEST_F(OffscreenRenderTest, ScreenshotsArePngsOfTheLastFrame) {
     ASSERT_TRUE(data);
     EXPECT_EQ(w, kWidth);
     EXPECT_EQ(h, kHeight);
-    const unsigned char* centre = data + (static_cast<size_t>(kHeight / 2) * kWidth + kWidth / 2) * 4;
-    EXPECT_TRUE(IsRed({centre[0], centre[1], centre[2]}));
-    EXPECT_EQ(centre[3], 255);
+    auto at = [&](int x, int yFromTop) { return data + (static_cast<size_t>(yFromTop) * kWidth + x) * 4; };
+    int boxRow = kHeight - 1 - static_cast<int>(camera_->WorldToScreenPoint({0, 1.2f, -0.5f}).y);
+    const unsigned char* box = at(kWidth / 2, boxRow);
+    const unsigned char* mirrored = at(kWidth / 2, kHeight - 1 - boxRow);
+    EXPECT_TRUE(IsRed({box[0], box[1], box[2]})) << "the picture's first rows are the top of the screen";
+    EXPECT_TRUE(IsBackground({mirrored[0], mirrored[1], mirrored[2]}));
+    EXPECT_EQ(box[3], 255);
     const unsigned char* topLeft = data;
     EXPECT_TRUE(IsBackground({topLeft[0], topLeft[1], topLeft[2]}));
     stbi_image_free(data);
     EXPECT_FALSE(RenderSystem::SaveScreenshot("/nonexistent-dir/shot.png"));
+}
+
+TEST_F(OffscreenRenderTest, MeshesAndTexturesDrawAgainInANewContext) {
+    auto picture = std::make_shared<Texture>(4, 4);
+    picture->Fill({0, 255, 0, 255});
+    GameObject* g = GameObject::Create("panel");
+    auto* r = MeshRenderer::AddTo(g, Mesh::Quad(2, 2), {1, 1, 1, 1}, ShaderKind::Unlit);
+    r->material()->SetMainTexture(picture);
+    Frame();
+    ASSERT_TRUE(Centre().g > 250 && Centre().r < 5);
+    // the GPU copies of the first context are gone; the same objects must be uploaded again
+    RenderSystem::Shutdown();
+    ASSERT_TRUE(RenderSystem::Init(RenderBackend::Offscreen, kWidth, kHeight));
+    Frame();
+    EXPECT_TRUE(Centre().g > 250 && Centre().r < 5);
+    picture->Fill({255, 0, 0, 255});
+    picture->Apply();
+    Frame();
+    EXPECT_TRUE(IsRed(Centre())) << "changed pixels are uploaded after Apply()";
+}
+
+TEST_F(OffscreenRenderTest, BrokenGeometryIsSkippedWithAnError) {
+    std::vector<std::string> errors;
+    auto previous = Log::SetSink([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) errors.push_back(line);
+    });
+    GameObject* box = RedBox();
+    auto broken = std::make_shared<Mesh>();
+    broken->name = "torn";
+    broken->positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    broken->indices = {0, 1, 7};
+    GameObject* g = GameObject::Create("torn");
+    g->transform().localPosition = {0, 0, -1};
+    MeshRenderer::AddTo(g, broken, {0, 1, 0, 1}, ShaderKind::Unlit);
+    UIDrawCall call;
+    call.vertices = {{{0, 0, 0}, {0, 0}, {1, 1, 1, 1}}};
+    call.indices = {0, 1, 2};
+    UIBatch::Submit(call);
+    Frame();
+    Log::SetSink(previous);
+    EXPECT_TRUE(IsRed(Centre())) << "the rest of the frame still draws";
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("mesh torn has indices outside its vertices"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("interface draw call"), std::string::npos) << errors[1];
+    (void)box;
 }
 
 TEST_F(OffscreenRenderTest, TheDemoSceneDrawsEveryKind) {
