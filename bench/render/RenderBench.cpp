@@ -28,7 +28,8 @@ void BuildScene() {
     light->transform().SetEulerAngles({50, -30, 0});
     light->AddComponent<Light>();
 
-    std::shared_ptr<Mesh> meshes[] = {Mesh::Box(), Mesh::Sphere(), Mesh::Capsule(0.4f, 1.4f), Mesh::Cylinder(0.4f, 1.0f)};
+    std::shared_ptr<Mesh> meshes[] = {Mesh::Box(), Mesh::Sphere(), Mesh::Capsule(0.4f, 1.4f),
+                                      Mesh::Cylinder(0.4f, 1.0f)};
     std::vector<std::shared_ptr<Material>> materials;
     for (int i = 0; i < 8; ++i) {
         auto m = std::make_shared<Material>(ShaderKind::Lit);
@@ -37,7 +38,8 @@ void BuildScene() {
     }
     for (int i = 0; i < 300; ++i) {
         GameObject* g = GameObject::Create("prop");
-        g->transform().localPosition = {static_cast<float>(i % 20) * 1.6f - 15.0f, 0.5f, static_cast<float>(i / 20) * 1.6f - 10.0f};
+        g->transform().localPosition = {static_cast<float>(i % 20) * 1.6f - 15.0f, 0.5f,
+                                        static_cast<float>(i / 20) * 1.6f - 10.0f};
         auto* r = MeshRenderer::AddTo(g, meshes[i % 4], glm::vec4(1));
         r->SetSharedMaterial(materials[i % materials.size()]);
     }
@@ -57,9 +59,11 @@ UIDrawCall Quad(glm::vec2 lo, glm::vec2 size, glm::vec4 color, std::shared_ptr<T
 
 void SubmitInterface(const std::shared_ptr<Texture>& panel, const std::shared_ptr<Texture>& glyphs) {
     for (int i = 0; i < 60; ++i)
-        UIBatch::Submit(Quad({20.0f + (i % 12) * 105.0f, 20.0f + (i / 12) * 70.0f}, {96, 60}, {1, 1, 1, 0.9f}, panel));
+        UIBatch::Submit(
+            Quad({20.0f + (i % 12) * 105.0f, 20.0f + (i / 12) * 70.0f}, {96, 60}, {1, 1, 1, 0.9f}, panel));
     for (int i = 0; i < 20; ++i)
-        UIBatch::Submit(Quad({40.0f + (i % 5) * 250.0f, 420.0f + (i / 5) * 70.0f}, {220, 40}, {0.2f, 0.1f, 0.0f, 1}, glyphs));
+        UIBatch::Submit(Quad({40.0f + (i % 5) * 250.0f, 420.0f + (i / 5) * 70.0f}, {220, 40},
+                             {0.2f, 0.1f, 0.0f, 1}, glyphs));
 }
 
 void RenderScene(benchmark::State& state, RenderBackend backend) {
@@ -86,7 +90,8 @@ void RenderScene(benchmark::State& state, RenderBackend backend) {
         SubmitInterface(panel, glyphs);
         RenderSystem::RenderFrame();
         RenderSystem::WaitForGpu();
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(frames.begin(), frames.end());
     state.counters["median_ms"] = frames.empty() ? 0.0 : frames[frames.size() / 2];
@@ -95,8 +100,12 @@ void RenderScene(benchmark::State& state, RenderBackend backend) {
     FrameLoop::Reset();
 }
 
-void BM_FrameOffscreenGL(benchmark::State& state) { RenderScene(state, RenderBackend::Offscreen); }
-void BM_FrameNullBackend(benchmark::State& state) { RenderScene(state, RenderBackend::Null); }
+void BM_FrameOffscreenGL(benchmark::State& state) {
+    RenderScene(state, RenderBackend::Offscreen);
+}
+void BM_FrameNullBackend(benchmark::State& state) {
+    RenderScene(state, RenderBackend::Null);
+}
 }  // namespace
 
 BENCHMARK(BM_FrameOffscreenGL)->Unit(benchmark::kMillisecond)->MinTime(2.0);

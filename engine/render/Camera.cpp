@@ -16,11 +16,14 @@ std::vector<Handle<Camera>>& Enabled() {
 }
 }  // namespace
 
-void Camera::OnEnable() { Enabled().push_back(Handle<Camera>(this)); }
+void Camera::OnEnable() {
+    Enabled().push_back(Handle<Camera>(this));
+}
 
 void Camera::OnDisable() {
     auto& list = Enabled();
-    list.erase(std::remove_if(list.begin(), list.end(), [this](const Handle<Camera>& h) { return !h || h.Get() == this; }),
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [this](const Handle<Camera>& h) { return !h || h.Get() == this; }),
                list.end());
 }
 
@@ -46,11 +49,16 @@ glm::ivec2 Camera::targetSize() const {
 glm::vec4 Camera::pixelRect() const {
     glm::vec2 size = targetSize();
     glm::vec4 r = glm::clamp(rect, glm::vec4(0.0f), glm::vec4(1.0f));
-    return {r.x * size.x, r.y * size.y, std::min(r.z, 1.0f - r.x) * size.x, std::min(r.w, 1.0f - r.y) * size.y};
+    return {r.x * size.x, r.y * size.y, std::min(r.z, 1.0f - r.x) * size.x,
+            std::min(r.w, 1.0f - r.y) * size.y};
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().z)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().w)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().z));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().w));
+}
 
 float Camera::aspect() const {
     glm::vec4 r = pixelRect();
@@ -58,7 +66,8 @@ float Camera::aspect() const {
 }
 
 glm::mat4 Camera::worldToCameraMatrix() const {
-    glm::mat4 world = glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+    glm::mat4 world =
+        glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
     // our cameras look along +z; OpenGL's look along -z
     return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(world);
 }
@@ -66,8 +75,8 @@ glm::mat4 Camera::worldToCameraMatrix() const {
 glm::mat4 Camera::projectionMatrix() const {
     float a = aspect();
     if (orthographic)
-        return glm::ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize, nearClipPlane,
-                          farClipPlane);
+        return glm::ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
+                          nearClipPlane, farClipPlane);
     return glm::perspective(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
 }
 
@@ -89,7 +98,9 @@ glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& s) const {
     return {r.z > 0 ? (s.x - r.x) / r.z : 0.0f, r.w > 0 ? (s.y - r.y) / r.w : 0.0f, s.z};
 }
 
-glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
 glm::vec3 Camera::ViewportPointAtDepth(float vx, float vy, float z) const {
     glm::vec2 ndc{vx * 2.0f - 1.0f, vy * 2.0f - 1.0f};
@@ -104,24 +115,32 @@ glm::vec3 Camera::ViewportPointAtDepth(float vx, float vy, float z) const {
     return transform().position() + transform().rotation() * local;
 }
 
-glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& v) const { return ViewportPointAtDepth(v.x, v.y, v.z); }
+glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& v) const {
+    return ViewportPointAtDepth(v.x, v.y, v.z);
+}
 
-glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
 float Camera::PixelsAcross(float worldSize, float depth) const {
-    float viewHeight = orthographic ? 2.0f * orthographicSize
-                                    : 2.0f * std::max(depth, nearClipPlane) * std::tan(glm::radians(fieldOfView) * 0.5f);
+    float viewHeight =
+        orthographic ? 2.0f * orthographicSize
+                     : 2.0f * std::max(depth, nearClipPlane) * std::tan(glm::radians(fieldOfView) * 0.5f);
     return viewHeight > 0 ? worldSize / viewHeight * pixelRect().w : 0.0f;
 }
 
 Ray Camera::ViewportPointToRay(const glm::vec3& v) const {
     Ray ray;
     ray.origin = ViewportPointAtDepth(v.x, v.y, nearClipPlane);
-    ray.direction = orthographic ? transform().forward()
-                                 : glm::normalize(ViewportPointAtDepth(v.x, v.y, 1.0f) - transform().position());
+    ray.direction = orthographic
+                        ? transform().forward()
+                        : glm::normalize(ViewportPointAtDepth(v.x, v.y, 1.0f) - transform().position());
     return ray;
 }
 
-Ray Camera::ScreenPointToRay(const glm::vec3& s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
+Ray Camera::ScreenPointToRay(const glm::vec3& s) const {
+    return ViewportPointToRay(ScreenToViewportPoint(s));
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ public:
     enum class ClearFlags { SolidColor, DepthOnly, Nothing };
 
     bool orthographic = false;
-    float fieldOfView = 60.0f;  // vertical, degrees
+    float fieldOfView = 60.0f;      // vertical, degrees
     float orthographicSize = 5.0f;  // half the view height in world units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;

@@ -108,7 +108,8 @@ EglContext::~EglContext() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface_) eglDestroySurface(display_, surface_);
     if (context_) eglDestroyContext(display_, context_);
-    eglTerminate(display_);
+    // The display stays initialised for the process: a later offscreen renderer reuses it, and the
+    // driver stays loaded (unloading it mid-run loses track of its own allocations).
 }
 
 void EglContext::DrawableSize(int& width, int& height) const {

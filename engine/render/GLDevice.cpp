@@ -82,7 +82,8 @@ unsigned Compile(GLenum kind, const char* source, std::string& error) {
 
 constexpr size_t kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
 
-void SetVertexLayout(GLsizei stride, size_t position, size_t normal, size_t uv, size_t color, bool hasNormal) {
+void SetVertexLayout(GLsizei stride, size_t position, size_t normal, size_t uv, size_t color,
+                     bool hasNormal) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(position));
     if (hasNormal) {
@@ -153,9 +154,17 @@ bool GLDevice::Setup(std::string& error) {
         return false;
     }
     auto at = [&](const char* n) { return glGetUniformLocation(program_, n); };
-    u_ = {at("uModelViewProjection"),   at("uViewProjection"), at("uNormalMatrix"), at("uInflate"),
-          at("uTexST"),   at("uColor"),          at("uLit"),          at("uLightDir"),
-          at("uLightColor"), at("uAmbient"),     at("uTex")};
+    u_ = {at("uModelViewProjection"),
+          at("uViewProjection"),
+          at("uNormalMatrix"),
+          at("uInflate"),
+          at("uTexST"),
+          at("uColor"),
+          at("uLit"),
+          at("uLightDir"),
+          at("uLightColor"),
+          at("uAmbient"),
+          at("uTex")};
     glUseProgram(program_);
     glUniform1i(u_.tex, 0);
 
@@ -177,8 +186,8 @@ bool GLDevice::Setup(std::string& error) {
     glBindVertexArray(uiVertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndexBuffer_);
-    SetVertexLayout(sizeof(UIVertex), offsetof(UIVertex, position), 0, offsetof(UIVertex, uv), offsetof(UIVertex, color),
-                    false);
+    SetVertexLayout(sizeof(UIVertex), offsetof(UIVertex, position), 0, offsetof(UIVertex, uv),
+                    offsetof(UIVertex, color), false);
     glBindVertexArray(0);
     glVertexAttrib3f(1, 0.0f, 0.0f, -1.0f);  // interface vertices have no normal
 
@@ -200,11 +209,21 @@ void GLDevice::DeletePending() {
     for (const auto& p : GpuResources::TakePending()) {
         GLuint h = p.handle;
         switch (p.kind) {
-            case GpuResources::Kind::Texture: glDeleteTextures(1, &h); break;
-            case GpuResources::Kind::Buffer: glDeleteBuffers(1, &h); break;
-            case GpuResources::Kind::VertexArray: glDeleteVertexArrays(1, &h); break;
-            case GpuResources::Kind::Framebuffer: glDeleteFramebuffers(1, &h); break;
-            case GpuResources::Kind::Renderbuffer: glDeleteRenderbuffers(1, &h); break;
+            case GpuResources::Kind::Texture:
+                glDeleteTextures(1, &h);
+                break;
+            case GpuResources::Kind::Buffer:
+                glDeleteBuffers(1, &h);
+                break;
+            case GpuResources::Kind::VertexArray:
+                glDeleteVertexArrays(1, &h);
+                break;
+            case GpuResources::Kind::Framebuffer:
+                glDeleteFramebuffers(1, &h);
+                break;
+            case GpuResources::Kind::Renderbuffer:
+                glDeleteRenderbuffers(1, &h);
+                break;
         }
     }
 }
@@ -231,7 +250,8 @@ void GLDevice::EnsureScreenTarget(int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, screenColor_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, screenDepth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Log::Error("the screen framebuffer is incomplete at " + std::to_string(width) + "x" + std::to_string(height));
+        Log::Error("the screen framebuffer is incomplete at " + std::to_string(width) + "x" +
+                   std::to_string(height));
     frameDrawn_ = false;
 }
 
@@ -265,7 +285,8 @@ void GLDevice::BindTarget(RenderTexture* target) {
         GLuint tex = 0, fbo = 0, depth = 0;
         glGenTextures(1, &tex);
         glBindTexture(GL_TEXTURE_2D, tex);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target->width(), target->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target->width(), target->height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
@@ -276,8 +297,8 @@ void GLDevice::BindTarget(RenderTexture* target) {
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
         }
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            Log::Error("a render texture of " + std::to_string(target->width()) + "x" + std::to_string(target->height()) +
-                       " cannot be drawn into");
+            Log::Error("a render texture of " + std::to_string(target->width()) + "x" +
+                       std::to_string(target->height()) + " cannot be drawn into");
         color.gpuHandle = tex;
         color.gpuContext = contextId_;
         color.gpuVersion = color.version();
@@ -328,7 +349,8 @@ void GLDevice::UploadMesh(const Mesh& mesh) {
     }
     size_t n = mesh.positions.size();
     std::vector<float> data(n * kFloatsPerVertex);
-    bool hasNormals = mesh.normals.size() == n, hasUvs = mesh.uvs.size() == n, hasColors = mesh.colors.size() == n;
+    bool hasNormals = mesh.normals.size() == n, hasUvs = mesh.uvs.size() == n,
+         hasColors = mesh.colors.size() == n;
     for (size_t i = 0; i < n; ++i) {
         float* v = &data[i * kFloatsPerVertex];
         const glm::vec3& p = mesh.positions[i];
@@ -346,7 +368,8 @@ void GLDevice::UploadMesh(const Mesh& mesh) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
     size_t count = valid ? mesh.indices.size() / 3 * 3 : 0;
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(uint32_t)), mesh.indices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(uint32_t)),
+                 mesh.indices.data(), usage);
     if (!valid) Log::Error("mesh " + mesh.name + " has indices outside its vertices; it is not drawn");
     g.indexCapacity = count;
     g.vertexCapacity = n;
@@ -361,7 +384,8 @@ void GLDevice::BindTexture(Texture* texture, bool repeat) {
             t->gpuHandle = 0;
             glGenTextures(1, &t->gpuHandle);
             glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
             t->gpuContext = contextId_;
             t->gpuVersion = 0;
         }
@@ -374,7 +398,8 @@ void GLDevice::BindTexture(Texture* texture, bool repeat) {
                             flipped.begin() + static_cast<ptrdiff_t>((t->height() - 1 - y) * stride));
             glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            flipped.data());
             t->gpuVersion = t->version();
         }
     }
@@ -420,12 +445,14 @@ void GLDevice::DrawItemNow(const DrawItem& item) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.gpu.indexCapacity), GL_UNSIGNED_INT, nullptr);
 }
 
-void GLDevice::DrawQueue(const RenderQueue& queue, const glm::mat4& viewProjection, const FrameLighting& lighting) {
+void GLDevice::DrawQueue(const RenderQueue& queue, const glm::mat4& viewProjection,
+                         const FrameLighting& lighting) {
     if (queue.items.empty()) return;
     glUseProgram(program_);
     glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     viewProjection_ = viewProjection;
-    glm::vec3 dir = glm::length(lighting.direction) > 0 ? glm::normalize(lighting.direction) : glm::vec3(0, -1, 0);
+    glm::vec3 dir =
+        glm::length(lighting.direction) > 0 ? glm::normalize(lighting.direction) : glm::vec3(0, -1, 0);
     glUniform3fv(u_.lightDir, 1, glm::value_ptr(dir));
     glUniform3fv(u_.lightColor, 1, glm::value_ptr(lighting.color));
     glUniform3fv(u_.ambient, 1, glm::value_ptr(lighting.ambient));
@@ -468,8 +495,8 @@ void GLDevice::DrawInterface(const std::vector<UIDrawCall>& calls, int screenWid
     glUniform4f(u_.texST, 1, 1, 0, 0);
     glUniform4f(u_.color, 1, 1, 1, 1);
     glUniform1i(u_.lit, 0);
-    glm::mat4 screen = glm::ortho(0.0f, static_cast<float>(screenWidth), 0.0f, static_cast<float>(screenHeight), -10000.0f,
-                                  10000.0f);
+    glm::mat4 screen = glm::ortho(0.0f, static_cast<float>(screenWidth), 0.0f,
+                                  static_cast<float>(screenHeight), -10000.0f, 10000.0f);
     glBindVertexArray(uiVertexArray_);
     for (const UIDrawCall& call : calls) {
         if (call.vertices.empty() || call.indices.empty()) continue;
@@ -482,18 +509,22 @@ void GLDevice::DrawInterface(const std::vector<UIDrawCall>& calls, int screenWid
         glUniformMatrix4fv(u_.modelViewProjection, 1, GL_FALSE, glm::value_ptr(vp));
         if (call.clipRect.z > 0 && call.clipRect.w > 0) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(std::floor(call.clipRect.x)), static_cast<GLint>(std::floor(call.clipRect.y)),
-                      static_cast<GLsizei>(std::ceil(call.clipRect.z)), static_cast<GLsizei>(std::ceil(call.clipRect.w)));
+            glScissor(static_cast<GLint>(std::floor(call.clipRect.x)),
+                      static_cast<GLint>(std::floor(call.clipRect.y)),
+                      static_cast<GLsizei>(std::ceil(call.clipRect.z)),
+                      static_cast<GLsizei>(std::ceil(call.clipRect.w)));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
         BindTexture(call.texture.get(), false);
         glBindVertexArray(uiVertexArray_);
         glBindBuffer(GL_ARRAY_BUFFER, uiVertexBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(UIVertex)), call.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(UIVertex)), call.vertices.data(),
+                     GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(call.indices.size() * sizeof(uint32_t)),
                      call.indices.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size() / 3 * 3), GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size() / 3 * 3), GL_UNSIGNED_INT,
+                       nullptr);
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
@@ -514,7 +545,9 @@ void GLDevice::EndFrame() {
     context_->Present();
 }
 
-void GLDevice::Finish() { glFinish(); }
+void GLDevice::Finish() {
+    glFinish();
+}
 
 std::shared_ptr<Texture> GLDevice::ReadScreen() {
     if (!frameDrawn_) return nullptr;

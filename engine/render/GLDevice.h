@@ -24,7 +24,8 @@ public:
     void BeginFrame(int& screenWidth, int& screenHeight) override;
     void ClearScreen() override;
     void BeginCamera(const Camera& camera) override;
-    void DrawQueue(const RenderQueue& queue, const glm::mat4& viewProjection, const FrameLighting& lighting) override;
+    void DrawQueue(const RenderQueue& queue, const glm::mat4& viewProjection,
+                   const FrameLighting& lighting) override;
     void DrawInterface(const std::vector<UIDrawCall>& calls, int screenWidth, int screenHeight) override;
     void EndFrame() override;
     void Finish() override;
@@ -43,7 +44,8 @@ private:
     void DrawItemNow(const DrawItem& item);
 
     struct Uniforms {
-        int modelViewProjection, viewProjection, normalMatrix, inflate, texST, color, lit, lightDir, lightColor, ambient, tex;
+        int modelViewProjection, viewProjection, normalMatrix, inflate, texST, color, lit, lightDir,
+            lightColor, ambient, tex;
     };
 
     std::unique_ptr<GLContext> context_;

@@ -13,7 +13,9 @@ State& S() {
 }
 }  // namespace
 
-uint64_t GpuResources::context() { return S().current; }
+uint64_t GpuResources::context() {
+    return S().current;
+}
 
 uint64_t GpuResources::BeginContext() {
     S().pending.clear();

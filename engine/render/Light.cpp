@@ -13,13 +13,18 @@ std::vector<Handle<Light>>& Enabled() {
 }
 }  // namespace
 
-glm::vec3 Light::direction() const { return transform().forward(); }
+glm::vec3 Light::direction() const {
+    return transform().forward();
+}
 
-void Light::OnEnable() { Enabled().push_back(Handle<Light>(this)); }
+void Light::OnEnable() {
+    Enabled().push_back(Handle<Light>(this));
+}
 
 void Light::OnDisable() {
     auto& list = Enabled();
-    list.erase(std::remove_if(list.begin(), list.end(), [this](const Handle<Light>& h) { return !h || h.Get() == this; }),
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [this](const Handle<Light>& h) { return !h || h.Get() == this; }),
                list.end());
 }
 

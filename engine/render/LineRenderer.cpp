@@ -35,7 +35,8 @@ void LineRenderer::AppendDraws(const Camera& camera, RenderQueue& queue) {
     if (points.size() < 2) return;
     // Distance along the line of every point, for width and colour.
     std::vector<float> along(points.size(), 0.0f);
-    for (size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + glm::length(points[i] - points[i - 1]);
+    for (size_t i = 1; i < points.size(); ++i)
+        along[i] = along[i - 1] + glm::length(points[i] - points[i - 1]);
     float total = along.back() > 0 ? along.back() : 1.0f;
 
     band_.Clear();

@@ -17,8 +17,8 @@ std::shared_ptr<Material> Material::Clone() const {
 }
 
 bool Material::HasProperty(std::string_view p) const {
-    return floats_.find(p) != floats_.end() || ints_.find(p) != ints_.end() || colors_.find(p) != colors_.end() ||
-           textures_.find(p) != textures_.end();
+    return floats_.find(p) != floats_.end() || ints_.find(p) != ints_.end() ||
+           colors_.find(p) != colors_.end() || textures_.find(p) != textures_.end();
 }
 
 float Material::GetFloat(std::string_view p, float fallback) const {
@@ -41,21 +41,27 @@ Material::TextureSlot& Material::Slot(const std::string& p) {
     return it != textures_.end() ? it->second : textures_.emplace(p, TextureSlot{}).first->second;
 }
 
-void Material::SetTexture(const std::string& p, std::shared_ptr<Texture> texture) { Slot(p).texture = std::move(texture); }
+void Material::SetTexture(const std::string& p, std::shared_ptr<Texture> texture) {
+    Slot(p).texture = std::move(texture);
+}
 
 std::shared_ptr<Texture> Material::GetTexture(std::string_view p) const {
     auto it = textures_.find(p);
     return it == textures_.end() ? nullptr : it->second.texture;
 }
 
-void Material::SetTextureOffset(const std::string& p, const glm::vec2& offset) { Slot(p).offset = offset; }
+void Material::SetTextureOffset(const std::string& p, const glm::vec2& offset) {
+    Slot(p).offset = offset;
+}
 
 glm::vec2 Material::GetTextureOffset(std::string_view p) const {
     auto it = textures_.find(p);
     return it == textures_.end() ? glm::vec2(0.0f) : it->second.offset;
 }
 
-void Material::SetTextureScale(const std::string& p, const glm::vec2& scale) { Slot(p).scale = scale; }
+void Material::SetTextureScale(const std::string& p, const glm::vec2& scale) {
+    Slot(p).scale = scale;
+}
 
 glm::vec2 Material::GetTextureScale(std::string_view p) const {
     auto it = textures_.find(p);
@@ -68,7 +74,9 @@ glm::vec4 Material::drawColor() const {
     return {glm::vec3(c) * brightness, c.w * GetFloat("_Alpha", 1.0f)};
 }
 
-bool Material::isTransparent() const { return shader == ShaderKind::UnlitTransparent || drawColor().w < 0.999f; }
+bool Material::isTransparent() const {
+    return shader == ShaderKind::UnlitTransparent || drawColor().w < 0.999f;
+}
 
 std::shared_ptr<Material> Material::Load(const std::string& resourcePath) {
     auto text = Resources::LoadText(resourcePath);
@@ -96,7 +104,8 @@ bool ReadNumbers(const json& v, size_t minCount, size_t maxCount, std::vector<fl
 }
 }  // namespace
 
-std::shared_ptr<Material> Material::FromJson(const std::string& text, const std::string& doc, std::string& error) {
+std::shared_ptr<Material> Material::FromJson(const std::string& text, const std::string& doc,
+                                             std::string& error) {
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         error = "material " + doc + ": not a JSON object";
@@ -108,7 +117,8 @@ std::shared_ptr<Material> Material::FromJson(const std::string& text, const std:
         return false;
     };
     auto slash = doc.find_last_of('/');
-    auto m = std::make_shared<Material>(ShaderKind::Lit, slash == std::string::npos ? doc : doc.substr(slash + 1));
+    auto m =
+        std::make_shared<Material>(ShaderKind::Lit, slash == std::string::npos ? doc : doc.substr(slash + 1));
     if (root.contains("shader")) {
         const auto& s = root["shader"];
         std::string kind = s.is_string() ? s.get<std::string>() : "";
@@ -139,31 +149,43 @@ std::shared_ptr<Material> Material::FromJson(const std::string& text, const std:
         return true;
     };
     std::vector<float> n;
-    bool ok = section("colors", [&](const std::string& k, const json& v) {
-        if (!ReadNumbers(v, 3, 4, n)) return fail("colors." + k + " must be 3 or 4 numbers");
-        m->SetColor(k, {n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f});
-        return true;
-    }) && section("floats", [&](const std::string& k, const json& v) {
-        if (!v.is_number()) return fail("floats." + k + " must be a number");
-        m->SetFloat(k, v.get<float>());
-        return true;
-    }) && section("ints", [&](const std::string& k, const json& v) {
-        if (!v.is_number_integer()) return fail("ints." + k + " must be an integer");
-        m->SetInt(k, v.get<int>());
-        return true;
-    }) && section("textures", [&](const std::string& k, const json& v) {
-        if (!v.is_string()) return fail("textures." + k + " must be a resource path");
-        m->SetTexture(k, Texture::Load(v.get<std::string>()));  // a missing picture is logged and left out
-        return true;
-    }) && section("offsets", [&](const std::string& k, const json& v) {
-        if (!ReadNumbers(v, 2, 2, n)) return fail("offsets." + k + " must be 2 numbers");
-        m->SetTextureOffset(k, {n[0], n[1]});
-        return true;
-    }) && section("scales", [&](const std::string& k, const json& v) {
-        if (!ReadNumbers(v, 2, 2, n)) return fail("scales." + k + " must be 2 numbers");
-        m->SetTextureScale(k, {n[0], n[1]});
-        return true;
-    });
+    bool ok =
+        section("colors",
+                [&](const std::string& k, const json& v) {
+                    if (!ReadNumbers(v, 3, 4, n)) return fail("colors." + k + " must be 3 or 4 numbers");
+                    m->SetColor(k, {n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f});
+                    return true;
+                }) &&
+        section("floats",
+                [&](const std::string& k, const json& v) {
+                    if (!v.is_number()) return fail("floats." + k + " must be a number");
+                    m->SetFloat(k, v.get<float>());
+                    return true;
+                }) &&
+        section("ints",
+                [&](const std::string& k, const json& v) {
+                    if (!v.is_number_integer()) return fail("ints." + k + " must be an integer");
+                    m->SetInt(k, v.get<int>());
+                    return true;
+                }) &&
+        section("textures",
+                [&](const std::string& k, const json& v) {
+                    if (!v.is_string()) return fail("textures." + k + " must be a resource path");
+                    m->SetTexture(
+                        k, Texture::Load(v.get<std::string>()));  // a missing picture is logged and left out
+                    return true;
+                }) &&
+        section("offsets",
+                [&](const std::string& k, const json& v) {
+                    if (!ReadNumbers(v, 2, 2, n)) return fail("offsets." + k + " must be 2 numbers");
+                    m->SetTextureOffset(k, {n[0], n[1]});
+                    return true;
+                }) &&
+        section("scales", [&](const std::string& k, const json& v) {
+            if (!ReadNumbers(v, 2, 2, n)) return fail("scales." + k + " must be 2 numbers");
+            m->SetTextureScale(k, {n[0], n[1]});
+            return true;
+        });
     if (!ok) return nullptr;
     return m;
 }

@@ -80,8 +80,8 @@ std::string Mesh::Validate() const {
         return "mesh " + name + ": " + std::to_string(indices.size()) + " indices is not whole triangles";
     for (uint32_t i : indices)
         if (i >= positions.size())
-            return "mesh " + name + ": index " + std::to_string(i) + " outside " + std::to_string(positions.size()) +
-                   " positions";
+            return "mesh " + name + ": index " + std::to_string(i) + " outside " +
+                   std::to_string(positions.size()) + " positions";
     return {};
 }
 
@@ -148,8 +148,8 @@ std::shared_ptr<Mesh> Mesh::Box(const glm::vec3& size) {
     auto m = std::make_shared<Mesh>();
     glm::vec3 h = size * 0.5f;
     const glm::vec3 faces[6][2] = {
-        {{1, 0, 0}, {0, 1, 0}}, {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}},
-        {{0, -1, 0}, {0, 0, -1}}, {{0, 0, 1}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}},
+        {{1, 0, 0}, {0, 1, 0}},   {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}},
+        {{0, -1, 0}, {0, 0, -1}}, {{0, 0, 1}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}},
     };
     for (const auto& f : faces) {
         // u runs to the right of a viewer who looks at the face from outside with v up
@@ -175,7 +175,8 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int segments, int rings) {
     for (int i = 0; i <= rings; ++i) {
         float theta = glm::pi<float>() * static_cast<float>(i) / static_cast<float>(rings);
         float s = std::sin(theta), c = std::cos(theta);
-        profile.push_back({radius * s, radius * c, {s, c}, 1.0f - static_cast<float>(i) / static_cast<float>(rings)});
+        profile.push_back(
+            {radius * s, radius * c, {s, c}, 1.0f - static_cast<float>(i) / static_cast<float>(rings)});
     }
     Lathe(*m, profile, segments);
     Finish(*m, "Sphere");
@@ -195,7 +196,8 @@ std::shared_ptr<Mesh> Mesh::Capsule(float radius, float height, int segments, in
         float y = centreY + radius * c;
         profile.push_back({radius * s, y, {s, c}, 0.5f + y / height});
     };
-    for (int i = 0; i <= rings; ++i) add(glm::half_pi<float>() * static_cast<float>(i) / static_cast<float>(rings), half);
+    for (int i = 0; i <= rings; ++i)
+        add(glm::half_pi<float>() * static_cast<float>(i) / static_cast<float>(rings), half);
     for (int i = 0; i <= rings; ++i)
         add(glm::half_pi<float>() * (1.0f + static_cast<float>(i) / static_cast<float>(rings)), -half);
     Lathe(*m, profile, segments);
@@ -221,7 +223,8 @@ std::shared_ptr<Mesh> Mesh::Plane(float width, float depth, int subdivisions) {
     auto m = std::make_shared<Mesh>();
     for (int k = 0; k <= n; ++k)
         for (int i = 0; i <= n; ++i) {
-            float u = static_cast<float>(i) / static_cast<float>(n), v = static_cast<float>(k) / static_cast<float>(n);
+            float u = static_cast<float>(i) / static_cast<float>(n),
+                  v = static_cast<float>(k) / static_cast<float>(n);
             m->positions.push_back({(u - 0.5f) * width, 0.0f, (v - 0.5f) * depth});
             m->normals.push_back({0, 1, 0});
             m->uvs.push_back({u, v});

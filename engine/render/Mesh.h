@@ -50,7 +50,8 @@ public:
     static std::shared_ptr<Mesh> Box(const glm::vec3& size = glm::vec3(1.0f));
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 16, int rings = 12);
     // Along y: a cylinder of `height` total (caps included) with hemispherical ends.
-    static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.0f, int segments = 16, int rings = 6);
+    static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.0f, int segments = 16,
+                                         int rings = 6);
     static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.0f, int segments = 16);
     // In the xz plane facing +y, `subdivisions` quads per side.
     static std::shared_ptr<Mesh> Plane(float width = 10.0f, float depth = 10.0f, int subdivisions = 10);

@@ -22,9 +22,10 @@ Bounds MeshRenderer::bounds() const {
 const Mesh* MeshRenderer::MeshFor(const Camera& camera) const {
     glm::mat4 model = transform().localToWorldMatrix();
     Mesh* m = mesh();
-    float depth = m ? glm::dot(glm::vec3(model * glm::vec4(m->bounds.center, 1.0f)) - camera.transform().position(),
-                               camera.transform().forward())
-                    : 0.0f;
+    float depth =
+        m ? glm::dot(glm::vec3(model * glm::vec4(m->bounds.center, 1.0f)) - camera.transform().position(),
+                     camera.transform().forward())
+          : 0.0f;
     return MeshFor(camera, model, depth);
 }
 
@@ -55,7 +56,8 @@ void MeshRenderer::AppendDraws(const Camera& camera, RenderQueue& queue) {
     queue.Add(item);
 }
 
-MeshRenderer* MeshRenderer::AddTo(GameObject* object, std::shared_ptr<Mesh> mesh, const glm::vec4& color, ShaderKind shader) {
+MeshRenderer* MeshRenderer::AddTo(GameObject* object, std::shared_ptr<Mesh> mesh, const glm::vec4& color,
+                                  ShaderKind shader) {
     auto* filter = object->GetComponent<MeshFilter>();
     if (!filter) filter = object->AddComponent<MeshFilter>();
     filter->mesh = std::move(mesh);

@@ -22,11 +22,14 @@ const Material& OutlineMaterial() {
 }
 }  // namespace
 
-void Outline::OnEnable() { Enabled().push_back(Handle<Outline>(this)); }
+void Outline::OnEnable() {
+    Enabled().push_back(Handle<Outline>(this));
+}
 
 void Outline::OnDisable() {
     auto& list = Enabled();
-    list.erase(std::remove_if(list.begin(), list.end(), [this](const Handle<Outline>& h) { return !h || h.Get() == this; }),
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [this](const Handle<Outline>& h) { return !h || h.Get() == this; }),
                list.end());
 }
 
@@ -47,14 +50,21 @@ void Outline::FadeTo(float target, float seconds) {
     }
 }
 
-void Outline::FadeIn(float seconds) { FadeTo(1.0f, seconds); }
-void Outline::FadeOut(float seconds) { FadeTo(0.0f, seconds); }
-void Outline::SetOn(bool on) { FadeTo(on ? 1.0f : 0.0f, 0.0f); }
+void Outline::FadeIn(float seconds) {
+    FadeTo(1.0f, seconds);
+}
+void Outline::FadeOut(float seconds) {
+    FadeTo(0.0f, seconds);
+}
+void Outline::SetOn(bool on) {
+    FadeTo(on ? 1.0f : 0.0f, 0.0f);
+}
 
 void Outline::Update() {
     if (visibility_ == target_) return;
     float step = rate_ * Time::deltaTime();
-    visibility_ = visibility_ < target_ ? std::min(target_, visibility_ + step) : std::max(target_, visibility_ - step);
+    visibility_ =
+        visibility_ < target_ ? std::min(target_, visibility_ + step) : std::max(target_, visibility_ - step);
 }
 
 void Outline::AppendDraws(const Camera& camera, RenderQueue& queue) const {

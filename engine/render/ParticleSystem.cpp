@@ -35,7 +35,9 @@ uint32_t NextSeed() {
 }
 }  // namespace
 
-ParticleSystem::ParticleSystem() : random_(NextSeed()) { quads_.dynamic = true; }
+ParticleSystem::ParticleSystem() : random_(NextSeed()) {
+    quads_.dynamic = true;
+}
 
 float ParticleSystem::Draw(const Range& r) {
     if (r.max <= r.min) return r.min;
@@ -49,9 +51,13 @@ void ParticleSystem::Play() {
     emitCarry_ = 0.0f;
 }
 
-void ParticleSystem::Stop() { playing_ = false; }
+void ParticleSystem::Stop() {
+    playing_ = false;
+}
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     int room = std::max(0, maxParticles - particleCount());
@@ -67,7 +73,9 @@ void ParticleSystem::EmitOne() {
     };
     glm::vec3 pos{0.0f}, dir{0, 0, 1};
     switch (shape) {
-        case Shape::Point: dir = randomDirection(); break;
+        case Shape::Point:
+            dir = randomDirection();
+            break;
         case Shape::Sphere:
             dir = randomDirection();
             pos = dir * shapeRadius * std::cbrt(unit(random_));
@@ -106,10 +114,12 @@ void ParticleSystem::Simulate(float seconds) {
         p.position += p.velocity * seconds;
         if (colorOverLifetime) {
             float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-            p.color = p.startColor * (colorOverLifetimeStart + (colorOverLifetimeEnd - colorOverLifetimeStart) * t);
+            p.color =
+                p.startColor * (colorOverLifetimeStart + (colorOverLifetimeEnd - colorOverLifetimeStart) * t);
         }
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                    [](const Particle& p) { return p.age >= p.lifetime; }),
                      particles_.end());
 
     if (!playing_) return;
@@ -137,7 +147,9 @@ void ParticleSystem::Simulate(float seconds) {
     if (!loop && time_ >= cycle && particles_.empty()) playing_ = false;
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
@@ -170,7 +182,8 @@ Bounds ParticleSystem::bounds() const {
 void ParticleSystem::AppendDraws(const Camera& camera, RenderQueue& queue) {
     if (particles_.empty()) return;
     glm::mat4 m = worldSpace ? glm::mat4(1.0f) : transform().localToWorldMatrix();
-    glm::vec3 right = camera.transform().right(), up = camera.transform().up(), forward = camera.transform().forward();
+    glm::vec3 right = camera.transform().right(), up = camera.transform().up(),
+              forward = camera.transform().forward();
     quads_.Clear();
     quads_.positions.reserve(particles_.size() * 4);
     for (const auto& p : particles_) {

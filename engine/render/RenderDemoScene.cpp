@@ -70,7 +70,8 @@ void BuildRenderDemoScene(Scene& scene) {
 
     GameObject* lineObject = GameObject::CreateIn(scene, "Line");
     auto* line = lineObject->AddComponent<LineRenderer>();
-    for (int i = 0; i <= 8; ++i) line->positions.push_back({-3.0f + 0.75f * i, 0.05f + 0.3f * (i % 2), -2.0f});
+    for (int i = 0; i <= 8; ++i)
+        line->positions.push_back({-3.0f + 0.75f * i, 0.05f + 0.3f * (i % 2), -2.0f});
     line->SetWidth(0.08f);
     line->startColor = {1.0f, 1.0f, 1.0f, 1.0f};
     line->endColor = {1.0f, 0.3f, 0.6f, 1.0f};

@@ -35,7 +35,8 @@ public:
     virtual void ClearScreen() = 0;
     // Targets the camera's texture or the screen, sets its viewport and clears as it asks.
     virtual void BeginCamera(const Camera& camera) = 0;
-    virtual void DrawQueue(const RenderQueue& queue, const glm::mat4& viewProjection, const FrameLighting& lighting) = 0;
+    virtual void DrawQueue(const RenderQueue& queue, const glm::mat4& viewProjection,
+                           const FrameLighting& lighting) = 0;
     // Interface draw calls over the whole screen, in order.
     virtual void DrawInterface(const std::vector<UIDrawCall>& calls, int screenWidth, int screenHeight) = 0;
     virtual void EndFrame() = 0;

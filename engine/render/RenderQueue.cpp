@@ -14,7 +14,8 @@ void RenderQueue::Sort() {
             if (a.viewDepth != b.viewDepth) return a.viewDepth > b.viewDepth;
             return a.material->renderQueue < b.material->renderQueue;
         }
-        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+        if (a.material->renderQueue != b.material->renderQueue)
+            return a.material->renderQueue < b.material->renderQueue;
         return a.material < b.material;  // fewer state changes
     });
 }

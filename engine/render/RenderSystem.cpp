@@ -42,14 +42,19 @@ State& S() {
 
 const char* BackendName(RenderBackend b) {
     switch (b) {
-        case RenderBackend::Null: return "null";
-        case RenderBackend::Offscreen: return "offscreen";
-        case RenderBackend::Window: return "window";
+        case RenderBackend::Null:
+            return "null";
+        case RenderBackend::Offscreen:
+            return "offscreen";
+        case RenderBackend::Window:
+            return "window";
     }
     return "?";
 }
 
-bool OnLayers(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0; }
+bool OnLayers(uint32_t mask, int layer) {
+    return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
+}
 
 FrameLighting CurrentLighting() {
     FrameLighting l;
@@ -104,8 +109,12 @@ void RenderSystem::Shutdown() {
     s.height = kDefaultHeight;
 }
 
-bool RenderSystem::isInitialised() { return S().device != nullptr; }
-RenderBackend RenderSystem::backend() { return S().backend; }
+bool RenderSystem::isInitialised() {
+    return S().device != nullptr;
+}
+RenderBackend RenderSystem::backend() {
+    return S().backend;
+}
 
 RenderBackend RenderSystem::ChooseBackend(bool headless, bool screenshot) {
     if (headless) return screenshot ? RenderBackend::Offscreen : RenderBackend::Null;
@@ -132,8 +141,10 @@ void RenderSystem::RenderFrame() {
         return a->depth < b->depth;
     });
     // Whatever no camera covers is black; usually the first screen camera clears it all anyway.
-    auto screenCamera = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->targetTexture; });
-    bool coveredByFirst = screenCamera != cameras.end() && (*screenCamera)->clearFlags == Camera::ClearFlags::SolidColor &&
+    auto screenCamera =
+        std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->targetTexture; });
+    bool coveredByFirst = screenCamera != cameras.end() &&
+                          (*screenCamera)->clearFlags == Camera::ClearFlags::SolidColor &&
                           (*screenCamera)->rect == glm::vec4(0, 0, 1, 1);
     if (!coveredByFirst) s.device->ClearScreen();
     auto renderers = Renderer::activeRenderers();
@@ -210,7 +221,8 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
     }
     auto& data = pixels->pixels();
     for (size_t i = 3; i < data.size(); i += 4) data[i] = 255;  // the screen is opaque
-    if (!stbi_write_png(path.c_str(), pixels->width(), pixels->height(), 4, data.data(), pixels->width() * 4)) {
+    if (!stbi_write_png(path.c_str(), pixels->width(), pixels->height(), 4, data.data(),
+                        pixels->width() * 4)) {
         Log::Error("screenshot " + path + " cannot be written");
         return false;
     }
@@ -219,10 +231,20 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
     return true;
 }
 
-int RenderSystem::screenWidth() { return S().width; }
-int RenderSystem::screenHeight() { return S().height; }
-SDL_Window* RenderSystem::window() { return S().device ? S().device->window() : nullptr; }
-std::string RenderSystem::deviceName() { return S().device ? S().device->name() : "none"; }
-const RenderStats& RenderSystem::lastFrameStats() { return S().stats; }
+int RenderSystem::screenWidth() {
+    return S().width;
+}
+int RenderSystem::screenHeight() {
+    return S().height;
+}
+SDL_Window* RenderSystem::window() {
+    return S().device ? S().device->window() : nullptr;
+}
+std::string RenderSystem::deviceName() {
+    return S().device ? S().device->name() : "none";
+}
+const RenderStats& RenderSystem::lastFrameStats() {
+    return S().stats;
+}
 
 }  // namespace engine

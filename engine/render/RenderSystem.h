@@ -16,8 +16,8 @@ enum class RenderBackend { Null, Offscreen, Window };
 // What the last frame did; the null backend counts the same as the others.
 struct RenderStats {
     int cameras = 0;
-    int drawItems = 0;     // meshes, sprites, lines, particle batches and outlines drawn
-    int culled = 0;        // renderers skipped as outside a camera's view
+    int drawItems = 0;  // meshes, sprites, lines, particle batches and outlines drawn
+    int culled = 0;     // renderers skipped as outside a camera's view
     int uiDrawCalls = 0;
 };
 
@@ -28,7 +28,8 @@ class RenderSystem {
 public:
     // Starts the backend; false (and a logged error naming the cause) when it cannot. A window starts at
     // `width` × `height` and may be resized; the offscreen and null backends keep that size.
-    static bool Init(RenderBackend backend, int width = 1334, int height = 750, const std::string& title = "Purrhaven");
+    static bool Init(RenderBackend backend, int width = 1334, int height = 750,
+                     const std::string& title = "Purrhaven");
     static void Shutdown();
     static bool isInitialised();
     static RenderBackend backend();

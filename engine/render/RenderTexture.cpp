@@ -19,6 +19,8 @@ RenderTexture::~RenderTexture() {
     GpuResources::Release(GpuResources::Kind::Renderbuffer, gpu.depthBuffer, gpu.context);
 }
 
-std::shared_ptr<Texture> RenderTexture::ReadPixels() const { return RenderSystem::ReadRenderTexture(*this); }
+std::shared_ptr<Texture> RenderTexture::ReadPixels() const {
+    return RenderSystem::ReadRenderTexture(*this);
+}
 
 }  // namespace engine

@@ -12,11 +12,14 @@ std::vector<Handle<Renderer>>& Enabled() {
 }
 }  // namespace
 
-void Renderer::OnEnable() { Enabled().push_back(Handle<Renderer>(this)); }
+void Renderer::OnEnable() {
+    Enabled().push_back(Handle<Renderer>(this));
+}
 
 void Renderer::OnDisable() {
     auto& list = Enabled();
-    list.erase(std::remove_if(list.begin(), list.end(), [this](const Handle<Renderer>& h) { return !h || h.Get() == this; }),
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [this](const Handle<Renderer>& h) { return !h || h.Get() == this; }),
                list.end());
 }
 
@@ -62,4 +65,3 @@ std::vector<Material*> Renderer::materials() {
 }
 
 }  // namespace engine
-

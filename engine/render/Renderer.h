@@ -21,7 +21,9 @@ public:
     // Transparent items with a higher order draw later (over lower ones), whatever their depth.
     int sortingOrder = 0;
 
-    std::shared_ptr<Material> sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials[0]; }
+    std::shared_ptr<Material> sharedMaterial() const {
+        return sharedMaterials.empty() ? nullptr : sharedMaterials[0];
+    }
     void SetSharedMaterial(std::shared_ptr<Material> material);
     // This renderer's own copy of its first material (a lit white one when it has none).
     Material* material();

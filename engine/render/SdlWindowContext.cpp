@@ -17,8 +17,9 @@ std::unique_ptr<SdlWindowContext> SdlWindowContext::Create(int width, int height
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // frames are drawn into our own framebuffer
-    c->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);  // no high-DPI: pointer and pixels agree
+    c->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);  // no high-DPI: pointer and pixels agree
     if (!c->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -39,8 +40,12 @@ SdlWindowContext::~SdlWindowContext() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindowContext::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+void SdlWindowContext::DrawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
 
-void SdlWindowContext::Present() { SDL_GL_SwapWindow(window_); }
+void SdlWindowContext::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 class SdlWindowContext : public GLContext {
 public:
     // nullptr and `error` when there is no display or no 3.3 core context.
-    static std::unique_ptr<SdlWindowContext> Create(int width, int height, const std::string& title, std::string& error);
+    static std::unique_ptr<SdlWindowContext> Create(int width, int height, const std::string& title,
+                                                    std::string& error);
     ~SdlWindowContext() override;
 
     void DrawableSize(int& width, int& height) const override;

@@ -11,18 +11,27 @@
 namespace engine {
 
 Texture::Texture(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(static_cast<size_t>(width_) * height_ * 4, 255) {}
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 255) {}
 
 Texture::Texture(const Texture& other)
-    : name(other.name), filterLinear(other.filterLinear), width_(other.width_), height_(other.height_), pixels_(other.pixels_) {}
+    : name(other.name),
+      filterLinear(other.filterLinear),
+      width_(other.width_),
+      height_(other.height_),
+      pixels_(other.pixels_) {}
 
-Texture::~Texture() { GpuResources::Release(GpuResources::Kind::Texture, gpuHandle, gpuContext); }
+Texture::~Texture() {
+    GpuResources::Release(GpuResources::Kind::Texture, gpuHandle, gpuContext);
+}
 
 std::shared_ptr<Texture> Texture::LoadFromFile(const std::string& path) {
     int w = 0, h = 0, channels = 0;
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!data) {
-        Log::Error("cannot read the picture " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
+        Log::Error("cannot read the picture " + path + ": " +
+                   (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
         return nullptr;
     }
     auto t = std::make_shared<Texture>(w, h);

@@ -58,7 +58,8 @@ TEST_F(CameraTest, ConversionsRoundTripAndRaysHitThePoint) {
             EXPECT_LT(glm::length(back - world), 1e-3f) << c.name;
             Ray ray = cam->ScreenPointToRay(screen);
             EXPECT_LT(DistanceToRay(ray, world), 1e-3f) << c.name;
-            EXPECT_GT(glm::dot(world - ray.origin, ray.direction), 0.0f) << c.name << ": the point lies ahead";
+            EXPECT_GT(glm::dot(world - ray.origin, ray.direction), 0.0f)
+                << c.name << ": the point lies ahead";
             glm::vec3 viewport = cam->WorldToViewportPoint(world);
             EXPECT_LT(glm::length(cam->ViewportToWorldPoint(viewport) - world), 1e-3f) << c.name;
         }

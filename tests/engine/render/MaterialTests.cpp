@@ -27,7 +27,8 @@ TEST_F(MaterialTest, MaterialGivesARendererItsOwnCopyOnceAndSharedMaterialStaysS
     EXPECT_EQ(a->material(), own) << "the second access gives the same copy";
     EXPECT_NE(a->sharedMaterial(), shared);
     EXPECT_EQ(b->sharedMaterial(), shared);
-    EXPECT_EQ(shared->color(), glm::vec4(1, 1, 1, 1)) << "tinting one object leaves the shared material alone";
+    EXPECT_EQ(shared->color(), glm::vec4(1, 1, 1, 1))
+        << "tinting one object leaves the shared material alone";
     EXPECT_EQ(own->name, "Fur (Instance)");
 
     // a new shared material replaces the copy; the next access copies that one

@@ -28,7 +28,8 @@ TEST(MeshTest, ClosedPrimitivesFaceOutwardWithMatchingNormalsAndBounds) {
         EXPECT_LT(glm::length(m.bounds.extents - c.halfSize), 1e-4f) << c.name;
         int inward = 0, disagreeing = 0, degenerate = 0;
         for (size_t t = 0; t < m.indices.size(); t += 3) {
-            glm::vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], d = m.positions[m.indices[t + 2]];
+            glm::vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
+                      d = m.positions[m.indices[t + 2]];
             glm::vec3 face = glm::cross(b - a, d - a);
             if (glm::length(face) < 1e-9f) {
                 ++degenerate;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <stb_image.h>
 
 #include <cstdio>
@@ -30,8 +29,12 @@ struct Rgb {
     int r, g, b;
 };
 
-bool IsRed(Rgb c) { return c.r > 100 && c.r > 2 * c.g && c.r > 2 * c.b; }
-bool IsBackground(Rgb c) { return c.r == 0 && c.g == 0 && c.b == 255; }
+bool IsRed(Rgb c) {
+    return c.r > 100 && c.r > 2 * c.g && c.r > 2 * c.b;
+}
+bool IsBackground(Rgb c) {
+    return c.r == 0 && c.g == 0 && c.b == 255;
+}
 
 class OffscreenRenderTest : public ::testing::Test {
 protected:
@@ -161,7 +164,9 @@ TEST_F(OffscreenRenderTest, InterfaceDrawsOverTheWorldInOrderAndClips) {
 TEST_F(OffscreenRenderTest, WorldSpaceInterfaceUsesItsViewProjection) {
     UIDrawCall call;
     glm::vec4 magenta{1, 0, 1, 1};
-    call.vertices = {{{-1, -1, 0}, {0, 0}, magenta}, {{1, -1, 0}, {1, 0}, magenta}, {{1, 1, 0}, {1, 1}, magenta},
+    call.vertices = {{{-1, -1, 0}, {0, 0}, magenta},
+                     {{1, -1, 0}, {1, 0}, magenta},
+                     {{1, 1, 0}, {1, 1}, magenta},
                      {{-1, 1, 0}, {0, 1}, magenta}};
     call.indices = {0, 1, 2, 0, 2, 3};
     call.worldSpace = true;
@@ -183,9 +188,11 @@ TEST_F(OffscreenRenderTest, TransparentObjectsBlendBackToFront) {
     MeshRenderer::AddTo(farGlass, Mesh::Quad(5, 5), {1, 1, 1, 1}, ShaderKind::UnlitTransparent);
     Frame();
     Rgb c = Centre();
-    EXPECT_TRUE(c.g > 100 && c.r > 40 && c.b < 20) << c.r << "," << c.g << "," << c.b << ": green glass over red";
+    EXPECT_TRUE(c.g > 100 && c.r > 40 && c.b < 20)
+        << c.r << "," << c.g << "," << c.b << ": green glass over red";
     Rgb aside = Pixel(120, kHeight / 2);
-    EXPECT_TRUE(aside.r > 250 && aside.g > 250 && aside.b > 250) << "the far glass shows where the box is not";
+    EXPECT_TRUE(aside.r > 250 && aside.g > 250 && aside.b > 250)
+        << "the far glass shows where the box is not";
     r->material()->SetFloat("_Alpha", 0.0f);
     Frame();
     EXPECT_TRUE(IsRed(Centre())) << "an invisible material shows nothing";
@@ -249,11 +256,13 @@ TEST_F(OffscreenRenderTest, ACameraRendersIntoATextureThatMaterialsShow) {
     EXPECT_EQ(pixels->width(), 64);
     int boxRow = 63 - static_cast<int>(sideCamera->WorldToScreenPoint({100, 1.5f, -0.5f}).y);
     ASSERT_LT(boxRow, 28);
-    auto inBox = pixels->GetPixel(32, boxRow), mirrored = pixels->GetPixel(32, 63 - boxRow), edge = pixels->GetPixel(1, 1);
+    auto inBox = pixels->GetPixel(32, boxRow), mirrored = pixels->GetPixel(32, 63 - boxRow),
+         edge = pixels->GetPixel(1, 1);
     EXPECT_TRUE(inBox.r > 100 && inBox.g < 50) << "the box in the texture, row 0 on top";
     EXPECT_TRUE(mirrored.g > 250 && mirrored.r < 5);
     EXPECT_TRUE(edge.g > 250 && edge.r < 5) << "the side camera's background";
-    glm::vec3 shown = camera_->WorldToScreenPoint({0, 1.5f / 2.6f, 0});  // the box's place on the 2 x 2 monitor
+    glm::vec3 shown =
+        camera_->WorldToScreenPoint({0, 1.5f / 2.6f, 0});  // the box's place on the 2 x 2 monitor
     EXPECT_TRUE(IsRed(Pixel(kWidth / 2, kHeight - 1 - static_cast<int>(shown.y))))
         << "the monitor shows the texture, upright, in the same frame";
     EXPECT_TRUE(IsBackground(Pixel(2, 2)));

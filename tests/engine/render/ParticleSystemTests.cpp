@@ -81,7 +81,8 @@ TEST_F(ParticleSystemTest, PlayingAfterAMoveStartsFromTheNewPlace) {
     ps->Play();
     ps->Simulate(0.01f);
     ASSERT_EQ(ps->particleCount(), 6);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(ps->particles()[i].position.x, 0.0f, 1e-4f) << "earlier ones stay";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(ps->particles()[i].position.x, 0.0f, 1e-4f) << "earlier ones stay";
     for (int i = 3; i < 6; ++i) EXPECT_NEAR(ps->particles()[i].position.x, 5.0f, 1e-4f);
 }
 

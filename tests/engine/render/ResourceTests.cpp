@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <stb_image_write.h>
 
 #include <filesystem>
@@ -29,7 +28,9 @@ protected:
         Resources::SetRoots(previousRoots_);
         std::filesystem::remove_all(root_);
     }
-    void Write(const std::string& relative, const std::string& text) { std::ofstream(root_ / relative) << text; }
+    void Write(const std::string& relative, const std::string& text) {
+        std::ofstream(root_ / relative) << text;
+    }
     bool Logged(const std::string& part) const {
         for (const auto& l : log_)
             if (l.find(part) != std::string::npos) return true;

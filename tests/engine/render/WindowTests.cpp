@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -12,10 +11,16 @@
 
 using namespace engine;
 
+// SDL's video keeps a D-Bus connection until SDL_Quit, which the renderer leaves to the application.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 namespace {
 TEST(WindowRenderTest, OpensAResizableWindowAndDrawsIntoIt) {
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no X display (run under xvfb-run to include the window backend)";
+    if (!display || !*display)
+        GTEST_SKIP() << "no X display (run under xvfb-run to include the window backend)";
     FrameLoop::Reset();
     ASSERT_TRUE(RenderSystem::Init(RenderBackend::Window, 400, 300, "Purrhaven test"));
     SDL_Window* window = RenderSystem::window();
