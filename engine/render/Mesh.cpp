@@ -17,7 +17,6 @@ Mesh::Mesh(const Mesh& other)
       indices(other.indices),
       bounds(other.bounds),
       dynamic(other.dynamic),
-      coarse(other.coarse),
       coarseBelowPixels(other.coarseBelowPixels) {}
 
 Mesh::~Mesh() {
@@ -33,6 +32,7 @@ void Mesh::Clear() {
     colors.clear();
     indices.clear();
     bounds = {};
+    coarse.reset();
     MarkChanged();
 }
 

@@ -17,7 +17,7 @@ class Mesh {
 public:
     Mesh() = default;
     ~Mesh();
-    // A copy has the same data and no GPU state of its own.
+    // A copy has the same data, no GPU state of its own and no coarse version (it is made to be changed).
     Mesh(const Mesh& other);
     Mesh& operator=(const Mesh&) = delete;
 
@@ -31,7 +31,7 @@ public:
     // Rebuilt every frame (particles, lines): the renderer streams it instead of keeping it.
     bool dynamic = false;
     // A simpler version drawn instead while the mesh's bounds span fewer than `coarseBelowPixels` on
-    // screen (the round generators make one with half the segments).
+    // screen (the round generators make one with half the segments). Drop it when changing the data.
     std::shared_ptr<Mesh> coarse;
     float coarseBelowPixels = 80.0f;
 

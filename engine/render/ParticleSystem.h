@@ -15,7 +15,8 @@ namespace engine {
 // lives `startLifetime` seconds under gravity. In world simulation (the default) particles stay where
 // they were emitted when the object moves, so moving the object and then playing starts from the new
 // place. Frame time drives it (it stands still while the game is paused); its own random numbers
-// leave the game's random sequence alone.
+// leave the game's random sequence alone. Drawn with its own unlit transparent material showing
+// `texture`; `sharedMaterials` are not used.
 class ParticleSystem : public Renderer {
 public:
     enum class Shape { Point, Sphere, Cone };

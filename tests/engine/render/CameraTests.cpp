@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <glm/gtc/epsilon.hpp>
+#include <cmath>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 
@@ -104,4 +105,22 @@ TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMainCameraElseTheFirst) {
     EXPECT_EQ(Camera::main(), tagged);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(CameraTest, SmallRoundMeshesDrawTheirCoarseVersion) {
+    Camera* cam = MakeCamera("cam", {0, 0, -10}, {0, 0, 0});
+    // 750 pixels high, 60 degrees: at 10 units the view is 11.5 units high
+    EXPECT_NEAR(cam->PixelsAcross(1.0f, 10.0f), 750.0f / (20.0f * std::tan(glm::radians(30.0f))), 1e-2f);
+    GameObject* ball = GameObject::Create("ball");
+    auto* r = MeshRenderer::AddTo(ball, Mesh::Sphere(), glm::vec4(1));
+    ASSERT_TRUE(r->mesh()->coarse);
+    EXPECT_LT(r->mesh()->coarse->indices.size(), r->mesh()->indices.size() / 2);
+    // its bounds' diagonal spans about 112 pixels at 10 units, 56 at 20 (the switch is at 80)
+    EXPECT_EQ(r->MeshFor(*cam), r->mesh());
+    ball->transform().localPosition = {0, 0, 10};
+    EXPECT_EQ(r->MeshFor(*cam), r->mesh()->coarse.get());
+    cam->fieldOfView = 20.0f;  // zooming in brings the detail back
+    EXPECT_EQ(r->MeshFor(*cam), r->mesh());
+}
 }  // namespace
