@@ -117,9 +117,8 @@ void SoundManager::Play3DSound(const std::string& clipName, const glm::vec3& pos
 }
 
 bool SoundManager::HasPlayLoopSound(const std::string& soundName) const {
-    return std::any_of(onPlaySourceArray.begin(), onPlaySourceArray.end(), [&](const engine::AudioSource* p) {
-        return p->clip && p->clip->name() == soundName;
-    });
+    return std::any_of(onPlaySourceArray.begin(), onPlaySourceArray.end(),
+                       [&](const engine::AudioSource* p) { return p->clip && p->clip->name() == soundName; });
 }
 
 void SoundManager::CloseLoopSound(const std::string& audioClipName) {
@@ -163,7 +162,8 @@ void SoundManager::Release(engine::AudioSource* player) {
     onPlaySourceArray.erase(std::remove(onPlaySourceArray.begin(), onPlaySourceArray.end(), player),
                             onPlaySourceArray.end());
     playerUse_.erase(player);
-    if (std::find(freeAudioSourceArray.begin(), freeAudioSourceArray.end(), player) == freeAudioSourceArray.end())
+    if (std::find(freeAudioSourceArray.begin(), freeAudioSourceArray.end(), player) ==
+        freeAudioSourceArray.end())
         freeAudioSourceArray.push_back(player);
 }
 
@@ -175,7 +175,9 @@ void SoundManager::ReleaseIfStillInUse(engine::AudioSource* player, uint64_t use
 
 // ---- Music ----
 
-void SoundManager::SetBGM(SoundName audioClipName, float volume) { SetBGM(ToString(audioClipName), volume); }
+void SoundManager::SetBGM(SoundName audioClipName, float volume) {
+    SetBGM(ToString(audioClipName), volume);
+}
 
 void SoundManager::setBGMClip(TinyGameSound audioClipName, float volume) {
     SetBGM(ToString(audioClipName), volume);
@@ -188,11 +190,17 @@ void SoundManager::SetBGM(const std::string& clipName, float volume) {
     bgmPlayer->Play();
 }
 
-void SoundManager::StopBGM() { bgmPlayer->Stop(); }
+void SoundManager::StopBGM() {
+    bgmPlayer->Stop();
+}
 
-void SoundManager::setBGMPause() { bgmPlayer->mute = true; }
+void SoundManager::setBGMPause() {
+    bgmPlayer->mute = true;
+}
 
-void SoundManager::setBGMResume() { bgmPlayer->mute = !bgm; }
+void SoundManager::setBGMResume() {
+    bgmPlayer->mute = !bgm;
+}
 
 // ---- Settings ----
 

@@ -26,10 +26,10 @@ public:
     static constexpr float k3DMaxDistance = 30.0f;
     static constexpr float k3DSpread = 180.0f;
 
-    std::vector<engine::AudioSource*> freeAudioSourceArray;  // idle players, reused last-in first-out
-    std::vector<engine::AudioSource*> onPlaySourceArray;     // players in use
-    engine::GameObject* soundPlayer = nullptr;               // the template every player copies
-    engine::AudioSource* bgmPlayer = nullptr;                // the music: looping
+    std::vector<engine::AudioSource*> freeAudioSourceArray;      // idle players, reused last-in first-out
+    std::vector<engine::AudioSource*> onPlaySourceArray;         // players in use
+    engine::GameObject* soundPlayer = nullptr;                   // the template every player copies
+    engine::AudioSource* bgmPlayer = nullptr;                    // the music: looping
     std::vector<std::shared_ptr<engine::AudioClip>> soundArray;  // loaded clips
     std::unordered_map<std::string, int32_t> soundDic;           // clip name -> index in soundArray
     bool sound = true;                                           // effects on
