@@ -128,7 +128,7 @@ ParticleSystem* ParticleEffects::GiftBoxSparkle(engine::GameObject* parent, Gift
     e->shapeRadius = 0.08f;
     e->startLifetime = {0.6f, 1.1f};
     e->startSpeed = {0.6f, 1.4f};
-    e->startSize = {0.05f, 0.12f};
+    e->startSize = {0.06f, 0.15f};
     e->gravityModifier = 0.12f;
     e->bursts = {{0.0f, 36}, {0.15f, 18}};
     e->texture = TwinkleTexture();
@@ -213,14 +213,14 @@ ParticleSystem* ParticleEffects::WaterSplash(engine::GameObject* parent) {
     e->shapeRadius = 0.15f;
     e->coneAngle = 35.0f;
     e->startLifetime = {0.45f, 0.75f};
-    e->startSpeed = {1.8f, 3.4f};
-    e->startSize = {0.08f, 0.18f};
+    e->startSpeed = {2.5f, 4.5f};
+    e->startSize = {0.12f, 0.25f};
     e->gravityModifier = 0.9f;
     e->startColor = Rgb(0x6FD0FF);
     e->colorOverLifetime = true;
     e->colorOverLifetimeStart = glm::vec4(1.0f);
     e->colorOverLifetimeEnd = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
-    e->bursts = {{0.0f, 26}};
+    e->bursts = {{0.0f, 30}};
     return e;
 }
 
