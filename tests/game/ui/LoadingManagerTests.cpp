@@ -75,7 +75,7 @@ TEST_F(TitleTest, PlayLoadsTheHouseFillingTheBarThenSwitches) {
     Frames(1);
     std::vector<float> fills;
     engine::Handle<engine::Image> fill(title->slider.Get());
-    FrameLoop::AddHook(FrameLoop::Phase::LateUpdate, [&] {
+    AddLateUpdateHook([&] {
         if (fill) fills.push_back(fill->fillAmount);
     });
 
@@ -115,7 +115,7 @@ TEST_F(TitleTest, ALoadAtNinetyPercentInTheFirstFrameFillsTheBarAtOnce) {
     title->operation->progress = 0.9f;  // the house was quick: it waits for activation already
     engine::Handle<engine::Image> fill(title->slider.Get());
     std::vector<float> fills;
-    FrameLoop::AddHook(FrameLoop::Phase::LateUpdate, [&] {
+    AddLateUpdateHook([&] {
         if (fill) fills.push_back(fill->fillAmount);
     });
     Frames(1);

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ protected:
         });
     }
     void TearDown() override {
+        for (int id : hooks_) engine::FrameLoop::RemoveHook(id);
         engine::FrameLoop::Reset();
         engine::EventSystem::Reset();
         engine::UIBatch::Clear();
@@ -91,5 +93,11 @@ protected:
         Frames(1);
     }
 
+    // Frame-loop hooks outlive a test: added through here, they go with it.
+    void AddLateUpdateHook(std::function<void()> hook) {
+        hooks_.push_back(engine::FrameLoop::AddHook(engine::FrameLoop::Phase::LateUpdate, std::move(hook)));
+    }
+
     engine::SimulatedHost* host_ = nullptr;
+    std::vector<int> hooks_;
 };
