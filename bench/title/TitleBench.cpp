@@ -13,6 +13,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/UIBatch.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiComponents.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/ui/GameUiComponents.h"
@@ -33,6 +34,7 @@ public:
         Canvas::SetScreenSize(Canvas::kReferenceScreen);
         RegisterRenderComponents();
         RegisterPlatformComponents();
+        RegisterUiComponents();
         RegisterGameUiComponents();
         InstallSceneDocumentLoader();
         LoadBuildList();

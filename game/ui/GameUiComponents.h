@@ -1,5 +1,5 @@
 #pragma once
 
 // Makes the game interface's scene components known to scene documents by their names
-// (LoadingManager), together with the interface toolkit's own components and their field readers.
+// (LoadingManager).
 void RegisterGameUiComponents();

@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/ui/GameUiComponents.h"
 #include "game/ui/LoadingManager.h"
@@ -44,6 +45,7 @@ protected:
 
         engine::RegisterRenderComponents();
         RegisterPlatformComponents();
+        engine::RegisterUiComponents();
         RegisterGameUiComponents();
         engine::InstallSceneDocumentLoader();
         ASSERT_TRUE(engine::LoadBuildList());
