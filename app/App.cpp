@@ -17,7 +17,12 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/InputSystem.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/foundation/DataValidator.h"
+#include "game/foundation/PlayerDataManager.h"
+#include "GameComponents.h"
+#include "PrefsCommand.h"
 
 using namespace engine;
 
@@ -39,12 +44,25 @@ bool App::CheckData(std::ostream& out) {
     return problems.empty();
 }
 
+bool App::OpenStore() {
+    if (options_.prefsPath) PreferenceStore::SetDefaultPath(*options_.prefsPath);
+    std::string error;
+    if (!PreferenceStore::Default().Open(PreferenceStore::DefaultPath(), &error)) {
+        std::cerr << "purrhaven: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
 int App::Run() {
     LogLevel level = LogLevel::Info;
     Log::ParseLevel(options_.logLevel, level);
     Log::SetLevel(level);
     if (!SetUpData()) return 2;
     switch (options_.command) {
+        case AppOptions::Command::Prefs:
+            if (options_.prefsPath) PreferenceStore::SetDefaultPath(*options_.prefsPath);
+            return RunPrefsCommand(options_.prefsArgs, std::cout, std::cerr);
         case AppOptions::Command::ValidateData: {
             if (!CheckData(std::cout)) return 1;
             std::cout << "the data is sound\n";
@@ -77,6 +95,13 @@ int App::RunGame() {
     if (options_.now) WallClock::SetInjected(*DateTime::Parse(*options_.now));
     if (options_.seed) Random::Seed(*options_.seed);
 
+    // The store must be a real one before anything is played; a wrong file is left untouched.
+    if (!OpenStore()) return 1;
+    // Analytics of a desktop run stay on this machine, next to the preference store.
+    auto analytics = std::filesystem::path(PreferenceStore::DefaultPath()).parent_path() / "analytics.jsonl";
+    HostBridge::SetCurrent(std::make_unique<DesktopHost>(analytics.string()));
+
+    RegisterGameComponents();
     InstallSceneDocumentLoader();
     if (!LoadBuildList()) return 1;
     std::string error;
@@ -100,6 +125,8 @@ int App::RunGame() {
     InputSystem::Install(false);
     InputSystem::SetScriptPlayer(player.get());
 
+    // The save record loads (or is made) before the first scene: every scene reads it.
+    PlayerDataManager::playerData();
     if (SceneManager::CanLoad(*startScene))
         SceneManager::LoadScene(*startScene);
     else
@@ -117,6 +144,7 @@ int App::RunGame() {
     }
     int status = player && player->failed() ? 1 : 0;
     FrameLoop::NotifyQuit();
+    if (options_.dumpSave) std::cout << PlayerDataManager::playerData().ToString() << "\n";
     InputSystem::SetScriptPlayer(nullptr);
     FrameLoop::Reset();
     AudioDevice::Close();

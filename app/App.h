@@ -14,6 +14,9 @@ public:
 
 private:
     bool SetUpData();
+    // Opens the preference store (--prefs or the default); false, with the reason printed, when the
+    // file is not a store.
+    bool OpenStore();
     // Checks every data file; writes each problem as a line to `out`. True when there is none.
     bool CheckData(std::ostream& out);
     int RunGame();

@@ -3,7 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/Resources.h"
+#include "AnimDocuments.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -66,22 +66,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& name, 
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& resourcePath) {
-    static std::map<std::string, std::shared_ptr<AnimationClip>> cache;
-    if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
-    auto text = Resources::LoadText(resourcePath);
-    if (!text) {
-        Resources::LogMissing(resourcePath);
-        return nullptr;
-    }
-    std::string error;
-    auto slash = resourcePath.rfind('/');
-    auto clip = FromJson(slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1), *text, error);
-    if (!clip) {
-        Log::Error("clip " + resourcePath + " is malformed: " + error);
-        return nullptr;
-    }
-    cache[resourcePath] = clip;
-    return clip;
+    return LoadAnimDocument<AnimationClip>(resourcePath, "clip");
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/Resources.h"
+#include "AnimDocuments.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -52,21 +52,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& resourcePath) {
-    static std::map<std::string, std::shared_ptr<AnimatorController>> cache;
-    if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
-    auto text = Resources::LoadText(resourcePath);
-    if (!text) {
-        Resources::LogMissing(resourcePath);
-        return nullptr;
-    }
-    std::string error;
-    auto c = FromJson(resourcePath, *text, error);
-    if (!c) {
-        Log::Error("animator " + resourcePath + " is malformed: " + error);
-        return nullptr;
-    }
-    cache[resourcePath] = c;
-    return c;
+    return LoadAnimDocument<AnimatorController>(resourcePath, "animator");
 }
 
 std::shared_ptr<AnimationClip> AnimatorOverrideController::Get(const std::string& stateName) const {

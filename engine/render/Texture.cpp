@@ -1,11 +1,57 @@
 #include "Texture.h"
 
+#include <stb_image.h>
+
 #include <algorithm>
+
+#include "GpuResources.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
 Texture::Texture(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(static_cast<size_t>(width_) * height_ * 4, 255) {}
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 255) {}
+
+Texture::Texture(const Texture& other)
+    : name(other.name),
+      filterLinear(other.filterLinear),
+      width_(other.width_),
+      height_(other.height_),
+      pixels_(other.pixels_) {}
+
+Texture::~Texture() {
+    GpuResources::Release(GpuResources::Kind::Texture, gpuHandle, gpuContext);
+}
+
+std::shared_ptr<Texture> Texture::LoadFromFile(const std::string& path) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!data) {
+        Log::Error("cannot read the picture " + path + ": " +
+                   (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
+        return nullptr;
+    }
+    auto t = std::make_shared<Texture>(w, h);
+    std::copy(data, data + static_cast<size_t>(w) * h * 4, t->pixels().begin());
+    stbi_image_free(data);
+    auto slash = path.find_last_of('/');
+    auto dot = path.find_last_of('.');
+    size_t start = slash == std::string::npos ? 0 : slash + 1;
+    t->name = path.substr(start, dot == std::string::npos || dot < start ? std::string::npos : dot - start);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath) {
+    auto file = Resources::FindFile(resourcePath, {"png", "jpg", "jpeg"});
+    if (!file) {
+        Resources::LogMissing(resourcePath);
+        return nullptr;
+    }
+    return LoadFromFile(*file);
+}
 
 std::shared_ptr<Texture> Texture::White() {
     static auto white = [] {

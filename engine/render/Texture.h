@@ -11,6 +11,10 @@ namespace engine {
 class Texture {
 public:
     Texture(int width, int height);
+    ~Texture();
+    // A copy has the same pixels and no GPU state of its own.
+    Texture(const Texture& other);
+    Texture& operator=(const Texture&) = delete;
     // PNG or JPEG through stb; nullptr when the file is missing or unreadable.
     static std::shared_ptr<Texture> LoadFromFile(const std::string& path);
     // A resource path under the data folders ("CatTexture/nest"); logs "<path>丢失" when absent.
@@ -33,9 +37,14 @@ public:
     std::string name;
     bool filterLinear = true;
 
-    // Renderer-owned GPU state.
+    // Renderer-owned GPU state. `gpuContext` is the GL context the handle belongs to (see
+    // GpuResources); a handle from another context is stale.
     unsigned gpuHandle = 0;
     uint64_t gpuVersion = 0;
+    uint64_t gpuContext = 0;
+    // The colour target of a RenderTexture: its pixels live on the GPU only and are never uploaded
+    // from the CPU copy.
+    bool renderTarget = false;
 
 private:
     int width_, height_;

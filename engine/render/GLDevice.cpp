@@ -1,0 +1,572 @@
+#include "GLDevice.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "Camera.h"
+#include "GpuResources.h"
+#include "Material.h"
+#include "Mesh.h"
+#include "RenderQueue.h"
+#include "RenderTexture.h"
+#include "UIBatch.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModelViewProjection;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform float uInflate;
+uniform vec4 uTexST;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec3 n = uNormalMatrix * aNormal;
+    gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+    if (uInflate != 0.0) gl_Position += uViewProjection * vec4(normalize(n) * uInflate, 0.0);
+    vNormal = n;
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    vColor = aColor;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTex, vUv) * uColor * vColor;
+    if (uLit == 1) {
+        float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
+        c.rgb *= uAmbient + uLightColor * d;
+    }
+    fragColor = c;
+}
+)";
+
+unsigned Compile(GLenum kind, const char* source, std::string& error) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = std::string("shader does not compile: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+constexpr size_t kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
+
+void SetVertexLayout(GLsizei stride, size_t position, size_t normal, size_t uv, size_t color,
+                     bool hasNormal) {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(position));
+    if (hasNormal) {
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(normal));
+    }
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(uv));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(color));
+}
+
+// Rows of a GL read (row 0 at the bottom) into a picture (row 0 on top).
+std::shared_ptr<Texture> FromGLRows(int width, int height, const std::vector<uint8_t>& rows) {
+    auto t = std::make_shared<Texture>(width, height);
+    size_t stride = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rows.begin() + static_cast<ptrdiff_t>((height - 1 - y) * stride), stride,
+                    t->pixels().begin() + static_cast<ptrdiff_t>(y * stride));
+    return t;
+}
+}  // namespace
+
+std::unique_ptr<GLDevice> GLDevice::Create(std::unique_ptr<GLContext> context, std::string& error) {
+    std::unique_ptr<GLDevice> d(new GLDevice(std::move(context)));
+    if (!d->Setup(error)) return nullptr;
+    return d;
+}
+
+bool GLDevice::Setup(std::string& error) {
+    glewExperimental = GL_TRUE;
+    GLenum status = glewInit();
+    // Under EGL GLEW finds no GLX display; the GL entry points are loaded all the same.
+    if (status != GLEW_OK && status != GLEW_ERROR_NO_GLX_DISPLAY) {
+        error = std::string("GLEW: ") + reinterpret_cast<const char*>(glewGetErrorString(status));
+        return false;
+    }
+    if (!glCreateShader || !glGenFramebuffers || !glGenVertexArrays || !glGenSamplers) {
+        error = "the GL context lacks OpenGL 3.3 entry points";
+        return false;
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    name_ = std::string(renderer ? renderer : "?") + ", OpenGL " + (version ? version : "?");
+    contextId_ = GpuResources::BeginContext();
+
+    unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+    if (!vs) return false;
+    unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return false;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program_, sizeof log, nullptr, log);
+        error = std::string("shader does not link: ") + log;
+        return false;
+    }
+    auto at = [&](const char* n) { return glGetUniformLocation(program_, n); };
+    u_ = {at("uModelViewProjection"),
+          at("uViewProjection"),
+          at("uNormalMatrix"),
+          at("uInflate"),
+          at("uTexST"),
+          at("uColor"),
+          at("uLit"),
+          at("uLightDir"),
+          at("uLightColor"),
+          at("uAmbient"),
+          at("uTex")};
+    glUseProgram(program_);
+    glUniform1i(u_.tex, 0);
+
+    glGenSamplers(4, &samplers_[0][0]);
+    for (int repeat = 0; repeat < 2; ++repeat)
+        for (int linear = 0; linear < 2; ++linear) {
+            GLuint s = samplers_[repeat][linear];
+            GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+            glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
+            glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
+            glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, filter);
+            glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, filter);
+        }
+
+    glGenVertexArrays(1, &uiVertexArray_);
+    glGenBuffers(1, &uiVertexBuffer_);
+    glGenBuffers(1, &uiIndexBuffer_);
+    glBindVertexArray(uiVertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndexBuffer_);
+    SetVertexLayout(sizeof(UIVertex), offsetof(UIVertex, position), 0, offsetof(UIVertex, uv),
+                    offsetof(UIVertex, color), false);
+    glBindVertexArray(0);
+    glVertexAttrib3f(1, 0.0f, 0.0f, -1.0f);  // interface vertices have no normal
+
+    white_.name = "white";
+    GLenum e = glGetError();
+    if (e != GL_NO_ERROR) {
+        error = "OpenGL error " + std::to_string(e) + " while setting up";
+        return false;
+    }
+    return true;
+}
+
+GLDevice::~GLDevice() {
+    // Every GL object goes with the context; stale handles elsewhere are recognised by the context id.
+    GpuResources::EndContext();
+}
+
+void GLDevice::DeletePending() {
+    for (const auto& p : GpuResources::TakePending()) {
+        GLuint h = p.handle;
+        switch (p.kind) {
+            case GpuResources::Kind::Texture:
+                glDeleteTextures(1, &h);
+                break;
+            case GpuResources::Kind::Buffer:
+                glDeleteBuffers(1, &h);
+                break;
+            case GpuResources::Kind::VertexArray:
+                glDeleteVertexArrays(1, &h);
+                break;
+            case GpuResources::Kind::Framebuffer:
+                glDeleteFramebuffers(1, &h);
+                break;
+            case GpuResources::Kind::Renderbuffer:
+                glDeleteRenderbuffers(1, &h);
+                break;
+        }
+    }
+}
+
+void GLDevice::EnsureScreenTarget(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (screenFramebuffer_ && width == screenWidth_ && height == screenHeight_) return;
+    if (screenFramebuffer_) {
+        glDeleteFramebuffers(1, &screenFramebuffer_);
+        glDeleteRenderbuffers(1, &screenColor_);
+        glDeleteRenderbuffers(1, &screenDepth_);
+    }
+    screenWidth_ = width;
+    screenHeight_ = height;
+    glGenFramebuffers(1, &screenFramebuffer_);
+    glGenRenderbuffers(1, &screenColor_);
+    glGenRenderbuffers(1, &screenDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, screenColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, screenDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, screenColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, screenDepth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("the screen framebuffer is incomplete at " + std::to_string(width) + "x" +
+                   std::to_string(height));
+    frameDrawn_ = false;
+}
+
+void GLDevice::BeginFrame(int& screenWidth, int& screenHeight) {
+    DeletePending();
+    int w = screenWidth, h = screenHeight;
+    if (context_->presents()) context_->DrawableSize(w, h);
+    EnsureScreenTarget(w, h);
+    screenWidth = screenWidth_;
+    screenHeight = screenHeight_;
+}
+
+void GLDevice::ClearScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    glViewport(0, 0, screenWidth_, screenHeight_);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GLDevice::BindTarget(RenderTexture* target) {
+    if (!target) {
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+        return;
+    }
+    if (target->gpu.context != contextId_ || !target->gpu.framebuffer) {
+        Texture& color = *target->texture();
+        GLuint tex = 0, fbo = 0, depth = 0;
+        glGenTextures(1, &tex);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target->width(), target->height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+        if (target->hasDepthBuffer()) {
+            glGenRenderbuffers(1, &depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target->width(), target->height());
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        }
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log::Error("a render texture of " + std::to_string(target->width()) + "x" +
+                       std::to_string(target->height()) + " cannot be drawn into");
+        color.gpuHandle = tex;
+        color.gpuContext = contextId_;
+        color.gpuVersion = color.version();
+        target->gpu = {fbo, depth, contextId_, false};
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target->gpu.framebuffer);
+}
+
+void GLDevice::BeginCamera(const Camera& camera) {
+    BindTarget(camera.targetTexture.get());
+    if (camera.targetTexture) camera.targetTexture->gpu.drawn = true;
+    glm::vec4 r = camera.pixelRect();
+    GLint x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
+    GLsizei w = static_cast<GLsizei>(std::lround(r.z)), h = static_cast<GLsizei>(std::lround(r.w));
+    glViewport(x, y, w, h);
+    if (camera.clearFlags == Camera::ClearFlags::Nothing) return;
+    glm::ivec2 size = camera.targetSize();
+    bool whole = x <= 0 && y <= 0 && x + w >= size.x && y + h >= size.y;
+    if (!whole) {  // a clear of the whole target is cheaper unclipped
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+    }
+    glDepthMask(GL_TRUE);
+    GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+    if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
+        const glm::vec4& c = camera.backgroundColor;
+        glClearColor(c.x, c.y, c.z, c.w);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GLDevice::UploadMesh(const Mesh& mesh) {
+    auto& g = mesh.gpu;
+    if (g.context != contextId_) g = {};
+    if (g.vertexArray && g.version == mesh.version()) return;
+    if (!g.vertexArray) {
+        glGenVertexArrays(1, &g.vertexArray);
+        glGenBuffers(1, &g.vertexBuffer);
+        glGenBuffers(1, &g.indexBuffer);
+        glBindVertexArray(g.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
+        const GLsizei stride = kFloatsPerVertex * sizeof(float);
+        SetVertexLayout(stride, 0, 3 * sizeof(float), 6 * sizeof(float), 8 * sizeof(float), true);
+        g.context = contextId_;
+    }
+    size_t n = mesh.positions.size();
+    std::vector<float> data(n * kFloatsPerVertex);
+    bool hasNormals = mesh.normals.size() == n, hasUvs = mesh.uvs.size() == n,
+         hasColors = mesh.colors.size() == n;
+    for (size_t i = 0; i < n; ++i) {
+        float* v = &data[i * kFloatsPerVertex];
+        const glm::vec3& p = mesh.positions[i];
+        glm::vec3 nn = hasNormals ? mesh.normals[i] : glm::vec3(0, 1, 0);
+        glm::vec2 uv = hasUvs ? mesh.uvs[i] : glm::vec2(0.0f);
+        glm::vec4 c = hasColors ? mesh.colors[i] : glm::vec4(1.0f);
+        v[0] = p.x, v[1] = p.y, v[2] = p.z, v[3] = nn.x, v[4] = nn.y, v[5] = nn.z;
+        v[6] = uv.x, v[7] = uv.y, v[8] = c.x, v[9] = c.y, v[10] = c.z, v[11] = c.w;
+    }
+    // Indices outside the vertices would read past the buffer: such meshes draw nothing.
+    bool valid = std::all_of(mesh.indices.begin(), mesh.indices.end(), [n](uint32_t i) { return i < n; });
+    GLenum usage = mesh.dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    glBindVertexArray(g.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
+    size_t count = valid ? mesh.indices.size() / 3 * 3 : 0;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(uint32_t)),
+                 mesh.indices.data(), usage);
+    if (!valid) Log::Error("mesh " + mesh.name + " has indices outside its vertices; it is not drawn");
+    g.indexCapacity = count;
+    g.vertexCapacity = n;
+    g.version = mesh.version();
+}
+
+void GLDevice::BindTexture(Texture* texture, bool repeat) {
+    Texture* t = texture ? texture : &white_;
+    if (t->renderTarget && t->gpuContext != contextId_) t = &white_;  // never drawn into in this context
+    if (!t->renderTarget) {
+        if (t->gpuContext != contextId_ || !t->gpuHandle) {
+            t->gpuHandle = 0;
+            glGenTextures(1, &t->gpuHandle);
+            glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
+            t->gpuContext = contextId_;
+            t->gpuVersion = 0;
+        }
+        if (t->gpuVersion != t->version()) {
+            // Our pictures keep row 0 on top; GL's row 0 is the bottom.
+            size_t stride = static_cast<size_t>(t->width()) * 4;
+            std::vector<uint8_t> flipped(t->pixels().size());
+            for (int y = 0; y < t->height(); ++y)
+                std::copy_n(t->pixels().begin() + static_cast<ptrdiff_t>(y * stride), stride,
+                            flipped.begin() + static_cast<ptrdiff_t>((t->height() - 1 - y) * stride));
+            glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            flipped.data());
+            t->gpuVersion = t->version();
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
+    glBindSampler(0, samplers_[repeat ? 1 : 0][t->filterLinear ? 1 : 0]);
+}
+
+void GLDevice::DrawItemNow(const DrawItem& item) {
+    const Mesh& mesh = *item.mesh;
+    const Material& mat = *item.material;
+    UploadMesh(mesh);
+    if (mesh.gpu.indexCapacity == 0) return;
+    glm::mat4 mvp = viewProjection_ * item.model;
+    glUniformMatrix4fv(u_.modelViewProjection, 1, GL_FALSE, glm::value_ptr(mvp));
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    bool outline = item.pass == DrawItem::Pass::Outline;
+    glUniform1f(u_.inflate, outline ? item.inflate : 0.0f);
+    if (outline) {
+        glUniform4f(u_.texST, 1, 1, 0, 0);
+        glUniform4fv(u_.color, 1, glm::value_ptr(item.outlineColor));
+        glUniform1i(u_.lit, 0);
+        BindTexture(nullptr, false);
+    } else {
+        glm::vec2 scale = mat.GetTextureScale("_MainTex"), offset = mat.GetTextureOffset("_MainTex");
+        glUniform4f(u_.texST, scale.x, scale.y, offset.x, offset.y);
+        glm::vec4 c = mat.drawColor();
+        glUniform4fv(u_.color, 1, glm::value_ptr(c));
+        glUniform1i(u_.lit, mat.shader == ShaderKind::Lit ? 1 : 0);
+        BindTexture(mat.mainTexture().get(), item.repeatTexture);
+    }
+    if (outline) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);  // the back of the pushed-out hull shows around the silhouette
+    } else if (item.doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    glBindVertexArray(mesh.gpu.vertexArray);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.gpu.indexCapacity), GL_UNSIGNED_INT, nullptr);
+}
+
+void GLDevice::DrawQueue(const RenderQueue& queue, const glm::mat4& viewProjection,
+                         const FrameLighting& lighting) {
+    if (queue.items.empty()) return;
+    glUseProgram(program_);
+    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    viewProjection_ = viewProjection;
+    glm::vec3 dir =
+        glm::length(lighting.direction) > 0 ? glm::normalize(lighting.direction) : glm::vec3(0, -1, 0);
+    glUniform3fv(u_.lightDir, 1, glm::value_ptr(dir));
+    glUniform3fv(u_.lightColor, 1, glm::value_ptr(lighting.color));
+    glUniform3fv(u_.ambient, 1, glm::value_ptr(lighting.ambient));
+    // Our world is seen with x right, y up and z away, so front faces wind clockwise on screen.
+    glFrontFace(GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawItem::Pass current = DrawItem::Pass::Opaque;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const DrawItem& item : queue.items) {
+        if (item.pass != current) {
+            current = item.pass;
+            bool blended = current != DrawItem::Pass::Opaque;
+            if (blended)
+                glEnable(GL_BLEND);
+            else
+                glDisable(GL_BLEND);
+            glDepthMask(blended ? GL_FALSE : GL_TRUE);
+        }
+        DrawItemNow(item);
+    }
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void GLDevice::DrawInterface(const std::vector<UIDrawCall>& calls, int screenWidth, int screenHeight) {
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    glViewport(0, 0, screenWidth_, screenHeight_);
+    if (calls.empty()) return;
+    glUseProgram(program_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glm::mat3 normalIdentity(1.0f);
+    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalIdentity));
+    glUniform1f(u_.inflate, 0.0f);
+    glUniform4f(u_.texST, 1, 1, 0, 0);
+    glUniform4f(u_.color, 1, 1, 1, 1);
+    glUniform1i(u_.lit, 0);
+    glm::mat4 screen = glm::ortho(0.0f, static_cast<float>(screenWidth), 0.0f,
+                                  static_cast<float>(screenHeight), -10000.0f, 10000.0f);
+    glBindVertexArray(uiVertexArray_);
+    for (const UIDrawCall& call : calls) {
+        if (call.vertices.empty() || call.indices.empty()) continue;
+        size_t n = call.vertices.size();
+        if (!std::all_of(call.indices.begin(), call.indices.end(), [n](uint32_t i) { return i < n; })) {
+            Log::Error("an interface draw call has indices outside its vertices; it is not drawn");
+            continue;
+        }
+        const glm::mat4& vp = call.worldSpace ? call.viewProjection : screen;
+        glUniformMatrix4fv(u_.modelViewProjection, 1, GL_FALSE, glm::value_ptr(vp));
+        if (call.clipRect.z > 0 && call.clipRect.w > 0) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(std::floor(call.clipRect.x)),
+                      static_cast<GLint>(std::floor(call.clipRect.y)),
+                      static_cast<GLsizei>(std::ceil(call.clipRect.z)),
+                      static_cast<GLsizei>(std::ceil(call.clipRect.w)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        BindTexture(call.texture.get(), false);
+        glBindVertexArray(uiVertexArray_);
+        glBindBuffer(GL_ARRAY_BUFFER, uiVertexBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(UIVertex)), call.vertices.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(call.indices.size() * sizeof(uint32_t)),
+                     call.indices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size() / 3 * 3), GL_UNSIGNED_INT,
+                       nullptr);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void GLDevice::EndFrame() {
+    frameDrawn_ = true;
+    if (!context_->presents()) {
+        glFlush();
+        return;
+    }
+    int w = screenWidth_, h = screenHeight_;
+    context_->DrawableSize(w, h);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, screenWidth_, screenHeight_, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    context_->Present();
+}
+
+void GLDevice::Finish() {
+    glFinish();
+}
+
+std::shared_ptr<Texture> GLDevice::ReadScreen() {
+    if (!frameDrawn_) return nullptr;
+    std::vector<uint8_t> rows(static_cast<size_t>(screenWidth_) * screenHeight_ * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFramebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, screenWidth_, screenHeight_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    return FromGLRows(screenWidth_, screenHeight_, rows);
+}
+
+std::shared_ptr<Texture> GLDevice::ReadRenderTexture(const RenderTexture& target) {
+    if (target.gpu.context != contextId_ || !target.gpu.framebuffer || !target.gpu.drawn) return nullptr;
+    std::vector<uint8_t> rows(static_cast<size_t>(target.width()) * target.height() * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.gpu.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, target.width(), target.height(), GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    return FromGLRows(target.width(), target.height(), rows);
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "GLContext.h"
+#include "RenderDevice.h"
+#include "Texture.h"
+
+namespace engine {
+
+class Mesh;
+struct DrawItem;
+
+// Draws frames with OpenGL 3.3 core into an offscreen framebuffer the size of the screen; a window
+// context then gets a copy of it. One shader serves every material kind.
+class GLDevice : public RenderDevice {
+public:
+    // Takes a current context; nullptr and `error` when GL cannot be set up.
+    static std::unique_ptr<GLDevice> Create(std::unique_ptr<GLContext> context, std::string& error);
+    ~GLDevice() override;
+
+    bool drawsPixels() const override { return true; }
+    std::string name() const override { return name_; }
+    void BeginFrame(int& screenWidth, int& screenHeight) override;
+    void ClearScreen() override;
+    void BeginCamera(const Camera& camera) override;
+    void DrawQueue(const RenderQueue& queue, const glm::mat4& viewProjection,
+                   const FrameLighting& lighting) override;
+    void DrawInterface(const std::vector<UIDrawCall>& calls, int screenWidth, int screenHeight) override;
+    void EndFrame() override;
+    void Finish() override;
+    std::shared_ptr<Texture> ReadScreen() override;
+    std::shared_ptr<Texture> ReadRenderTexture(const RenderTexture& target) override;
+    SDL_Window* window() const override { return context_->window(); }
+
+private:
+    explicit GLDevice(std::unique_ptr<GLContext> context) : context_(std::move(context)) {}
+    bool Setup(std::string& error);
+    void DeletePending();
+    void EnsureScreenTarget(int width, int height);
+    void BindTarget(RenderTexture* target);
+    void UploadMesh(const Mesh& mesh);
+    void BindTexture(Texture* texture, bool repeat);
+    void DrawItemNow(const DrawItem& item);
+
+    struct Uniforms {
+        int modelViewProjection, viewProjection, normalMatrix, inflate, texST, color, lit, lightDir,
+            lightColor, ambient, tex;
+    };
+
+    std::unique_ptr<GLContext> context_;
+    uint64_t contextId_ = 0;
+    std::string name_;
+    unsigned program_ = 0;
+    Uniforms u_{};
+    glm::mat4 viewProjection_{1.0f};  // of the camera being drawn
+    unsigned screenFramebuffer_ = 0, screenColor_ = 0, screenDepth_ = 0;
+    int screenWidth_ = 0, screenHeight_ = 0;
+    unsigned uiVertexArray_ = 0, uiVertexBuffer_ = 0, uiIndexBuffer_ = 0;
+    unsigned samplers_[2][2] = {{0, 0}, {0, 0}};  // [repeat][linear]
+    Texture white_{1, 1};
+    bool frameDrawn_ = false;
+};
+
+}  // namespace engine

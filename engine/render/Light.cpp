@@ -1,0 +1,37 @@
+#include "Light.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+std::vector<Handle<Light>>& Enabled() {
+    static std::vector<Handle<Light>> list;
+    return list;
+}
+}  // namespace
+
+glm::vec3 Light::direction() const {
+    return transform().forward();
+}
+
+void Light::OnEnable() {
+    Enabled().push_back(Handle<Light>(this));
+}
+
+void Light::OnDisable() {
+    auto& list = Enabled();
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [this](const Handle<Light>& h) { return !h || h.Get() == this; }),
+               list.end());
+}
+
+Light* Light::main() {
+    for (const auto& h : Enabled())
+        if (Light* l = h.Get(); l && l->isActiveAndEnabled()) return l;
+    return nullptr;
+}
+
+}  // namespace engine

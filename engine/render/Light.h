@@ -1,0 +1,25 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// The scene's directional light: it shines along its object's +z axis. Only the first enabled light
+// is used; lit materials get its colour × intensity by the angle to their surface, plus the ambient
+// light of RenderSettings.
+class Light : public Component {
+public:
+    glm::vec3 color{1.0f, 0.96f, 0.9f};
+    float intensity = 1.0f;
+
+    glm::vec3 direction() const;
+    // The first enabled light in an active object, or nullptr.
+    static Light* main();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,250 @@
+#include "RenderSystem.h"
+
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Camera.h"
+#include "EglContext.h"
+#include "Frustum.h"
+#include "GLDevice.h"
+#include "Light.h"
+#include "NullDevice.h"
+#include "Outline.h"
+#include "RenderQueue.h"
+#include "RenderSettings.h"
+#include "RenderTexture.h"
+#include "Renderer.h"
+#include "SdlWindowContext.h"
+#include "UIBatch.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+constexpr int kDefaultWidth = 1334, kDefaultHeight = 750;
+
+struct State {
+    std::unique_ptr<RenderDevice> device;
+    RenderBackend backend = RenderBackend::Null;
+    int width = kDefaultWidth, height = kDefaultHeight;
+    int hook = 0;
+    RenderStats stats;
+    RenderQueue queue;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+const char* BackendName(RenderBackend b) {
+    switch (b) {
+        case RenderBackend::Null:
+            return "null";
+        case RenderBackend::Offscreen:
+            return "offscreen";
+        case RenderBackend::Window:
+            return "window";
+    }
+    return "?";
+}
+
+bool OnLayers(uint32_t mask, int layer) {
+    return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
+}
+
+FrameLighting CurrentLighting() {
+    FrameLighting l;
+    l.ambient = RenderSettings::ambientLight;
+    if (Light* light = Light::main()) {
+        l.direction = light->direction();
+        l.color = light->color * light->intensity;
+    }
+    return l;
+}
+}  // namespace
+
+bool RenderSystem::Init(RenderBackend backend, int width, int height, const std::string& title) {
+    if (isInitialised()) Shutdown();
+    auto& s = S();
+    width = std::max(1, width);
+    height = std::max(1, height);
+    std::string error;
+    std::unique_ptr<GLContext> context;
+    if (backend == RenderBackend::Window)
+        context = SdlWindowContext::Create(width, height, title, error);
+    else if (backend == RenderBackend::Offscreen)
+        context = EglContext::Create(width, height, error);
+    if (backend == RenderBackend::Null) {
+        s.device = std::make_unique<NullDevice>(width, height);
+    } else {
+        if (context) {
+            if (auto gl = GLDevice::Create(std::move(context), error)) s.device = std::move(gl);
+        }
+        if (!s.device) {
+            Log::Error(std::string("the ") + BackendName(backend) + " renderer cannot start: " + error);
+            return false;
+        }
+    }
+    s.backend = backend;
+    s.width = width;
+    s.height = height;
+    s.stats = {};
+    s.hook = FrameLoop::AddHook(FrameLoop::Phase::Render, [] { RenderFrame(); });
+    Log::Info(std::string("renderer: ") + BackendName(backend) + " (" + s.device->name() + ")");
+    return true;
+}
+
+void RenderSystem::Shutdown() {
+    auto& s = S();
+    if (s.hook) FrameLoop::RemoveHook(s.hook);
+    s.hook = 0;
+    s.queue.Clear();
+    s.device.reset();
+    s.backend = RenderBackend::Null;
+    s.width = kDefaultWidth;
+    s.height = kDefaultHeight;
+}
+
+bool RenderSystem::isInitialised() {
+    return S().device != nullptr;
+}
+RenderBackend RenderSystem::backend() {
+    return S().backend;
+}
+
+RenderBackend RenderSystem::ChooseBackend(bool headless, bool screenshot) {
+    if (headless) return screenshot ? RenderBackend::Offscreen : RenderBackend::Null;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    bool display = (x11 && *x11) || (wayland && *wayland);
+    return display ? RenderBackend::Window : RenderBackend::Offscreen;
+}
+
+void RenderSystem::RenderFrame() {
+    auto& s = S();
+    if (!s.device) {
+        UIBatch::Clear();
+        return;
+    }
+    int64_t frame = Time::frameCount();
+    s.device->BeginFrame(s.width, s.height);
+    s.stats = {};
+
+    auto cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
+        if (at != bt) return at;  // render textures first, so the screen can show them this frame
+        return a->depth < b->depth;
+    });
+    // Whatever no camera covers is black; usually the first screen camera clears it all anyway.
+    auto screenCamera =
+        std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->targetTexture; });
+    bool coveredByFirst = screenCamera != cameras.end() &&
+                          (*screenCamera)->clearFlags == Camera::ClearFlags::SolidColor &&
+                          (*screenCamera)->rect == glm::vec4(0, 0, 1, 1);
+    if (!coveredByFirst) s.device->ClearScreen();
+    auto renderers = Renderer::activeRenderers();
+    auto outlines = Outline::activeOutlines();
+    FrameLighting lighting = CurrentLighting();
+
+    for (Camera* camera : cameras) {
+        glm::vec4 rect = camera->pixelRect();
+        if (rect.z < 1.0f || rect.w < 1.0f) continue;
+        ++s.stats.cameras;
+        s.device->BeginCamera(*camera);
+        glm::mat4 viewProjection = camera->viewProjectionMatrix();
+        Frustum frustum(viewProjection);
+        s.queue.Clear();
+        s.queue.eye = camera->transform().position();
+        s.queue.forward = camera->transform().forward();
+        for (Renderer* r : renderers) {
+            if (!OnLayers(camera->cullingMask, r->gameObject()->layer)) continue;
+            if (!frustum.Intersects(r->bounds())) {
+                ++s.stats.culled;
+                continue;
+            }
+            r->AppendDraws(*camera, s.queue);
+            r->MarkVisible(frame);
+        }
+        for (Outline* o : outlines)
+            if (OnLayers(camera->cullingMask, o->gameObject()->layer)) o->AppendDraws(*camera, s.queue);
+        s.queue.Sort();
+        s.device->DrawQueue(s.queue, viewProjection, lighting);
+        s.stats.drawItems += static_cast<int>(s.queue.items.size());
+    }
+    s.stats.uiDrawCalls = static_cast<int>(UIBatch::Pending().size());
+    s.device->DrawInterface(UIBatch::Pending(), s.width, s.height);
+    UIBatch::Clear();
+    s.device->EndFrame();
+    Renderer::SetLastRenderedFrame(frame);
+}
+
+void RenderSystem::WaitForGpu() {
+    if (S().device) S().device->Finish();
+}
+
+std::shared_ptr<Texture> RenderSystem::ReadScreenPixels() {
+    auto& s = S();
+    if (!s.device) {
+        Log::Error("no screen pixels: the renderer is not started");
+        return nullptr;
+    }
+    if (!s.device->drawsPixels()) {
+        Log::Error("no screen pixels: the null renderer draws none (use the offscreen or window renderer)");
+        return nullptr;
+    }
+    auto pixels = s.device->ReadScreen();
+    if (!pixels) Log::Error("no screen pixels: no frame has been drawn yet");
+    return pixels;
+}
+
+std::shared_ptr<Texture> RenderSystem::ReadRenderTexture(const RenderTexture& target) {
+    auto& s = S();
+    if (!s.device || !s.device->drawsPixels()) {
+        Log::Error("no render texture pixels: only the offscreen or window renderer draws them");
+        return nullptr;
+    }
+    auto pixels = s.device->ReadRenderTexture(target);
+    if (!pixels) Log::Error("no render texture pixels: no camera has rendered into it yet");
+    return pixels;
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+    auto pixels = ReadScreenPixels();
+    if (!pixels) {
+        Log::Error("screenshot " + path + " not written");
+        return false;
+    }
+    auto& data = pixels->pixels();
+    for (size_t i = 3; i < data.size(); i += 4) data[i] = 255;  // the screen is opaque
+    if (!stbi_write_png(path.c_str(), pixels->width(), pixels->height(), 4, data.data(),
+                        pixels->width() * 4)) {
+        Log::Error("screenshot " + path + " cannot be written");
+        return false;
+    }
+    Log::Info("screenshot " + path + " written (" + std::to_string(pixels->width()) + "x" +
+              std::to_string(pixels->height()) + ")");
+    return true;
+}
+
+int RenderSystem::screenWidth() {
+    return S().width;
+}
+int RenderSystem::screenHeight() {
+    return S().height;
+}
+SDL_Window* RenderSystem::window() {
+    return S().device ? S().device->window() : nullptr;
+}
+std::string RenderSystem::deviceName() {
+    return S().device ? S().device->name() : "none";
+}
+const RenderStats& RenderSystem::lastFrameStats() {
+    return S().stats;
+}
+
+}  // namespace engine

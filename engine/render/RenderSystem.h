@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+class RenderTexture;
+class Texture;
+
+// Where frames go: nowhere (headless runs; no GL at all), an offscreen EGL context (headless runs that
+// take screenshots, machines without a display) or a window.
+enum class RenderBackend { Null, Offscreen, Window };
+
+// What the last frame did; the null backend counts the same as the others.
+struct RenderStats {
+    int cameras = 0;
+    int drawItems = 0;  // meshes, sprites, lines, particle batches and outlines drawn
+    int culled = 0;     // renderers skipped as outside a camera's view
+    int uiDrawCalls = 0;
+};
+
+// The renderer. Init installs the frame's drawing in the frame loop's Render phase: every enabled
+// camera (those with a target texture first, then by depth) draws the renderers on its layers, then
+// the interface's draw calls go over the screen. Everything is on the main thread.
+class RenderSystem {
+public:
+    // Starts the backend; false (and a logged error naming the cause) when it cannot. A window starts at
+    // `width` × `height` and may be resized; the offscreen and null backends keep that size.
+    static bool Init(RenderBackend backend, int width = 1334, int height = 750,
+                     const std::string& title = "Purrhaven");
+    static void Shutdown();
+    static bool isInitialised();
+    static RenderBackend backend();
+    // Null for headless runs, Offscreen for headless runs with a screenshot or when there is no display
+    // to open a window on, else Window.
+    static RenderBackend ChooseBackend(bool headless, bool screenshot);
+
+    // One frame; the Render-phase hook calls it.
+    static void RenderFrame();
+    // Waits until the GPU has finished the frames drawn so far (for measuring frame times).
+    static void WaitForGpu();
+
+    // Writes the last drawn frame as a PNG. False with a logged reason under the null backend, before
+    // the first frame, or when the file cannot be written.
+    static bool SaveScreenshot(const std::string& path);
+    // The last drawn frame, row 0 on top; nullptr (and a logged reason) when there is none.
+    static std::shared_ptr<Texture> ReadScreenPixels();
+    static std::shared_ptr<Texture> ReadRenderTexture(const RenderTexture& target);
+
+    // The screen (the window's drawable, or the offscreen size), 1334 × 750 before Init.
+    static int screenWidth();
+    static int screenHeight();
+    // The window for the input module's event pump; nullptr unless the backend is Window.
+    static SDL_Window* window();
+    // "null", or the GL renderer and version.
+    static std::string deviceName();
+    static const RenderStats& lastFrameStats();
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "PlatformComponents.h"
+
+#include "AndroidSDKManager.h"
+#include "SDKManager.h"
+#include "engine/assets/ComponentFields.h"
+
+void RegisterPlatformComponents() {
+    engine::RegisterComponent<SDKManager>();
+    engine::RegisterComponent<AndroidSDKManager>();
+}

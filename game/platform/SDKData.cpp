@@ -1,0 +1,34 @@
+#include "SDKData.h"
+
+#include <nlohmann/json.hpp>
+
+bool _SDKData::Parse(const std::string& text, _SDKData& out, std::string& error) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        error = "android-ad-setting is not a JSON object";
+        return false;
+    }
+    _SDKData d;
+    auto text_ = [&](const char* key, std::string& field) {
+        if (doc.contains(key) && doc[key].is_string()) field = doc[key].get<std::string>();
+    };
+    auto flag = [&](const char* key, bool& field) {
+        if (doc.contains(key) && doc[key].is_boolean()) field = doc[key].get<bool>();
+    };
+    text_("appName", d.appName);
+    text_("versionName", d.versionName);
+    text_("versionCode", d.versionCode);
+    text_("tt_appId", d.tt_appId);
+    text_("tt_bannerId", d.tt_bannerId);
+    text_("tt_fullscreenId", d.tt_fullscreenId);
+    text_("tt_videoId", d.tt_videoId);
+    text_("google_appId", d.google_appId);
+    text_("google_bannerId", d.google_bannerId);
+    text_("google_fullscreenId", d.google_fullscreenId);
+    text_("google_videoId", d.google_videoId);
+    flag("useTT", d.useTT);
+    flag("useGoogle", d.useGoogle);
+    flag("useAd", d.useAd);
+    out = d;
+    return true;
+}

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;  // stdout
+    std::string err;  // stderr
+};
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class GameRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/purrhaven-e2e-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        prefs = (dir / "prefs.sqlite3").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Outcome Purrhaven(const std::vector<std::string>& args) {
+        std::string cmd = Quote(PURRHAVEN_EXE);
+        for (auto& a : args) cmd += " " + Quote(a);
+        std::string errFile = (dir / "stderr.txt").string();
+        cmd += " 2>" + Quote(errFile);
+        Outcome r{};
+        FILE* pipe = popen(cmd.c_str(), "r");
+        std::array<char, 4096> buf{};
+        size_t n;
+        while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
+        int raw = pclose(pipe);
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream e(errFile);
+        std::stringstream ss;
+        ss << e.rdbuf();
+        r.err = ss.str();
+        return r;
+    }
+    Outcome Play(const std::string& now, std::vector<std::string> more = {}) {
+        std::vector<std::string> args = {"--headless", "--frames", "10", "--dump-save", "--prefs", prefs, "--now", now};
+        args.insert(args.end(), more.begin(), more.end());
+        return Purrhaven(args);
+    }
+    static int Field(const std::string& json, const std::string& name) {
+        auto at = json.find("\"" + name + "\":");
+        return at == std::string::npos ? -1 : std::stoi(json.substr(at + name.size() + 3));
+    }
+
+    fs::path dir;
+    std::string prefs;
+};
+
+TEST_F(GameRun, DaysAndOpensAreCountedAcrossRuns) {
+    Outcome first = Play("2026-12-22 10:00:00");
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out.rfind("{\"date\":\"2026-12-22\",\"offlineDate\":", 0), 0u) << first.out;
+    EXPECT_EQ(Field(first.out, "gameDay"), 1);
+    EXPECT_EQ(Field(first.out, "openCount"), 1);
+    Outcome sameDay = Play("2026-12-22 18:30:00");
+    EXPECT_EQ(Field(sameDay.out, "gameDay"), 1);
+    EXPECT_EQ(Field(sameDay.out, "openCount"), 2);
+    Outcome later = Play("2026-12-29 09:00:00");
+    EXPECT_EQ(Field(later.out, "gameDay"), 2);
+    EXPECT_EQ(Field(later.out, "openCount"), 3);
+}
+
+TEST_F(GameRun, GarbageSaveStartsFreshAndKeepsTheGarbage) {
+    ASSERT_EQ(Purrhaven({"prefs", "set", "save_player_data", "{broken", "--prefs", prefs}).status, 0);
+    Outcome r = Play("2026-12-22 10:00:00");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Field(r.out, "openCount"), 1);
+    Outcome backup = Purrhaven({"prefs", "get", "save_player_data.unreadable.20261222-100000", "--prefs", prefs});
+    EXPECT_EQ(backup.status, 0) << backup.err;
+    EXPECT_NE(backup.out.find("{broken"), std::string::npos);
+}
+
+TEST_F(GameRun, BrokenDataIsNamedAndStopsTheStart) {
+    fs::copy(PURRHAVEN_ASSETS_DIR, dir / "data", fs::copy_options::recursive);
+    {
+        std::ofstream broken(dir / "data/ExcelAsset/CatNumRuleExcelData.json");
+        broken << "{\"items\": [";
+    }
+    Outcome check = Purrhaven({"validate-data", "--data", (dir / "data").string()});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("CatNumRuleExcelData"), std::string::npos) << check.out;
+    Outcome start = Purrhaven({"--headless", "--frames", "2", "--prefs", prefs, "--data", (dir / "data").string()});
+    EXPECT_EQ(start.status, 1);
+    EXPECT_NE(start.err.find("CatNumRuleExcelData"), std::string::npos);
+    EXPECT_EQ(Purrhaven({"validate-data"}).status, 0);
+}
+
+TEST_F(GameRun, WrongCommandLinesAndWrongStoresAreRefused) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--frames", "many"}, {"--now", "yesterday"},
+                                          {"--unknown"}, {"--seed"}}) {
+        Outcome r = Purrhaven(args);
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_NE(r.err.find("usage:"), std::string::npos);
+    }
+    fs::path notAStore = dir / "notes.txt";
+    { std::ofstream(notAStore) << "my notes"; }
+    Outcome r = Purrhaven({"--headless", "--frames", "2", "--prefs", notAStore.string()});
+    EXPECT_EQ(r.status, 1);
+    std::ifstream in(notAStore);
+    std::string kept((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(kept, "my notes");
+}
+
+}  // namespace
