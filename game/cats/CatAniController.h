@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -21,7 +22,7 @@ class GameDataManager;
 // Plays the cat's animation state machine: assigns the clip of a state from the clip table at run
 // time, starts a state from a frame, measures the clip, reports the end of what it played to the cat
 // (by its CatAnimation type) and asks for the clip's sound.
-class CatAniController : public engine::Component {
+class CatAniController : public engine::Component, public engine::AnimationEventReceiver {
 public:
     using AnimationEndAct = std::function<void(CatAnimation)>;
     // clip id as decimal text, volume, play count, start position as a share of the clip
@@ -60,6 +61,7 @@ public:
     // Animation event targets of idle action clips.
     void OnIdleActionStart() {}
     void OnIdleActionComplete();
+    void OnAnimationEvent(const std::string& functionName, const std::string& parameter) override;
 
     // The clip assigned to a state now; nullptr when none.
     std::shared_ptr<engine::AnimationClip> ClipOf(CatAnimation type) const;

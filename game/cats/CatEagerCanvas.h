@@ -35,9 +35,12 @@ public:
     bool GetEagerLabelState() const;
     void RefreshIconPos();
 
-    void Update() override;
+    // Every frame after the cat has moved.
+    void LateUpdate() override;
     void ReadFields(const nlohmann::json& fields, engine::FieldContext& ctx);
 
 private:
+    // The default look when the scene gives no image or button: a round bubble with the need's icon.
+    void BuildDefaultBubble();
     std::function<void()> eagerCallBack_;
 };
