@@ -1,6 +1,9 @@
 #include "App.h"
 
+#include <SDL2/SDL.h>
+
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 
@@ -18,9 +21,20 @@
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/host/DesktopHost.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderDemoScene.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/foundation/DataValidator.h"
 #include "game/foundation/PlayerDataManager.h"
+#include "EngineWiring.h"
 #include "GameComponents.h"
 #include "PrefsCommand.h"
 
@@ -102,6 +116,7 @@ int App::RunGame() {
     HostBridge::SetCurrent(std::make_unique<DesktopHost>(analytics.string()));
 
     RegisterGameComponents();
+    SceneManager::RegisterBuilder("render-demo", BuildRenderDemoScene);
     InstallSceneDocumentLoader();
     if (!LoadBuildList()) return 1;
     std::string error;
@@ -121,9 +136,7 @@ int App::RunGame() {
         player = std::make_unique<InputScriptPlayer>(std::move(*script));
     }
 
-    AudioDevice::Open({.headless = options_.headless});
-    InputSystem::Install(false);
-    InputSystem::SetScriptPlayer(player.get());
+    if (!StartEngine(player.get())) return 1;
 
     // The save record loads (or is made) before the first scene: every scene reads it.
     PlayerDataManager::playerData();
@@ -132,21 +145,71 @@ int App::RunGame() {
     else
         Log::Warning("the first scene " + *startScene + " is not there yet; running an empty world");
 
-    const float frame = 1.0f / 60.0f;
+    RunFrames(player.get());
+    int status = player && player->failed() ? 1 : 0;
+    if (options_.screenshot && !RenderSystem::SaveScreenshot(*options_.screenshot)) status = 1;
+    // The orderly quit: every component hears it (the house writes its offline time and saves).
+    FrameLoop::NotifyQuit();
+    if (options_.dumpSave) std::cout << PlayerDataManager::playerData().ToString() << "\n";
+    StopEngine();
+    return status;
+}
+
+bool App::StartEngine(InputScriptPlayer* player) {
+    bool screenshots = options_.screenshot.has_value() || options_.script.has_value();
+    RenderBackend backend = RenderSystem::ChooseBackend(options_.headless, screenshots);
+    if (!RenderSystem::Init(backend, 1334, 750, "Purrhaven")) {
+        std::cerr << "purrhaven: the renderer could not start (see the log above)\n";
+        return false;
+    }
+    windowed_ = backend == RenderBackend::Window;
+    Canvas::SetScreenSize({RenderSystem::screenWidth(), RenderSystem::screenHeight()});
+    Input::SetWindowSize(RenderSystem::screenWidth(), RenderSystem::screenHeight());
+    AudioDevice::Open({.headless = options_.headless});
+
+    InputSystem::Install(windowed_);
+    InputSystem::SetSdlEventListener([](const SDL_Event& e) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            Canvas::SetScreenSize({static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)});
+    });
+    ConnectPointerToInterfaceAndScene();
+    if (player) {
+        player->SetObjectLocator([](const std::string& path) { return LocateOnScreen(path); });
+        player->SetScreenshotHandler([](const std::string& file) {
+            RenderSystem::RenderFrame();
+            return RenderSystem::SaveScreenshot(file);
+        });
+        InputSystem::SetScriptPlayer(player);
+    }
+    return true;
+}
+
+void App::RunFrames(InputScriptPlayer* player) {
+    const float fixedFrame = 1.0f / 60.0f;
     long frames = 0;
+    auto last = std::chrono::steady_clock::now();
+    bool endless = !options_.frames && !options_.seconds;
     while (!FrameLoop::QuitRequested()) {
         if (options_.frames && frames >= *options_.frames) break;
         if (options_.seconds && Time::time() >= *options_.seconds - 1e-9) break;
-        if (player && player->finished() && !options_.frames && !options_.seconds) break;
-        FrameLoop::Step(frame);
+        // A headless run without a limit ends with its script (or at once without one).
+        if (!windowed_ && endless && (!player || player->finished())) break;
+        float dt = fixedFrame;
+        if (windowed_) {
+            // A window runs in real time (vsync paces it); a long stall counts as a tenth of a second.
+            auto now = std::chrono::steady_clock::now();
+            dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+            last = now;
+            if (frames == 0) dt = fixedFrame;
+        }
+        FrameLoop::Step(dt);
         ++frames;
-        if (!options_.headless && !options_.frames && !options_.seconds && !player) break;  // no window yet
     }
-    int status = player && player->failed() ? 1 : 0;
-    FrameLoop::NotifyQuit();
-    if (options_.dumpSave) std::cout << PlayerDataManager::playerData().ToString() << "\n";
+}
+
+void App::StopEngine() {
     InputSystem::SetScriptPlayer(nullptr);
     FrameLoop::Reset();
     AudioDevice::Close();
-    return status;
+    RenderSystem::Shutdown();
 }

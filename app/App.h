@@ -3,7 +3,13 @@
 #include <ostream>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "CommandLine.h"
+
+namespace engine {
+class InputScriptPlayer;
+}
 
 // One run of the executable: sets the engine up from the options, runs the chosen command or the
 // game's frame loop, and shuts down in order.
@@ -20,8 +26,13 @@ private:
     // Checks every data file; writes each problem as a line to `out`. True when there is none.
     bool CheckData(std::ostream& out);
     int RunGame();
+    // Renderer, audio, input and interface, connected to each other.
+    bool StartEngine(engine::InputScriptPlayer* player);
+    void RunFrames(engine::InputScriptPlayer* player);
+    void StopEngine();
     // The scene to start in: --scene (a name or a build index) or build index 0.
     std::optional<std::string> StartSceneName(std::string& error);
 
     AppOptions options_;
+    bool windowed_ = false;
 };

@@ -35,7 +35,8 @@ public:
     // Orderly quit: OnApplicationQuit on every live component.
     static void NotifyQuit();
 
-    // Destroys every scene, routine and hook state; for tear-down and tests.
+    // Destroys every scene and routine and resets time; hooks stay installed (modules add theirs once).
+    // For tear-down and tests.
     static void Reset();
 
     // Internal: the component list the loop walks.

@@ -2,16 +2,12 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/core/Ray.h"
+
 namespace engine {
 
 class Collider;
 class GameObject;
-
-struct Ray {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0, 0, 1};  // normalised
-    glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 struct RaycastHit {
     Collider* collider = nullptr;

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/render/Texture.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -119,6 +121,26 @@ TEST_F(GameRun, WrongCommandLinesAndWrongStoresAreRefused) {
     std::ifstream in(notAStore);
     std::string kept((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(kept, "my notes");
+}
+
+TEST_F(GameRun, ScreenshotShowsTheSceneItsInterfaceAndItsText) {
+    std::string png = (dir / "showcase.png").string();
+    Outcome r = Purrhaven({"--headless", "--scene", "Showcase", "--frames", "5", "--screenshot", png, "--prefs", prefs});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto shot = engine::Texture::LoadFromFile(png);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width(), 1334);
+    auto red = shot->GetPixel(665, 440);  // the red box in the middle of the floor
+    EXPECT_GT(red.r, 150);
+    EXPECT_LT(red.g, 80);
+    auto button = shot->GetPixel(540, 690);  // the orange play button at the bottom
+    EXPECT_GT(button.r, 200);
+    EXPECT_GT(button.g, 100);
+    EXPECT_LT(button.b, 100);
+    int ink = 0;  // dark title letters at the top, over a light sky
+    for (int x = 460; x < 880; ++x)
+        for (int y = 45; y < 110; ++y) ink += shot->GetPixel(x, y).b < 120;
+    EXPECT_GT(ink, 500);
 }
 
 }  // namespace
