@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "OnMouseDO.h"
+#include "engine/assets/FieldContext.h"
 
 namespace engine {
 class Animator;
