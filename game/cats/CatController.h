@@ -31,6 +31,7 @@ class CatEffectController;
 class CatSoundController;
 class InteractableBase;
 class WardrobeClick;
+class GameDataManager;
 enum class SoundName;
 
 // The behaviour of one cat in the house: idling, wandering, greeting, needs that rise and fall with
@@ -145,19 +146,32 @@ public:
     int EagerValue(CatEagerState state) const;
 
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     void ReadFields(const nlohmann::json& fields, engine::FieldContext& ctx);
 
 private:
+    void FindParts();
+    GameDataManager* Data();
     void ReleaseCurrentItem();
     void RefreshEagerBubble();
-    void SetCollidersForState();
+    void HideEagerBubble();
+    bool EagerBubbleShown() const;
+    void PlayAnimation(CatAnimation type, int clipId = -1, int frameIndex = 0);
+    void ZeroLocalRotation();
+    // Puts the cat at `position`, on the nav mesh too when its agent runs.
+    void PlaceAt(const glm::vec3& position);
+    glm::vec3 RandomNavPoint() const;
     void CatMoveTo(const glm::vec3& pos, bool run);
     void TryAutoPlayToy();
     void EnableEagerShow();
     void CabinetJumpDown();
     void AfterHatchEnd();
-    void BatheJumpOutLater();
     std::vector<int>& Levels();
+
+    GameDataManager* ownData_ = nullptr;  // used only when the house has no table service
+    bool initialized_ = false;
+    bool bathJumpingOut_ = false;
+    engine::Handle<engine::GameObject> wardrobeTouched_;  // the object named "衣柜" under the carried cat
 };

@@ -12,10 +12,14 @@
 
 namespace {
 
-void Dress(engine::MeshRenderer* renderer, const std::string& materialName) {
-    if (!renderer) return;
-    if (auto material = AssetManager::LoadMaterial<engine::Material>(materialName))
-        renderer->SetSharedMaterial(material);
+void Dress(engine::MeshRenderer* renderer, const std::vector<engine::MeshRenderer*>& more,
+           const std::string& materialName) {
+    if (!renderer && more.empty()) return;
+    auto material = AssetManager::LoadMaterial<engine::Material>(materialName);
+    if (!material) return;
+    if (renderer) renderer->SetSharedMaterial(material);
+    for (auto* r : more)
+        if (r) r->SetSharedMaterial(material);
 }
 
 }  // namespace
@@ -29,12 +33,12 @@ void CatSkinController::SetCatSkinAndScale(int id, float scale, bool standard) {
                            gameObject()->name + " keeps its looks");
         return;
     }
-    Dress(eyelashes, row->eyelashes);
-    Dress(eye_left, row->eye_left);
-    Dress(eye_right, row->eye_right);
-    Dress(vibriss, row->vibriss);
-    Dress(tongue, row->tongue);
-    Dress(body, standard ? row->body_Standard : row->body);
+    Dress(eyelashes, eyelashesParts, row->eyelashes);
+    Dress(eye_left, {}, row->eye_left);
+    Dress(eye_right, {}, row->eye_right);
+    Dress(vibriss, vibrissParts, row->vibriss);
+    Dress(tongue, {}, row->tongue);
+    Dress(body, bodyParts, standard ? row->body_Standard : row->body);
     if (collar) collar->SetActive(row->HasCollar);
     transform().localScale = glm::vec3(scale);
 }
@@ -44,7 +48,11 @@ void CatSkinController::SwitchDress(const std::vector<engine::GameObject*>& list
     for (auto* item : list)
         if (item) item->SetActive(false);
     if (!dress || dressName.empty()) return;
-    if (engine::GameObject* worn = gameObject()->FindChild(dressName)) worn->SetActive(true);
+    engine::GameObject* worn = gameObject()->FindChild(dressName);
+    if (!worn)
+        for (auto* item : list)
+            if (item && item->name == dressName) worn = item;
+    if (worn) worn->SetActive(true);
 }
 
 void CatSkinController::SwitchHat(const std::string& dressName, bool dress) { SwitchDress(hats, dressName, dress); }
@@ -73,6 +81,9 @@ void CatSkinController::ReadFields(const nlohmann::json& fields, engine::FieldCo
     ctx.ReadRef(fields, "body", body);
     ctx.ReadRef(fields, "tongue", tongue);
     ctx.ReadRef(fields, "collar", collar);
+    ctx.ReadList(fields, "bodyParts", bodyParts);
+    ctx.ReadList(fields, "eyelashesParts", eyelashesParts);
+    ctx.ReadList(fields, "vibrissParts", vibrissParts);
     ctx.ReadList(fields, "hats", hats);
     ctx.ReadList(fields, "glassess", glassess);
     ctx.ReadList(fields, "backpacks", backpacks);

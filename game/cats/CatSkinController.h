@@ -21,6 +21,11 @@ public:
     engine::MeshRenderer* body = nullptr;
     engine::MeshRenderer* tongue = nullptr;
     engine::GameObject* collar = nullptr;  // may be absent
+    // Further renderers dressed like the named part (a cat of primitives has a head, ears, legs and a
+    // tail in the body's colour, two sets of lashes and several whiskers).
+    std::vector<engine::MeshRenderer*> bodyParts;
+    std::vector<engine::MeshRenderer*> eyelashesParts;
+    std::vector<engine::MeshRenderer*> vibrissParts;
     std::vector<engine::GameObject*> hats;
     std::vector<engine::GameObject*> glassess;
     std::vector<engine::GameObject*> backpacks;
@@ -29,7 +34,8 @@ public:
     // A cat id without a material row changes nothing (and logs it).
     void SetCatSkinAndScale(int id, float scale, bool standard);
 
-    // Hide every item of that kind; then, when `dress`, show the child of the cat found at `dressName`.
+    // Hide every item of that kind; then, when `dress`, show the child of the cat found at the path
+    // `dressName`, or else the item of that kind named `dressName` (items sit on the head or back).
     void SwitchHat(const std::string& dressName, bool dress);
     void SwitchGlasses(const std::string& dressName, bool dress);
     void SwitchBackpack(const std::string& dressName, bool dress);

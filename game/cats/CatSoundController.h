@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ public:
     void CloseLoopSound(SoundName audioClipName);
     void CloseLoopSound(const std::string& clipName);
 
+    // The name of the clip playing now; empty when silent.
+    const std::string& currentClipName() const;
+
 private:
     std::shared_ptr<engine::AudioClip> LoadClip(const std::string& clipName);
+    std::set<std::string> absent_;  // names without a clip
+    std::string playing_;
 };
