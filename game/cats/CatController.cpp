@@ -20,12 +20,12 @@
 #include "game/cats/CatEffectController.h"
 #include "game/cats/CatHacthSleepController.h"
 #include "game/cats/CatSkinController.h"
+#include "game/cats/CatSounds.h"
 #include "game/cats/CatSoundController.h"
 #include "game/cats/GameManager.h"
 #include "game/foundation/ExtendTools.h"
 #include "game/foundation/GameDataManager.h"
 #include "game/foundation/PlayerDataManager.h"
-#include "game/foundation/SoundName.h"
 #include "game/foundation/WeightRandom.h"
 #include "game/home/CameraController.h"
 #include "game/home/CoinManager.h"
@@ -166,11 +166,17 @@ void CatController::PlayCatSound(const std::string& clipId, float volume, int pl
     if (catSoundController) catSoundController->PlaySound(clipId, volume, playTimes, time);
 }
 
+#if __has_include("game/foundation/SoundName.h")
 void CatController::PlayCatSound(SoundName audioClipName, float volume, int playTimes) {
     if (catSoundController) catSoundController->PlaySound(audioClipName, volume, playTimes);
 }
 
 void CatController::CloseLoopSound(SoundName clipName) {
+    if (catSoundController) catSoundController->CloseLoopSound(clipName);
+}
+#endif
+
+void CatController::CloseLoopSound(const std::string& clipName) {
     if (catSoundController) catSoundController->CloseLoopSound(clipName);
 }
 
@@ -327,7 +333,7 @@ void CatController::CatMoveTo(const glm::vec3& pos, bool run) {
     if (run) {
         if (mAgent) mAgent->speed = catData ? catData->catRunSpeed : 3.0f;
         PlayAnimation(CatAnimation::Run);
-        PlayCatSound(SoundName::跑步, 0.8f, -1);
+        PlayCatSound(CatSounds::kRun, 0.8f, -1, 0.0f);
     } else {
         if (mAgent) mAgent->speed = catData ? catData->catWalkSpeed : 0.6f;
         PlayAnimation(CatAnimation::Walk);
@@ -358,7 +364,7 @@ void CatController::Update() {
 
 void CatController::CatMoveCompleted() {
     catState = CatState::Idle;
-    CloseLoopSound(SoundName::跑步);
+    CloseLoopSound(std::string(CatSounds::kRun));
     if (currentItem) {
         PlayAnimationWithItem();
     } else if (_CatMoveCompleteAct) {
@@ -558,9 +564,9 @@ void CatController::PlayAnimationWithItem() {
             jump.Append(engine::Tweens::DOJump(transform(), kBathJumpIn, 0.8f, 1, L * 0.6f));
             jump.AppendCallback([self] {
                 if (CatController* c = self.Get()) {
-                    c->PlayCatSound(SoundName::洗澡跳入, 1.0f, 1);
-                    c->PlayCatSound(SoundName::洗澡泡泡出来时, 1.0f, -1);
-                    c->PlayCatSound(SoundName::洗澡, 1.0f, -1);
+                    c->PlayCatSound(CatSounds::kBathJumpIn, 1.0f, 1, 0.0f);
+                    c->PlayCatSound(CatSounds::kBathBubbles, 1.0f, -1, 0.0f);
+                    c->PlayCatSound(CatSounds::kBathing, 1.0f, -1, 0.0f);
                 }
             });
             jump.Append(engine::Tweens::DOMove(transform(), kBathSeat, L * 0.4f));
@@ -722,9 +728,9 @@ void CatController::CatJumpOutBathe() {
     float x = currentItem ? currentItem->transform().position().x : transform().position().x;
     engine::Tweens::Kill(&transform());
     engine::Tweens::DOJump(transform(), {x, 0.0f, kBathZ}, 0.8f, 1, L * 0.6f).SetTarget(&transform());
-    PlayCatSound(SoundName::洗澡跳出, 1.0f, 1);
-    CloseLoopSound(SoundName::洗澡泡泡出来时);
-    CloseLoopSound(SoundName::洗澡);
+    PlayCatSound(CatSounds::kBathJumpOut, 1.0f, 1, 0.0f);
+    CloseLoopSound(std::string(CatSounds::kBathBubbles));
+    CloseLoopSound(std::string(CatSounds::kBathing));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -778,8 +784,8 @@ void CatController::SwitchCatStay(bool stay) {
         if (currentItem) {
             if (wasBathing) {
                 ExtendTools::UnsetTimeOut(this, "CatJumpOutBathe");
-                CloseLoopSound(SoundName::洗澡泡泡出来时);
-                CloseLoopSound(SoundName::洗澡);
+                CloseLoopSound(std::string(CatSounds::kBathBubbles));
+                CloseLoopSound(std::string(CatSounds::kBathing));
             }
             OnDoSthAnimationEnd();
         } else {
@@ -866,7 +872,7 @@ void CatController::SwitchDrag(CatState state) {
         transform().SetLocalEulerAngles(
             {0.0f, ExtendTools::RandomFloat(0.0f, 90.0f) * static_cast<float>(ExtendTools::RandowSymbol()), 0.0f});
         ReleaseCurrentItem();
-        PlayCatSound(ToString(SoundName::点击猫拖动时随机) + std::to_string(ExtendTools::RandomInt(4, 6)), 1.0f, 1, 0.0f);
+        PlayCatSound(std::string(CatSounds::kCarried) + std::to_string(ExtendTools::RandomInt(4, 6)), 1.0f, 1, 0.0f);
     }
 }
 

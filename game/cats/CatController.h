@@ -96,6 +96,7 @@ public:
     void PlayCatSound(const std::string& clipId, float volume, int playTimes, float time);
     void PlayCatSound(SoundName audioClipName, float volume, int playTimes);
     void CloseLoopSound(SoundName clipName);
+    void CloseLoopSound(const std::string& clipName);
     void EatFood();
 
     // ---- touch (OnMouseDO) ----

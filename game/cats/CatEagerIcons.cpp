@@ -28,7 +28,7 @@ public:
             for (int x = 0; x < kSize; ++x) {
                 float d = distance({x + 0.5f, y + 0.5f});
                 float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-                if (coverage > 0.0f) Blend(x, y, color, coverage * color.a);
+                if (coverage > 0.0f) Blend(x, y, color, coverage * color.w);
             }
     }
     void Circle(glm::vec2 c, float r, glm::vec4 color) {
@@ -81,11 +81,11 @@ private:
     void Blend(int x, int y, glm::vec4 color, float alpha) {
         auto old = texture_->GetPixel(x, y);
         glm::vec4 dst(old.r / 255.0f, old.g / 255.0f, old.b / 255.0f, old.a / 255.0f);
-        float outA = alpha + dst.a * (1.0f - alpha);
-        glm::vec3 rgb = outA > 0.0f ? (glm::vec3(color) * alpha + glm::vec3(dst) * dst.a * (1.0f - alpha)) / outA
+        float outA = alpha + dst.w * (1.0f - alpha);
+        glm::vec3 rgb = outA > 0.0f ? (glm::vec3(color) * alpha + glm::vec3(dst) * dst.w * (1.0f - alpha)) / outA
                                     : glm::vec3(0.0f);
         auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-        texture_->SetPixel(x, y, {byte(rgb.r), byte(rgb.g), byte(rgb.b), byte(outA)});
+        texture_->SetPixel(x, y, {byte(rgb.x), byte(rgb.y), byte(rgb.z), byte(outA)});
     }
 
     std::shared_ptr<engine::Texture> texture_;

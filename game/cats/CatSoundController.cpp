@@ -4,7 +4,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "game/foundation/PlayerDataManager.h"
+#if __has_include("game/foundation/SoundName.h")
 #include "game/foundation/SoundName.h"
+#define CATS_HAVE_SOUND_NAMES 1
+#endif
 
 void CatSoundController::Initialize() {
     if (!audioSource) audioSource = gameObject()->GetComponentInChildren<engine::AudioSource>(true);
@@ -26,9 +29,13 @@ std::shared_ptr<engine::AudioClip> CatSoundController::LoadClip(const std::strin
     return clip;
 }
 
+#ifdef CATS_HAVE_SOUND_NAMES
 void CatSoundController::PlaySound(SoundName audioClipName, float volume, int playTimes) {
     PlaySound(ToString(audioClipName), volume, playTimes, 0.0f);
 }
+
+void CatSoundController::CloseLoopSound(SoundName audioClipName) { CloseLoopSound(ToString(audioClipName)); }
+#endif
 
 void CatSoundController::PlaySound(const std::string& clipName, float volume, int playTimes, float time) {
     if (!sound || !audioSource) return;
@@ -41,8 +48,6 @@ void CatSoundController::PlaySound(const std::string& clipName, float volume, in
     audioSource->Play();
     playing_ = clipName;
 }
-
-void CatSoundController::CloseLoopSound(SoundName audioClipName) { CloseLoopSound(ToString(audioClipName)); }
 
 void CatSoundController::CloseLoopSound(const std::string& clipName) {
     if (!audioSource || !audioSource->clip || playing_ != clipName) return;
