@@ -51,10 +51,13 @@ protected:
         RegisterHomeComponents();
         RegisterCatComponents();
         InstallSceneDocumentLoader();
+        oldLevel_ = Log::GetLevel();
+        Log::SetLevel(LogLevel::Debug);
         oldSink_ = Log::SetSink([this](LogLevel, const std::string& line) { log_.push_back(line); });
     }
     void TearDown() override {
         Log::SetSink(oldSink_);
+        Log::SetLevel(oldLevel_);
         FrameLoop::Reset();
         PlayerDataManager::Reset();
         WallClock::UseSystemClock();
@@ -98,6 +101,7 @@ protected:
     std::filesystem::path dir_;
     std::vector<std::string> log_;
     Log::Sink oldSink_;
+    LogLevel oldLevel_ = LogLevel::Info;
 };
 
 TEST_F(GameManagerTest, TheFirstStartOwnsOneHatchingCatAndTopsUpTheRecord) {
@@ -235,6 +239,7 @@ TEST_F(GameManagerTest, CatsByIndexSkipHatchingCatsAndClampTheIndex) {
     OwnGrownCats({3, 4});
     Save().catData[2].unlock = true;
     Save().catData[2].Hatching = true;
+    PlayerDataManager::Save();
     GameManager* gm = Restart();
     ASSERT_NE(gm, nullptr);
     ASSERT_EQ(gm->cats.size(), 4u);

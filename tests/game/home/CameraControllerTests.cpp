@@ -71,8 +71,8 @@ TEST_F(CameraTest, DraggingPansAgainstTheFingerAndAButtonPressDoesNot) {
 }
 
 TEST_F(CameraTest, AFlickGlidesOnAndStopsAtAHundredthOfAPixel) {
-    Drag(400, 300, 30, 3);
-    EXPECT_FLOAT_EQ(controller->totalDeltaX, 2 * 30 * (1 - controller->clampSpeed * kFrame));
+    Drag(400, 300, 6, 3);
+    EXPECT_FLOAT_EQ(controller->totalDeltaX, 2 * 6 * (1 - controller->clampSpeed * kFrame));
     float previous = controller->passTime();
     int gliding = 0;
     for (int i = 0; i < 2000 && controller->totalDeltaX > CameraController::kGlideStopSpeed; ++i) {

@@ -73,7 +73,9 @@ TEST_F(HouseContentTest, EveryItemRowHasAModelThatServesItsNeed) {
             auto clip = animator->ClipOf(animator->controller()->states.front().name);
             ASSERT_NE(clip, nullptr) << "a use clip";
             EXPECT_FALSE(clip->tracks.empty());
-            if (type == SceneItemType::InteractWithCat_Skin) EXPECT_NE(model->FindChild("Root"), nullptr);
+            if (type == SceneItemType::InteractWithCat_Skin) {
+                EXPECT_NE(model->FindChild("Root"), nullptr);
+            }
         }
         // The gift box it arrives in, and its picture.
         EXPECT_NE(AssetManager::LoadGift<Prefab>(row.GiftBoxName), nullptr);

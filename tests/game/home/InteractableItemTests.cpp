@@ -84,6 +84,7 @@ TEST_F(ItemTest, TheTriggerShapeCarriesTheOutlineAndCarvesTheFloor) {
     auto* collider = shape->GetComponent<MeshCollider>();
     ASSERT_NE(collider, nullptr);
     EXPECT_TRUE(collider->isTrigger);
+    Run(0.1f);  // the physics world takes the shape up at its next step
     glm::vec3 lo, hi;
     collider->GetBounds(lo, hi);
     // The whole box (0.7 × 0.5 × 0.7 in the house) lies inside the hull's bounds.

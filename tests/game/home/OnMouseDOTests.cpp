@@ -22,6 +22,10 @@ public:
     }
     void OnMouseUpHandler() override { ++up; }
     void OnMouseUpAsButtonHandler() override { ++tap; }
+    void Clear() {
+        down = drag = up = tap = 0;
+        firstDragAt = -1;
+    }
 };
 
 class TouchTest : public HomeTest {
@@ -65,7 +69,7 @@ TEST_F(TouchTest, TapNeedsAShortAndStillPress) {
         {"moved 3 px diagonally", 4 * kFrame, {2.2f, 2.2f}, false},
     };
     for (const Case& c : cases) {
-        *probe = TouchProbe();
+        probe->Clear();
         Press({400, 300}, glm::vec2(400, 300) + c.travel, c.seconds);
         EXPECT_EQ(probe->down, 1) << c.what;
         EXPECT_EQ(probe->tap, c.tap ? 1 : 0) << c.what;
@@ -80,7 +84,7 @@ TEST_F(TouchTest, DragCallbacksStartOnlyAfterAFifthOfASecond) {
     EXPECT_GE(probe->firstDragAt, OnMouseDO::kDragDelaySeconds - 1e-4f);
     EXPECT_LT(probe->firstDragAt, OnMouseDO::kDragDelaySeconds + 2 * kFrame);
 
-    *probe = TouchProbe();
+    probe->Clear();
     Press({400, 300}, {410, 300}, 0.18f);
     EXPECT_EQ(probe->drag, 0) << "released before 0.2 s: no drag at all";
 }
