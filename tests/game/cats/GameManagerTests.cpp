@@ -27,7 +27,9 @@
 #include "game/foundation/DecorateItemInfoExcelData.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/home/CameraController.h"
+#include "engine/audio/AudioSource.h"
 #include "game/home/GiftBox.h"
+#include "game/home/HomeSounds.h"
 #include "game/home/RegisterHomeComponents.h"
 #include "game/home/SceneItem.h"
 
@@ -359,13 +361,21 @@ TEST_F(GameManagerTest, ATinyGameOpensOverTheHouseAndLeavesItAsItWas) {
     ASSERT_NE(gm, nullptr);
     Camera* camera = gm->MainCamera();
     ASSERT_NE(camera, nullptr);
+    ASSERT_NE(HomeSounds::Music(), nullptr);
+    EXPECT_TRUE(HomeSounds::Music()->isPlaying());
+    EXPECT_EQ(HomeSounds::Music()->volume, 0.7f);
+    ASSERT_NE(HomeSounds::Sea(), nullptr);
+    EXPECT_TRUE(HomeSounds::Sea()->isPlaying());
+    EXPECT_EQ(HomeSounds::Sea()->transform().position(), glm::vec3(-24, 0, 11.75f));
     gm->OpenTinyGame(-1);
     EXPECT_EQ(gm->tinyGameIndex, -1);
+    EXPECT_TRUE(HomeSounds::Music()->isPlaying());
     EXPECT_TRUE(Save().waterPark.firstEnterWP);
 
     int index = SceneManager::BuildIndexOf("UpJump");
     gm->OpenTinyGame(index);
     EXPECT_FALSE(Save().waterPark.firstEnterWP);
+    EXPECT_FALSE(HomeSounds::Music()->isPlaying());
     EXPECT_TRUE(camera->gameObject()->activeSelf()) << "the house stays on until the game has loaded";
     for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
     ASSERT_NE(SceneManager::GetSceneByName("UpJump"), nullptr);
@@ -378,6 +388,7 @@ TEST_F(GameManagerTest, ATinyGameOpensOverTheHouseAndLeavesItAsItWas) {
     EXPECT_TRUE(camera->gameObject()->activeSelf());
     EXPECT_TRUE(gm->UIMgr->activeSelf());
     EXPECT_TRUE(Save().showBuyCat);
+    EXPECT_TRUE(HomeSounds::Music()->isPlaying());
     PlayerDataManager::Reset();
     EXPECT_TRUE(Save().showBuyCat) << "saved";
     EXPECT_FALSE(Save().waterPark.firstEnterWP);
