@@ -124,7 +124,9 @@ void InteractableBase::SnapTriggerTo(const engine::Transform& source) {
     engine::Transform& t = itemMeshObj->transform();
     glm::vec3 p = source.position();
     glm::quat r = source.rotation();
-    if (t.position() == p && t.rotation() == r) return;
+    // Only a real move counts: every move of a carving obstacle rebuilds the walkable floor.
+    constexpr float kStill = 1e-4f;
+    if (glm::distance(t.position(), p) < kStill && std::abs(glm::dot(t.rotation(), r)) > 1.0f - kStill * kStill) return;
     t.SetPosition(p);
     t.SetRotation(r);
 }
