@@ -40,7 +40,8 @@ void LivedInHouse() {
     }
     pd.catNum = 6;
     pd.firshDrink = false;
-    for (int id : {201, 202, 203, 210, 214, 215, 216, 217, 220, 221, 230, 231, 232, 233, 234, 235, 241, 250, 251, 252})
+    for (int id :
+         {201, 202, 203, 210, 214, 215, 216, 217, 220, 221, 230, 231, 232, 233, 234, 235, 241, 250, 251, 252})
         pd.itemData[id] = ItemSave{id, 0, true};
     PlayerDataManager::Save();
 }

@@ -52,6 +52,10 @@ void StopAll() {
     if (auto* sea = SeaSource().Get()) sea->Stop();
 }
 
-engine::AudioSource* Music() { return MusicSource().Get(); }
-engine::AudioSource* Sea() { return SeaSource().Get(); }
+engine::AudioSource* Music() {
+    return MusicSource().Get();
+}
+engine::AudioSource* Sea() {
+    return SeaSource().Get();
+}
 }  // namespace HomeSounds

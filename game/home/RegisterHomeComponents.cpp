@@ -33,15 +33,17 @@ constexpr int kDecorateLayer = 9;
 // asset manager logs "<name>丢失".
 void InstallModelLoaders() {
     if (!AssetManager::HasLoader<engine::Prefab>())
-        AssetManager::SetLoader<engine::Prefab>([](const std::string& path) -> std::shared_ptr<engine::Prefab> {
-            if (!engine::Resources::FindFile(path, {"json"})) return nullptr;
-            return engine::Prefab::Load(path);
-        });
+        AssetManager::SetLoader<engine::Prefab>(
+            [](const std::string& path) -> std::shared_ptr<engine::Prefab> {
+                if (!engine::Resources::FindFile(path, {"json"})) return nullptr;
+                return engine::Prefab::Load(path);
+            });
     if (!AssetManager::HasLoader<engine::Texture>())
-        AssetManager::SetLoader<engine::Texture>([](const std::string& path) -> std::shared_ptr<engine::Texture> {
-            auto file = engine::Resources::FindFile(path, {"png", "jpg"});
-            return file ? engine::Texture::LoadFromFile(*file) : nullptr;
-        });
+        AssetManager::SetLoader<engine::Texture>(
+            [](const std::string& path) -> std::shared_ptr<engine::Texture> {
+                auto file = engine::Resources::FindFile(path, {"png", "jpg"});
+                return file ? engine::Texture::LoadFromFile(*file) : nullptr;
+            });
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "engine/assets/BuildList.h"
 #include "engine/assets/SceneDocument.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -27,7 +28,6 @@
 #include "game/foundation/DecorateItemInfoExcelData.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/home/CameraController.h"
-#include "engine/audio/AudioSource.h"
 #include "game/home/GiftBox.h"
 #include "game/home/HomeSounds.h"
 #include "game/home/RegisterHomeComponents.h"
@@ -130,7 +130,8 @@ TEST_F(GameManagerTest, TheFirstStartOwnsOneHatchingCatAndTopsUpTheRecord) {
     ASSERT_EQ(gm->cats.size(), 1u);
     CatController* first = gm->cats.at(0).second;
     EXPECT_EQ(first->gameObject()->name, "Cat[ID:1]");
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(first->transform().position(), Child(gm->bornPoint->catNestPointParent, 0), 1e-4f)))
+    EXPECT_TRUE(glm::all(
+        glm::epsilonEqual(first->transform().position(), Child(gm->bornPoint->catNestPointParent, 0), 1e-4f)))
         << "the very first nest stands at nest place 0";
 
     ASSERT_EQ(pd.dailyData.size(), 7u);
@@ -142,7 +143,8 @@ TEST_F(GameManagerTest, TheFirstStartOwnsOneHatchingCatAndTopsUpTheRecord) {
 
     auto dresses = DataAssetManager::LoadAsset<CatDressExcelData>();
     ASSERT_EQ(pd.dressData.size(), dresses->items.size());
-    for (const auto& row : dresses->items) EXPECT_EQ(pd.dressData.at(row.Id).unlock, row.DressUnlockType == 0);
+    for (const auto& row : dresses->items)
+        EXPECT_EQ(pd.dressData.at(row.Id).unlock, row.DressUnlockType == 0);
     auto decorations = DataAssetManager::LoadAsset<DecorateItemInfoExcelData>();
     for (const auto& row : decorations->items) {
         const auto& locks = *pd.decorateData.at(row.Id).lockState;
@@ -314,7 +316,9 @@ TEST_F(GameManagerTest, StarsPayByTheTableAndAnOrderlyQuitWritesTheOfflineTime) 
 
 TEST_F(GameManagerTest, GiftGuidesPointAtBoxesOffScreenAndTheCameraGoesThere) {
     ASSERT_NE(StartHouse(), nullptr);
-    for (int id : {203, 221, 230}) Save().itemData[id] = ItemSave{id, 0, false};  // bed 203 at x -5.2, litter tray 221 at 9.4, ball 230 at -2
+    for (int id : {203, 221, 230})
+        Save().itemData[id] =
+            ItemSave{id, 0, false};  // bed 203 at x -5.2, litter tray 221 at 9.4, ball 230 at -2
     PlayerDataManager::Save();
     GameManager* gm = Restart();
     ASSERT_NE(gm, nullptr);
