@@ -607,7 +607,7 @@ def cat_prefab(name, size, head_scale, leg_len, bubble_height):
         empty("size", scale=(size, size, size), children=[empty("model", children=[torso])]),
         nest,
         empty("EagerCanvas", (0, bubble_height, 0), components=[{"type": "CatEagerCanvas", "offset": [0, bubble_height, 0]}]),
-        effect("DizzyEffect", (0, 0.24 * size, 0), duration=1.0, loop=True, startLifetime=[0.6, 0.9], startSpeed=[0.05, 0.15],
+        effect("DizzyEffect", (0, 0.24 * size, 0), duration=4.0, loop=False, startLifetime=[0.6, 0.9], startSpeed=[0.05, 0.15],
                startSize=[0.05, 0.08], startColor=[1.0, 0.9, 0.2, 1], rateOverTime=14, shape="sphere", shapeRadius=0.12,
                colorOverLifetime=True, colorOverLifetimeEnd=[1, 1, 1, 0]),
         effect("DirtyEffect", (0, 0.12 * size, 0), duration=1.0, loop=True, startLifetime=[0.8, 1.2], startSpeed=[0.02, 0.06],
