@@ -35,19 +35,22 @@ void CameraController::Update() {
             return;
         }
         startPos = lastPos = x;
+        lastFrameDeltaX_ = 0.0f;
         canMove = true;
     }
     if (Input::GetMouseButtonUp(0)) {
         isClickUi = false;
         if (canMove) {
             canMove = false;
-            float last = x - lastPos;
+            // A mouse lets go where it last moved: the flick is then the movement of the frame before.
+            float last = x != lastPos ? x - lastPos : lastFrameDeltaX_;
             totalDeltaX = 2.0f * std::abs(last);
             sign = last > 0 ? 1.0f : (last < 0 ? -1.0f : 0.0f);
         }
     }
     if (canMove) {
-        SetPassTime(passTime_ + (x - lastPos) * moveSpeed / totalLen);
+        lastFrameDeltaX_ = x - lastPos;
+        SetPassTime(passTime_ + lastFrameDeltaX_ * moveSpeed / totalLen);
         lastPos = x;
         RefreshGiftGuides();
     } else if (totalDeltaX > kGlideStopSpeed) {

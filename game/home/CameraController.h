@@ -47,4 +47,5 @@ public:
 
 private:
     float passTime_ = 0.5f;
+    float lastFrameDeltaX_ = 0.0f;  // finger movement of the latest frame while panning
 };

@@ -23,7 +23,9 @@ float CameraSplineManager::GetPointByPos(const glm::vec3& pos) const {
 
 glm::vec3 CameraSplineManager::GetPosByPoint(float point) const { return spline.Position(point); }
 
-glm::quat CameraSplineManager::GetRotationByPoint(float point) const { return spline.Orientation(point); }
+glm::quat CameraSplineManager::GetRotationByPoint(float point) const {
+    return spline.Orientation(point) * engine::Transform::EulerToQuat(frameRotation);
+}
 
 glm::vec3 CameraSplineManager::GetAngleByPoint(float point) const {
     return engine::Transform::QuatToEuler(GetRotationByPoint(point));
@@ -37,4 +39,5 @@ void CameraSplineManager::ReadFields(const nlohmann::json& f, engine::FieldConte
         else
             SetPoints(std::move(points));
     }
+    ctx.ReadVec3(f, "frameRotation", frameRotation);
 }

@@ -9,6 +9,8 @@
 #include "engine/math/CatmullRomPath.h"
 
 // The path the house camera slides along: a smooth spline through the points laid out in the scene.
+// Its orientation at a parameter is the spline's own frame (+z along the path) turned by
+// `frameRotation` (Euler degrees), which sets where the camera on it looks.
 class CameraSplineManager : public engine::Singleton<CameraSplineManager> {
 public:
     static constexpr float kSearchStep = 0.001f;
@@ -26,4 +28,5 @@ public:
     void ReadFields(const nlohmann::json& f, engine::FieldContext& ctx);
 
     engine::CatmullRomPath spline;
+    glm::vec3 frameRotation{0.0f};
 };

@@ -67,7 +67,8 @@ void InteractableBase::PlayAnimation() {
     SwitchItemHighlighting(false, false);
     SwitchAnimationState(true);
     RefreshItemMesh(true);
-    if (itemBase) SDKManager::sendUmengEvent(itemBase->umengId);
+    // 0 is UmengPoint::NONE: nothing to count.
+    if (itemBase && itemBase->umengId != 0) SDKManager::sendUmengEvent(itemBase->umengId);
 }
 
 void InteractableBase::RefreshItemMesh(bool show) { updateMeshPos = show; }
