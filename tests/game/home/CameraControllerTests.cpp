@@ -12,15 +12,15 @@ using namespace engine;
 
 namespace {
 
-// A straight camera path along x from -10 to 10 (length 20) looking into the house, as in Home.
+// A straight camera path along x from 10 down to -10 (length 20), looking into the house, as in Home.
 class CameraTest : public HomeTest {
 protected:
     void SetUp() override {
         HomeTest::SetUp();
         GameObject* path = GameObject::Create("CameraPath");
         spline = path->AddComponent<CameraSplineManager>();
-        spline->SetPoints({{-10, 2.5f, 6}, {0, 2.5f, 6}, {10, 2.5f, 6}});
-        spline->frameRotation = {-15, -90, 0};
+        spline->SetPoints({{10, 2.5f, 6}, {0, 2.5f, 6}, {-10, 2.5f, 6}});
+        spline->frameRotation = {-15, 90, 0};
         GameObject* cam = GameObject::Create("Main Camera");
         cam->tag = "MainCamera";
         cam->AddComponent<Camera>();
@@ -55,12 +55,16 @@ TEST_F(CameraTest, TheCameraSitsOnThePathAndLooksIntoTheHouse) {
     EXPECT_NEAR(f.x, 0.0f, 1e-3f);
 }
 
-TEST_F(CameraTest, DraggingPansAgainstTheFingerAndAButtonPressDoesNot) {
+TEST_F(CameraTest, TheHouseFollowsTheFingerAndAButtonPressDoesNotPan) {
+    Camera* camera = controller->GetComponent<Camera>();
+    const glm::vec3 bowl(0, 0, -2);
     float before = controller->passTime();
+    float bowlBefore = camera->WorldToScreenPoint(bowl).x;
     Drag(600, 300, 10, 10);  // 100 px to the right
     float panned = controller->passTime() - before;
     // The finger's movement, then the glide of the last frame's 10 px begins.
     EXPECT_LT(panned, -100 * 0.01f / 20.0f + 1e-4f);
+    EXPECT_GT(camera->WorldToScreenPoint(bowl).x, bowlBefore) << "what is on the floor moves right too";
 
     controller->SetPassTime(0.5f);
     controller->totalDeltaX = 0;
@@ -109,12 +113,12 @@ TEST_F(CameraTest, PassTimeNeverLeavesZeroToOne) {
 }
 
 TEST_F(CameraTest, ATargetBeyondThePathGlidesToItsEnd) {
-    EXPECT_EQ(spline->GetPointByPos({30, 0, 0}), 1.0f);
-    EXPECT_EQ(spline->GetPointByPos({-30, 0, 0}), 0.0f);
-    EXPECT_NEAR(spline->GetPointByPos({5, 0, 0}), 0.75f, 0.002f);
+    EXPECT_EQ(spline->GetPointByPos({-30, 0, 0}), 1.0f);
+    EXPECT_EQ(spline->GetPointByPos({30, 0, 0}), 0.0f);
+    EXPECT_NEAR(spline->GetPointByPos({-5, 0, 0}), 0.75f, 0.002f);
 
     bool arrived = false;
-    controller->MoveToTarget({30, 0, -2}, [&] { arrived = true; });
+    controller->MoveToTarget({-30, 0, -2}, [&] { arrived = true; });
     EXPECT_FALSE(controller->enabled()) << "no panning or placing during the glide";
     Run(0.25f);
     EXPECT_FALSE(arrived);
@@ -122,7 +126,7 @@ TEST_F(CameraTest, ATargetBeyondThePathGlidesToItsEnd) {
     EXPECT_TRUE(arrived);
     EXPECT_TRUE(controller->enabled());
     EXPECT_EQ(controller->passTime(), 1.0f);
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(controller->transform().position(), glm::vec3(10, 2.5f, 6), 1e-3f)));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(controller->transform().position(), glm::vec3(-10, 2.5f, 6), 1e-3f)));
 }
 
 TEST(CameraScaleTest, NarrowScreensWidenTheFieldOfView) {

@@ -125,8 +125,8 @@ TEST_F(HouseContentTest, TheHouseHasRoomForEveryCatOffTheItems) {
     auto* path = CameraSplineManager::getInstance();
     ASSERT_NE(path, nullptr);
     const auto& points = path->GetSpline().points();
-    EXPECT_LT(points.front().x, lo.x) << "the path reaches out over the garden";
-    EXPECT_GT(points.back().x, 6.0f);
+    EXPECT_LT(points.back().x, lo.x) << "the path reaches out over the garden";
+    EXPECT_GT(points.front().x, 6.0f);
     for (auto& p : points) EXPECT_GT(p.z, 4.5f) << "the screen line z = 4 is in front of the camera";
 }
 
