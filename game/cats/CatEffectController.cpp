@@ -15,9 +15,13 @@ void CatEffectController::Switch(engine::ParticleSystem* effect, bool play) {
     }
 }
 
-void CatEffectController::SwitchDirtyEffect(bool play) { Switch(dirtyEffect, play); }
+void CatEffectController::SwitchDirtyEffect(bool play) {
+    Switch(dirtyEffect, play);
+}
 
-void CatEffectController::SwitchLoveEffect(bool play) { Switch(loveEffect, play); }
+void CatEffectController::SwitchLoveEffect(bool play) {
+    Switch(loveEffect, play);
+}
 
 void CatEffectController::PlayDizzyEffect() {
     fllow = true;

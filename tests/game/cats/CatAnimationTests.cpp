@@ -41,16 +41,20 @@ protected:
         for (const char* name : {"Butterfly", "Yarn", "Mouse"}) {
             engine::GameObject* prop = engine::GameObject::Create(name, cat_);
             auto* machine = prop->AddComponent<engine::Animator>();
-            machine->SetController(engine::AnimatorController::Load(std::string("Animators/CatDummy_") + name));
+            machine->SetController(
+                engine::AnimatorController::Load(std::string("Animators/CatDummy_") + name));
             prop->SetActive(false);
             props_.push_back(machine);
         }
         ani_ = cat_->AddComponent<CatAniController>();
         ani_->dummys = props_;
-        ani_->Initialize([this](CatAnimation type) { reports_.push_back({type, engine::Time::time()}); },
-                         [this](const std::string& clip, float volume, int times, float t) {
-                             sounds_.push_back({clip, volume, times, t});
-                         });
+        ani_->Initialize(
+            [this](CatAnimation type) {
+                reports_.push_back({type, engine::Time::time()});
+            },
+            [this](const std::string& clip, float volume, int times, float t) {
+                sounds_.push_back({clip, volume, times, t});
+            });
     }
     void TearDown() override { engine::FrameLoop::Reset(); }
 
@@ -79,12 +83,14 @@ TEST_F(CatAnimationTest, TheDefaultClipsAreInstalled) {
         CatAnimation type;
         int clipId;
     };
-    for (Case c : {Case{CatAnimation::Idle, 1015}, Case{CatAnimation::Walk, 1046}, Case{CatAnimation::Hatch, 1038},
-                   Case{CatAnimation::BatheEnd, 1054}, Case{CatAnimation::JumpDown, 1057}}) {
+    for (Case c :
+         {Case{CatAnimation::Idle, 1015}, Case{CatAnimation::Walk, 1046}, Case{CatAnimation::Hatch, 1038},
+          Case{CatAnimation::BatheEnd, 1054}, Case{CatAnimation::JumpDown, 1057}}) {
         ASSERT_NE(ani_->ClipOf(c.type), nullptr) << CatAnimationName(c.type);
         EXPECT_EQ(ani_->ClipOf(c.type)->name, Clip(c.clipId)->name) << CatAnimationName(c.type);
     }
-    EXPECT_EQ(ani_->ClipOf(CatAnimation::DoSth), nullptr) << "a state without a default gets its clip when played";
+    EXPECT_EQ(ani_->ClipOf(CatAnimation::DoSth), nullptr)
+        << "a state without a default gets its clip when played";
 }
 
 TEST_F(CatAnimationTest, PlayingFromAFrameStartsAtItsShareOfTheClipAndReportsItsEnd) {
@@ -148,7 +154,8 @@ TEST_F(CatAnimationTest, AnIdleClipWithAPropShowsItUntilTheNextState) {
 
 TEST_F(CatAnimationTest, TheItchyReactionRunsItsThreePartsAndReportsIdle) {
     float first = ani_->ClipOf(CatAnimation::ClickItchy)->length;
-    float total = first + ani_->ClipOf(CatAnimation::ClickItchyStay)->length + ani_->ClipOf(CatAnimation::ClickItchyEnd)->length;
+    float total = first + ani_->ClipOf(CatAnimation::ClickItchyStay)->length +
+                  ani_->ClipOf(CatAnimation::ClickItchyEnd)->length;
     ani_->PlayCatAnimation();
     EXPECT_EQ(animator_->currentState(), "ClickItchy");
     ASSERT_EQ(sounds_.size(), 1u);

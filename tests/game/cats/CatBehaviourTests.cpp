@@ -88,7 +88,8 @@ TEST_F(CatBehaviour, ABubbleTapWalksTheCatToTheBowlWhereItDrinksAndPays) {
     cat->catEager->eagerBtn->Click();  // the player taps the bubble
     EXPECT_EQ(cat->currentItem, water);
     EXPECT_EQ(water->currentCat.Get(), cat);
-    ASSERT_TRUE(RunUntil([&] { return cat->catState == CatState::DoSth; }, 20.0f)) << "the cat reaches the bowl";
+    ASSERT_TRUE(RunUntil([&] { return cat->catState == CatState::DoSth; }, 20.0f))
+        << "the cat reaches the bowl";
     EXPECT_LT(glm::distance(cat->transform().position(), water->transform().position()), 0.01f);
     EXPECT_EQ(StateOf(cat), "DoSth");
     EXPECT_GT(cat->EagerValue(CatEagerState::Drink), 0);
@@ -221,9 +222,11 @@ TEST_F(CatBehaviour, ACatLiesDownOnABedSleepsItsTimeAndGetsUp) {
     EXPECT_GE(cat->cat->sleepTime, rule->SleepTime.x);
     EXPECT_LT(cat->cat->sleepTime, rule->SleepTime.y);
     EXPECT_EQ(cat->cat->sleepItemId, 201);
-    ASSERT_TRUE(RunUntil([&] { return StateOf(cat) == "SleepBedDonutStay"; }, 1.0f)) << "lying down goes on to sleeping";
+    ASSERT_TRUE(RunUntil([&] { return StateOf(cat) == "SleepBedDonutStay"; }, 1.0f))
+        << "lying down goes on to sleeping";
 
-    ASSERT_TRUE(RunUntil([&] { return !cat->cat->Sleeping; }, static_cast<float>(cat->cat->sleepTime) + 2.0f));
+    ASSERT_TRUE(
+        RunUntil([&] { return !cat->cat->Sleeping; }, static_cast<float>(cat->cat->sleepTime) + 2.0f));
     EXPECT_EQ(StateOf(cat), "SleepBedDonutEnd");
     ASSERT_TRUE(RunUntil([&] { return cat->catState == CatState::Move; }, 5.0f));
     EXPECT_EQ(cat->eagerState, CatEagerState::NoEager);

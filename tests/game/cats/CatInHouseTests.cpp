@@ -59,7 +59,8 @@ TEST_F(CatInHouse, AThirstyCatWalksToTheWaterBowlWhenItsBubbleIsTappedDrinksAndP
 
     cat->catEager->eagerBtn->Click();
     EXPECT_EQ(cat->currentItem, bowl);
-    ASSERT_TRUE(RunUntil([&] { return cat->catState == CatState::DoSth; }, 30.0f)) << "the cat reaches the bowl";
+    ASSERT_TRUE(RunUntil([&] { return cat->catState == CatState::DoSth; }, 30.0f))
+        << "the cat reaches the bowl";
     EXPECT_EQ(cat->aniController->animator->currentState(), "DoSth");
     EXPECT_EQ(cat->aniController->ClipOf(CatAnimation::DoSth)->name, "Cat_Drink");
     int coinsBefore = PlayerDataManager::playerData().coin;
@@ -95,7 +96,8 @@ TEST_F(CatInHouse, ACatDraggedOntoTheFoodBowlWhenNotHungryRefusesAndReturns) {
     glm::vec3 floor(target.x, 0.0f, target.z);
     float height = (depth - glm::dot(floor - eye, forward)) / forward.y;
     glm::vec3 onScreen = camera->WorldToViewportPoint({target.x, height, target.z});
-    engine::Input::InjectPress(onScreen.x * engine::Input::kScreenWidth, onScreen.y * engine::Input::kScreenHeight);
+    engine::Input::InjectPress(onScreen.x * engine::Input::kScreenWidth,
+                               onScreen.y * engine::Input::kScreenHeight);
     Step();
     cat->OnMouseDragHandler();
     EXPECT_EQ(cat->catState, CatState::Drag);
@@ -107,7 +109,8 @@ TEST_F(CatInHouse, ACatDraggedOntoTheFoodBowlWhenNotHungryRefusesAndReturns) {
     EXPECT_EQ(cat->currentItem, bowl);
 
     cat->OnMouseUpHandler();
-    engine::Input::InjectRelease(onScreen.x * engine::Input::kScreenWidth, onScreen.y * engine::Input::kScreenHeight);
+    engine::Input::InjectRelease(onScreen.x * engine::Input::kScreenWidth,
+                                 onScreen.y * engine::Input::kScreenHeight);
     EXPECT_EQ(cat->aniController->animator->currentState(), "Refuse");
     EXPECT_EQ(bowl->currentCat.Get(), nullptr);
     glm::vec3 back = cat->transform().position();
@@ -158,7 +161,8 @@ TEST_F(CatInHouse, SixCatsInTheHouseAreToldApartByTheirCoats) {
         glm::vec3 v = camera->WorldToViewportPoint(cat->skinController->body->transform().position());
         ASSERT_GT(v.z, 0);
         int x = static_cast<int>(v.x * frame->width()), y = static_cast<int>((1 - v.y) * frame->height());
-        ASSERT_TRUE(x >= 0 && x < frame->width() && y >= 0 && y < frame->height()) << "cat " << id << " on screen";
+        ASSERT_TRUE(x >= 0 && x < frame->width() && y >= 0 && y < frame->height())
+            << "cat " << id << " on screen";
         auto p = frame->GetPixel(x, y);
         coats.push_back(glm::vec3(p.r, p.g, p.b));
     }

@@ -34,7 +34,9 @@ protected:
         u32(frames * 2);
         for (uint32_t i = 0; i < frames; ++i) u16(0);
     }
-    static glm::vec4 ColorOf(const std::string& material) { return engine::Material::Load("CatMat/" + material)->color(); }
+    static glm::vec4 ColorOf(const std::string& material) {
+        return engine::Material::Load("CatMat/" + material)->color();
+    }
 };
 
 TEST_F(CatPresentation, EachKindOfCatWearsItsOwnMaterialsAndSize) {
