@@ -2,7 +2,9 @@
 
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/foundation/FoundationComponents.h"
 #include "game/platform/PlatformComponents.h"
+#include "game/ui/GameUiComponents.h"
 
 void RegisterGameComponents() {
     static bool done = false;
@@ -10,5 +12,7 @@ void RegisterGameComponents() {
     done = true;
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
+    RegisterFoundationComponents();
     RegisterPlatformComponents();
+    RegisterGameUiComponents();
 }

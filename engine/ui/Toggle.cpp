@@ -4,6 +4,10 @@
 
 namespace engine {
 
+ToggleGroup* Toggle::group() const {
+    return group_.Get();
+}
+
 void Toggle::SetGroup(ToggleGroup* newGroup) {
     if (ToggleGroup* old = group_.Get()) old->UnregisterToggle(this);
     group_ = newGroup;

@@ -19,7 +19,7 @@ public:
 
     // Joins a group (nullptr leaves it).
     void SetGroup(ToggleGroup* group);
-    ToggleGroup* group() const { return group_.Get(); }
+    ToggleGroup* group() const;
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnEnable() override;

@@ -12,6 +12,7 @@
 #include "RectMask2D.h"
 #include "RectTransform.h"
 #include "ScrollRect.h"
+#include "ShapeSprites.h"
 #include "Slider.h"
 #include "Text.h"
 #include "Toggle.h"
@@ -29,6 +30,16 @@ using json = nlohmann::json;
 void ReadGraphic(Graphic& g, const json& f, FieldContext& ctx) {
     ctx.ReadColor(f, "color", g.color);
     ctx.ReadBool(f, "raycastTarget", g.raycastTarget);
+}
+
+// The fields every control (button, toggle, slider) shares.
+void ReadSelectable(Selectable& s, const json& f, FieldContext& ctx) {
+    ctx.ReadBool(f, "interactable", s.interactable);
+    ReadEnum(ctx, f, "transition", s.transition,
+             {{"none", Selectable::Transition::None}, {"color-tint", Selectable::Transition::ColorTint},
+              {"scale", Selectable::Transition::Scale}});
+    ctx.ReadRef(f, "targetGraphic", s.targetGraphic);
+    ctx.ReadFloat(f, "pressedScale", s.pressedScale);
 }
 
 void ReadLayout(LayoutGroup& l, const json& f, FieldContext& ctx) {
@@ -92,12 +103,19 @@ void RegisterUiComponents() {
         ReadGraphic(i, f, ctx);
         std::string path;
         if (ctx.ReadString(f, "sprite", path)) {
-            if (auto tex = Texture::Load(path))
+            // "Shapes/<name>" are the shapes drawn in code (ShapeSprites); anything else is a picture.
+            const std::string shapes = "Shapes/";
+            if (path.rfind(shapes, 0) == 0) {
+                i.sprite = ShapeSprites::Get(path.substr(shapes.size()));
+                if (!i.sprite) ctx.Fail("sprite", "no shape " + path);
+            } else if (auto tex = Texture::Load(path)) {
                 i.sprite = Sprite::FromTexture(tex, path);
-            else
+            } else {
                 ctx.Fail("sprite", "no picture " + path);
+            }
         }
-        ReadEnum(ctx, f, "type", i.type,
+        // "imageType", as the entry's own "type" names the component.
+        ReadEnum(ctx, f, "imageType", i.type,
                  {{"simple", Image::Type::Simple}, {"sliced", Image::Type::Sliced}, {"filled", Image::Type::Filled}});
         ReadEnum(ctx, f, "fillMethod", i.fillMethod,
                  {{"horizontal", Image::FillMethod::Horizontal}, {"vertical", Image::FillMethod::Vertical},
@@ -132,18 +150,19 @@ void RegisterUiComponents() {
         }
     });
     RegisterComponent<Button>("Button", [](Button& b, const json& f, FieldContext& ctx) {
-        ctx.ReadBool(f, "interactable", b.interactable);
+        ReadSelectable(b, f, ctx);
     });
     RegisterComponent<ToggleGroup>("ToggleGroup");
     RegisterComponent<Toggle>("Toggle", [](Toggle& t, const json& f, FieldContext& ctx) {
-        ctx.ReadBool(f, "interactable", t.interactable);
+        ReadSelectable(t, f, ctx);
+        ctx.ReadRef(f, "graphic", t.graphic);
         bool on = false;
         if (ctx.ReadBool(f, "isOn", on)) t.SetIsOn(on);
         ToggleGroup* group = nullptr;
         if (ctx.ReadRef(f, "group", group)) t.SetGroup(group);
     });
     RegisterComponent<Slider>("Slider", [](Slider& s, const json& f, FieldContext& ctx) {
-        ctx.ReadBool(f, "interactable", s.interactable);
+        ReadSelectable(s, f, ctx);
         ctx.ReadRef(f, "fillRect", s.fillRect);
         ctx.ReadRef(f, "handleRect", s.handleRect);
         ReadEnum(ctx, f, "direction", s.direction,

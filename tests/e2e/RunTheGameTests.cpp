@@ -143,4 +143,21 @@ TEST_F(GameRun, ScreenshotShowsTheSceneItsInterfaceAndItsText) {
     EXPECT_GT(ink, 500);
 }
 
+TEST_F(GameRun, TitleSwitchesAreSavedAndCounted) {
+    fs::path script = dir / "title.txt";
+    {
+        std::ofstream out(script);
+        out << "wait 0.5\ntap-object Canvas/SoundSwitch\nwait 0.5\ntap-object Canvas/MusicSwitch\nwait 0.2\nquit\n";
+    }
+    Outcome r = Purrhaven({"--headless", "--script", script.string(), "--dump-save", "--prefs", prefs, "--now",
+                           "2026-12-22 10:00:00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"sound\":false"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"music\":false"), std::string::npos);
+    std::ifstream log(dir / "analytics.jsonl");
+    std::string all((std::istreambuf_iterator<char>(log)), {});
+    for (const char* code : {"\"10010\"", "\"10220\"", "\"10230\""})
+        EXPECT_NE(all.find(code), std::string::npos) << code << " in " << all;
+}
+
 }  // namespace

@@ -1,0 +1,5 @@
+#pragma once
+
+// Makes the game interface's scene components known to scene documents by their names
+// (LoadingManager).
+void RegisterGameUiComponents();
