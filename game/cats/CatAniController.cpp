@@ -24,8 +24,10 @@ void CatAniController::Initialize(AnimationEndAct onAnimationEndAct, SoundPlayAc
     overrideController = std::make_shared<engine::AnimatorOverrideController>(animator->controller());
     animator->SetOverrideController(overrideController);
     if (!catAnimationInitialize) catAnimationInitialize = GetComponent<CatAnimationInitialize>();
-    if (!catAnimationInitialize) catAnimationInitialize = gameObject()->AddComponent<CatAnimationInitialize>();
-    if (GameDataManager* data = Data()) catAnimationInitialize->InitializeAnimation(*overrideController, *data);
+    if (!catAnimationInitialize)
+        catAnimationInitialize = gameObject()->AddComponent<CatAnimationInitialize>();
+    if (GameDataManager* data = Data())
+        catAnimationInitialize->InitializeAnimation(*overrideController, *data);
 }
 
 GameDataManager* CatAniController::Data() {
@@ -102,7 +104,8 @@ void CatAniController::PlayCatAnimation(int clipId, int count) {
     const auto* row = table ? table->GetExcelItem(clipId) : nullptr;
     if (!current || !row || current->name != row->ClipName) AssignClip(CatAnimation::IdleAction, clipId);
     auto clip = ClipOf(CatAnimation::IdleAction);
-    SetAnimationCompleteCallBack(CatAnimation::IdleAction, (clip ? clip->length : 0.0f) * static_cast<float>(count));
+    SetAnimationCompleteCallBack(CatAnimation::IdleAction,
+                                 (clip ? clip->length : 0.0f) * static_cast<float>(count));
     if (animator) animator->Play(CatAnimationName(CatAnimation::IdleAction));
     PlayDummyAnimation(clipId);
     PlaySound(clipId, 0.0f);
@@ -119,9 +122,8 @@ void CatAniController::PlayCatAnimation() {
     if (animator) animator->Play(CatAnimationName(CatAnimation::ClickItchy));
     HideDummy();
     PlaySound(1018, 0.0f);
-    ExtendTools::SetTimeOut(
-        this, TimerAction("PlayItchyStaySound", [this] { PlaySound(1016, 0.0f); }),
-        length(CatAnimation::ClickItchy) * 0.98f);
+    ExtendTools::SetTimeOut(this, TimerAction("PlayItchyStaySound", [this] { PlaySound(1016, 0.0f); }),
+                            length(CatAnimation::ClickItchy) * 0.98f);
 }
 
 void CatAniController::PlayInteractAnimation(int clipId) {
@@ -133,18 +135,22 @@ void CatAniController::PlayInteractAnimation(int clipId) {
 
 void CatAniController::PlayBathSoapAnimation() {
     if (animator) animator->SetTrigger("Soap");
-    ExtendTools::SetTimeOut(this, TimerAction("SoapEnd", [this] {
-                                if (animator) animator->SetTrigger("SoapEnd");
-                                ReportNow(CatAnimation::BatheSoap);
-                            }),
+    ExtendTools::SetTimeOut(this,
+                            TimerAction("SoapEnd",
+                                        [this] {
+                                            if (animator) animator->SetTrigger("SoapEnd");
+                                            ReportNow(CatAnimation::BatheSoap);
+                                        }),
                             4.0f);
 }
 
 void CatAniController::PlayCatLeanScreen() {
     if (animator) animator->SetTrigger("Lean");
-    ExtendTools::SetTimeOut(this, TimerAction("Lick", [this] {
-                                if (animator) animator->SetTrigger("Lick");
-                            }),
+    ExtendTools::SetTimeOut(this,
+                            TimerAction("Lick",
+                                        [this] {
+                                            if (animator) animator->SetTrigger("Lick");
+                                        }),
                             ExtendTools::RandomFloat(2.0f, 4.5f));
     ExtendTools::SetTimeOut(
         this, TimerAction("ReportLeanScreen", [this] { ReportNow(CatAnimation::LeanScreen); }), 6.0f);
@@ -173,7 +179,9 @@ void CatAniController::PlaySound(int clipId, float time) {
     if (_onSoundPlayAct) _onSoundPlayAct(std::to_string(clipId), 1.0f, 1, time);
 }
 
-void CatAniController::OnIdleActionComplete() { ReportNow(CatAnimation::IdleAction); }
+void CatAniController::OnIdleActionComplete() {
+    ReportNow(CatAnimation::IdleAction);
+}
 
 void CatAniController::OnAnimationEvent(const std::string& functionName, const std::string&) {
     if (functionName == "OnIdleActionStart")
@@ -182,7 +190,9 @@ void CatAniController::OnAnimationEvent(const std::string& functionName, const s
         OnIdleActionComplete();
 }
 
-void CatAniController::OnDestroy() { _AnimationCompletedCoroutine = {}; }
+void CatAniController::OnDestroy() {
+    _AnimationCompletedCoroutine = {};
+}
 
 void CatAniController::ReadFields(const nlohmann::json& fields, engine::FieldContext& ctx) {
     ctx.ReadList(fields, "dummys", dummys);

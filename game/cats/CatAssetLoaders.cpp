@@ -10,7 +10,9 @@
 
 namespace {
 
-bool HasDocument(const std::string& path) { return engine::Resources::FindFile(path, {"json"}).has_value(); }
+bool HasDocument(const std::string& path) {
+    return engine::Resources::FindFile(path, {"json"}).has_value();
+}
 
 }  // namespace
 
@@ -28,12 +30,12 @@ void EnsureCatAssetLoaders() {
         });
     }
     if (!AssetManager::HasLoader<engine::Texture>())
-        AssetManager::SetLoader<engine::Texture>([](const std::string& path) -> std::shared_ptr<engine::Texture> {
-            auto file = engine::Resources::FindFile(path, {"png", "jpg"});
-            return file ? engine::Texture::LoadFromFile(*file) : nullptr;
-        });
+        AssetManager::SetLoader<engine::Texture>(
+            [](const std::string& path) -> std::shared_ptr<engine::Texture> {
+                auto file = engine::Resources::FindFile(path, {"png", "jpg"});
+                return file ? engine::Texture::LoadFromFile(*file) : nullptr;
+            });
     if (!AssetManager::HasLoader<engine::Prefab>())
-        AssetManager::SetLoader<engine::Prefab>([](const std::string& path) {
-            return HasDocument(path) ? engine::Prefab::Load(path) : nullptr;
-        });
+        AssetManager::SetLoader<engine::Prefab>(
+            [](const std::string& path) { return HasDocument(path) ? engine::Prefab::Load(path) : nullptr; });
 }

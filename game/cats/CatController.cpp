@@ -20,8 +20,8 @@
 #include "game/cats/CatEffectController.h"
 #include "game/cats/CatHacthSleepController.h"
 #include "game/cats/CatSkinController.h"
-#include "game/cats/CatSounds.h"
 #include "game/cats/CatSoundController.h"
+#include "game/cats/CatSounds.h"
 #include "game/cats/GameManager.h"
 #include "game/foundation/ExtendTools.h"
 #include "game/foundation/GameDataManager.h"
@@ -43,7 +43,9 @@ const glm::vec3 kBathSeat{7.66f, 0.32f, -2.2f};
 constexpr float kBathZ = -0.5f;
 constexpr float kScreenZ = 4.0f;
 
-GameManager* House() { return GameManager::getInstance(); }
+GameManager* House() {
+    return GameManager::getInstance();
+}
 
 const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
@@ -52,7 +54,8 @@ const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 // ---------------------------------------------------------------------------------------------------
 // Set-up
 
-void CatController::Initialize(const GameStaticData& data, CatSave& record, const CatBaseInfoExcelItem& base) {
+void CatController::Initialize(const GameStaticData& data, CatSave& record,
+                               const CatBaseInfoExcelItem& base) {
     catData = &data;
     cat = &record;
     catBase = &base;
@@ -69,7 +72,8 @@ void CatController::Initialize(const GameStaticData& data, CatSave& record, cons
                                       PlayCatSound(clipId, volume, playTimes, time);
                                   });
     }
-    if (hatchSleepController) hatchSleepController->Initialize(catNumRule, [this] { HatchOrSleepCompleted(); });
+    if (hatchSleepController)
+        hatchSleepController->Initialize(catNumRule, [this] { HatchOrSleepCompleted(); });
     if (catEager) catEager->Initialize([this] { ClickEagerCanvasCallback(); });
     if (catAnimationEvent) catAnimationEvent->eatFoodAct = [this] { EatFood(); };
     if (catSoundController) catSoundController->Initialize();
@@ -87,7 +91,8 @@ void CatController::FindParts() {
     if (!catCollider) catCollider = self->GetComponent<engine::Collider>();
     if (!mAgent) mAgent = self->GetComponent<engine::NavMeshAgent>();
     if (!catAnimationEvent) catAnimationEvent = self->GetComponentInChildren<CatAnimationEvent>(true);
-    if (!hatchSleepController) hatchSleepController = self->GetComponentInChildren<CatHacthSleepController>(true);
+    if (!hatchSleepController)
+        hatchSleepController = self->GetComponentInChildren<CatHacthSleepController>(true);
     if (!catEager) catEager = self->GetComponentInChildren<CatEagerCanvas>(true);
     if (!catEffectController) catEffectController = self->GetComponentInChildren<CatEffectController>(true);
     if (!catSoundController) catSoundController = self->GetComponentInChildren<CatSoundController>(true);
@@ -119,7 +124,9 @@ int CatController::EagerValue(CatEagerState state) const {
     return (*cat->EagerValues)[static_cast<size_t>(k)];
 }
 
-void CatController::SetHastPlayToy() { hasToyItem = true; }
+void CatController::SetHastPlayToy() {
+    hasToyItem = true;
+}
 
 void CatController::SetCatDress() {
     if (!cat || !skinController) return;
@@ -154,7 +161,9 @@ bool CatController::IsCatIdle() const {
     return (catState == CatState::Idle || catState == CatState::Move) && !_CatMoveCompleteAct;
 }
 
-bool CatController::CatMoveState() const { return canInteract && catState == CatState::Move && !currentItem; }
+bool CatController::CatMoveState() const {
+    return canInteract && catState == CatState::Move && !currentItem;
+}
 
 void CatController::SwitchNavgate(bool nav) {
     if (!mAgent || !mAgent->enabled()) return;
@@ -193,13 +202,17 @@ void CatController::HideEagerBubble() {
     if (catEager) catEager->SwitchEagerState(false);
 }
 
-bool CatController::EagerBubbleShown() const { return catEager && catEager->GetEagerLabelState(); }
+bool CatController::EagerBubbleShown() const {
+    return catEager && catEager->GetEagerLabelState();
+}
 
 void CatController::PlayAnimation(CatAnimation type, int clipId, int frameIndex) {
     if (aniController) aniController->PlayCatAnimation(type, clipId, frameIndex);
 }
 
-void CatController::ZeroLocalRotation() { transform().localRotation = kNoRotation; }
+void CatController::ZeroLocalRotation() {
+    transform().localRotation = kNoRotation;
+}
 
 void CatController::PlaceAt(const glm::vec3& position) {
     transform().SetPosition(position);
@@ -273,7 +286,8 @@ void CatController::SetCatTo_Idle() {
         } else {
             const IdleClipWeightRandom& e = picked.front();
             if (e.numVec.x + e.numVec.y != 0) {
-                if (aniController) aniController->PlayCatAnimation(e.clipId, ExtendTools::RandomInt(e.numVec));
+                if (aniController)
+                    aniController->PlayCatAnimation(e.clipId, ExtendTools::RandomInt(e.numVec));
             } else if (aniController) {
                 aniController->PlayCatAnimation(ExtendTools::RandomFloat(e.timeVec));
             }
@@ -288,7 +302,8 @@ void CatController::CatThink() {
     if (catState != CatState::Idle && catState != CatState::Move) return;
     if (idleCount < maxIdleCount) {
         GameDataManager* data = Data();
-        auto list = data ? data->GetNavWeight(eagerState == CatEagerState::NoEager) : std::vector<BaseWeightRandom>{};
+        auto list =
+            data ? data->GetNavWeight(eagerState == CatEagerState::NoEager) : std::vector<BaseWeightRandom>{};
         auto picked = WeightRandom::GetRandomList(list, 1);
         if (!picked.empty() && picked.front().Navgate) {
             CatAutoWalk();
@@ -381,14 +396,16 @@ void CatController::CatMoveCompleted() {
 
 void CatController::SetAllEagerValue(int minutes) {
     eagerIndexList = ExtendTools::RandomSortList(eagerIndexList);
-    for (int need : std::vector<int>(eagerIndexList)) SetEagerValue(minutes, static_cast<CatEagerState>(need));
+    for (int need : std::vector<int>(eagerIndexList))
+        SetEagerValue(minutes, static_cast<CatEagerState>(need));
 }
 
 void CatController::SetEagerValue(int minutes, CatEagerState state) {
     int k = static_cast<int>(state) - 1;
     const CatNumRuleExcelItem* rule = CurrentRule();
     if (!cat || !catBase || !rule || k < 0 || k >= kNeedLevelCount) return;
-    if (static_cast<int>(rule->PerMinChangeValue.size()) <= k || static_cast<int>(catBase->MaxEagerValues.size()) <= k) {
+    if (static_cast<int>(rule->PerMinChangeValue.size()) <= k ||
+        static_cast<int>(catBase->MaxEagerValues.size()) <= k) {
         engine::Log::Error("cat " + std::to_string(cat->Id) + ": the need tables have no column for need " +
                            std::to_string(k + 1));
         return;
@@ -434,7 +451,9 @@ void CatController::AddEagerValue() {
     int k = static_cast<int>(need) - 1;
     if (k < 0 || k >= kNeedLevelCount) return;
     auto& levels = Levels();
-    int maximum = static_cast<int>(catBase->MaxEagerValues.size()) > k ? catBase->MaxEagerValues[static_cast<size_t>(k)] : 0;
+    int maximum = static_cast<int>(catBase->MaxEagerValues.size()) > k
+                      ? catBase->MaxEagerValues[static_cast<size_t>(k)]
+                      : 0;
     const CatNumRuleExcelItem* rule = CurrentRule();
     int& level = levels[static_cast<size_t>(k)];
     switch (need) {
@@ -475,7 +494,9 @@ bool CatController::ClearEagerState(CatEagerState state) {
     return true;
 }
 
-void CatController::EnableEagerShow() { eagerShowFlag = true; }
+void CatController::EnableEagerShow() {
+    eagerShowFlag = true;
+}
 
 bool CatController::CheckCatWilling() const {
     if (!currentItem) return false;
@@ -549,7 +570,8 @@ void CatController::PlayAnimationWithItem() {
         case CatEagerState::Sleep:
             transform().SetRotation(currentItem->transform().rotation());
             catState = CatState::Sleep;
-            PlayAnimation(currentItem->itemId == kCabinetItemBed ? CatAnimation::SleepBedCell : CatAnimation::SleepBedDonut,
+            PlayAnimation(currentItem->itemId == kCabinetItemBed ? CatAnimation::SleepBedCell
+                                                                 : CatAnimation::SleepBedDonut,
                           clipId, startFrame);
             break;
         case CatEagerState::Bathe: {
@@ -595,7 +617,8 @@ void CatController::OnDoSthAnimationEnd() {
     if (currentItem) {
         CatEagerState state = currentItem->GetEagerType();
         cleared = ClearEagerState(state);
-        if (state == CatEagerState::PlayToy && currentItem->GetToyType() == toyType) ClearPlayToyProbability();
+        if (state == CatEagerState::PlayToy && currentItem->GetToyType() == toyType)
+            ClearPlayToyProbability();
         ReleaseCurrentItem();
     }
     if (cleared && PlayerDataManager::playerData().showBuyCat &&
@@ -658,7 +681,8 @@ void CatController::CheckCat(const std::vector<engine::Transform*>& cats) {
         if (!t || t == &self) continue;
         float b = t->localEulerAngles().y;
         float d = glm::distance(t->position(), here);
-        if (std::abs(b + c - 360.0f) > catData->catInteractAngles || d > catData->catInteractDistance) continue;
+        if (std::abs(b + c - 360.0f) > catData->catInteractAngles || d > catData->catInteractDistance)
+            continue;
         float x = t->position().x;
         if ((x > here.x && b > 180.0f && c < 180.0f) || (x < here.x && b < 180.0f && c > 180.0f)) {
             CatInteract();
@@ -669,7 +693,9 @@ void CatController::CheckCat(const std::vector<engine::Transform*>& cats) {
 
 void CatController::CatInteract() {
     SwitchNavgate(false);
-    if (aniController) aniController->PlayInteractAnimation(interactClips[static_cast<size_t>(ExtendTools::RandomInt(0, 2))]);
+    if (aniController)
+        aniController->PlayInteractAnimation(
+            interactClips[static_cast<size_t>(ExtendTools::RandomInt(0, 2))]);
     canInteract = false;
     ExtendTools::SetTimeOut(this, TimerAction("EnableInteract", [this] { canInteract = true; }),
                             catData ? catData->catInteractColdTime : 30.0f);
@@ -760,7 +786,8 @@ void CatController::HatchOrSleepCompleted() {
         if (!currentItem)
             PlayAnimation(CatAnimation::SleepSituEnd);
         else
-            PlayAnimation(bed == kCabinetItemBed ? CatAnimation::SleepBedCellEnd : CatAnimation::SleepBedDonutEnd);
+            PlayAnimation(bed == kCabinetItemBed ? CatAnimation::SleepBedCellEnd
+                                                 : CatAnimation::SleepBedDonutEnd);
         cat->Sleeping = false;
     }
     PlayerDataManager::Save();
@@ -804,7 +831,8 @@ void CatController::SwitchCatStay(bool stay) {
 
 void CatController::OnMouseDownHandler() {
     canDrag = true;
-    if (GameManager* house = House(); house && house->cameraController) house->cameraController->moveByMouse = false;
+    if (GameManager* house = House(); house && house->cameraController)
+        house->cameraController->moveByMouse = false;
     dragPos = transform().position();
 }
 
@@ -846,13 +874,15 @@ void CatController::OnMouseUpHandler() {
         // The wardrobe opens dress-up for this cat once the wardrobe object exists; forgotten either way.
         wardrobe = nullptr;
     }
-    if (GameManager* house = House(); house && house->cameraController) house->cameraController->moveByMouse = true;
+    if (GameManager* house = House(); house && house->cameraController)
+        house->cameraController->moveByMouse = true;
 }
 
 void CatController::OnMouseUpAsButtonHandler() {
     canDrag = false;
     OnCatBeClick();
-    if (GameManager* house = House(); house && house->cameraController) house->cameraController->moveByMouse = true;
+    if (GameManager* house = House(); house && house->cameraController)
+        house->cameraController->moveByMouse = true;
 }
 
 void CatController::SwitchDrag(CatState state) {
@@ -870,9 +900,11 @@ void CatController::SwitchDrag(CatState state) {
                 ExtendTools::RandomInt(0, static_cast<int>(catData->catCarryAnimationId.size())))];
         PlayAnimation(CatAnimation::Drag, clip);
         transform().SetLocalEulerAngles(
-            {0.0f, ExtendTools::RandomFloat(0.0f, 90.0f) * static_cast<float>(ExtendTools::RandowSymbol()), 0.0f});
+            {0.0f, ExtendTools::RandomFloat(0.0f, 90.0f) * static_cast<float>(ExtendTools::RandowSymbol()),
+             0.0f});
         ReleaseCurrentItem();
-        PlayCatSound(std::string(CatSounds::kCarried) + std::to_string(ExtendTools::RandomInt(4, 6)), 1.0f, 1, 0.0f);
+        PlayCatSound(std::string(CatSounds::kCarried) + std::to_string(ExtendTools::RandomInt(4, 6)), 1.0f, 1,
+                     0.0f);
     }
 }
 
@@ -977,7 +1009,8 @@ void CatController::OnAnimationEnd(CatAnimation type) {
         default:
             break;
     }
-    SwitchCatInteractState(catState == CatState::Idle || catState == CatState::Move || catState == CatState::Drag);
+    SwitchCatInteractState(catState == CatState::Idle || catState == CatState::Move ||
+                           catState == CatState::Drag);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -987,7 +1020,9 @@ void CatController::OnEnable() {
     if (initialized_) AutoPlayToy();
 }
 
-void CatController::OnDisable() { ExtendTools::UnsetTimeOutAll(this); }
+void CatController::OnDisable() {
+    ExtendTools::UnsetTimeOutAll(this);
+}
 
 void CatController::OnDestroy() {
     ExtendTools::UnsetTimeOutAll(this);

@@ -1,10 +1,9 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/assets/FieldContext.h"
 #include "game/cats/CatAnimation.h"

@@ -30,9 +30,10 @@ void CatEagerCanvas::Initialize(std::function<void()> eagerCallBack) {
     if (!eagerBtn || !eagerImage) BuildDefaultBubble();
     if (eagerSprites.empty()) eagerSprites = CatEagerIcons::NeedIcons();
     if (playEagerSprites.empty()) playEagerSprites = CatEagerIcons::ToyIcons();
-    if (eagerBtn) eagerBtn->onClick.AddListener([this] {
-        if (eagerCallBack_) eagerCallBack_();
-    });
+    if (eagerBtn)
+        eagerBtn->onClick.AddListener([this] {
+            if (eagerCallBack_) eagerCallBack_();
+        });
     gameObject()->SetActive(false);
 }
 
@@ -75,7 +76,8 @@ void CatEagerCanvas::SwitchEagerState(CatEagerState state, ToyType toyType) {
     }
     std::shared_ptr<engine::Sprite> sprite;
     if (s >= 1 && s <= kNeedLevelCount) {
-        if (static_cast<size_t>(s - 1) < eagerSprites.size()) sprite = eagerSprites[static_cast<size_t>(s - 1)];
+        if (static_cast<size_t>(s - 1) < eagerSprites.size())
+            sprite = eagerSprites[static_cast<size_t>(s - 1)];
     } else if (state == CatEagerState::PlayToy) {
         size_t t = static_cast<size_t>(toyType);
         if (t < playEagerSprites.size()) sprite = playEagerSprites[t];
@@ -87,19 +89,26 @@ void CatEagerCanvas::SwitchEagerState(CatEagerState state, ToyType toyType) {
     SwitchEagerState(true);
 }
 
-void CatEagerCanvas::SwitchEagerState(bool show) { gameObject()->SetActive(show); }
+void CatEagerCanvas::SwitchEagerState(bool show) {
+    gameObject()->SetActive(show);
+}
 
-bool CatEagerCanvas::GetEagerLabelState() const { return gameObject()->activeInHierarchy(); }
+bool CatEagerCanvas::GetEagerLabelState() const {
+    return gameObject()->activeInHierarchy();
+}
 
 void CatEagerCanvas::RefreshIconPos() {
     const engine::Transform* root = catBody;
     if (!root) root = transform().parent();
     glm::vec3 p = root ? root->position() : transform().position();
     transform().SetPosition({p.x + offset.x, offset.y, p.z + offset.z});
-    if (engine::Camera* camera = engine::Camera::main()) transform().SetRotation(camera->transform().rotation());
+    if (engine::Camera* camera = engine::Camera::main())
+        transform().SetRotation(camera->transform().rotation());
 }
 
-void CatEagerCanvas::LateUpdate() { RefreshIconPos(); }
+void CatEagerCanvas::LateUpdate() {
+    RefreshIconPos();
+}
 
 void CatEagerCanvas::ReadFields(const nlohmann::json& fields, engine::FieldContext& ctx) {
     ctx.ReadRef(fields, "catBody", catBody);

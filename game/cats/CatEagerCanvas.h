@@ -1,9 +1,8 @@
 #pragma once
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/assets/FieldContext.h"
 #include "engine/core/Component.h"

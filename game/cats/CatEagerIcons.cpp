@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -82,16 +81,21 @@ private:
         auto old = texture_->GetPixel(x, y);
         glm::vec4 dst(old.r / 255.0f, old.g / 255.0f, old.b / 255.0f, old.a / 255.0f);
         float outA = alpha + dst.w * (1.0f - alpha);
-        glm::vec3 rgb = outA > 0.0f ? (glm::vec3(color) * alpha + glm::vec3(dst) * dst.w * (1.0f - alpha)) / outA
-                                    : glm::vec3(0.0f);
-        auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        glm::vec3 rgb = outA > 0.0f
+                            ? (glm::vec3(color) * alpha + glm::vec3(dst) * dst.w * (1.0f - alpha)) / outA
+                            : glm::vec3(0.0f);
+        auto byte = [](float v) {
+            return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        };
         texture_->SetPixel(x, y, {byte(rgb.x), byte(rgb.y), byte(rgb.z), byte(outA)});
     }
 
     std::shared_ptr<engine::Texture> texture_;
 };
 
-glm::vec4 Rgb(int r, int g, int b, float a = 1.0f) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+glm::vec4 Rgb(int r, int g, int b, float a = 1.0f) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a};
+}
 
 std::shared_ptr<engine::Sprite> Drink() {
     Painter p("Eager_Drink");
@@ -139,7 +143,8 @@ std::shared_ptr<engine::Sprite> Bathe() {
     Painter p("Eager_Bathe");
     glm::vec4 ring = Rgb(90, 170, 230);
     glm::vec4 fill = Rgb(190, 230, 255, 0.7f);
-    for (auto [c, r] : {std::pair{glm::vec2(24, 38), 13.0f}, {glm::vec2(43, 27), 9.0f}, {glm::vec2(42, 47), 6.0f}}) {
+    for (auto [c, r] :
+         {std::pair{glm::vec2(24, 38), 13.0f}, {glm::vec2(43, 27), 9.0f}, {glm::vec2(42, 47), 6.0f}}) {
         p.Circle(c, r, fill);
         p.Ring(c, r, 2.5f, ring);
         p.Circle(c + glm::vec2(-r * 0.35f, -r * 0.35f), r * 0.2f, Rgb(255, 255, 255));
@@ -159,7 +164,8 @@ std::shared_ptr<engine::Sprite> Claw() {
     Painter p("Eager_Toy_Claw");
     p.Box({12, 48}, {52, 56}, Rgb(140, 95, 60), 2);
     p.Box({25, 10}, {39, 50}, Rgb(215, 180, 120), 2);
-    for (int y = 16; y < 48; y += 7) p.Line({25, static_cast<float>(y)}, {39, y + 4.0f}, 1.5f, Rgb(160, 120, 70));
+    for (int y = 16; y < 48; y += 7)
+        p.Line({25, static_cast<float>(y)}, {39, y + 4.0f}, 1.5f, Rgb(160, 120, 70));
     return p.Finish();
 }
 
@@ -211,11 +217,13 @@ std::shared_ptr<engine::Sprite> CatEagerIcons::Bubble() {
 }
 
 const std::vector<std::shared_ptr<engine::Sprite>>& CatEagerIcons::NeedIcons() {
-    static const std::vector<std::shared_ptr<engine::Sprite>> icons{Drink(), Eat(), Toilet(), Sleep(), Bathe()};
+    static const std::vector<std::shared_ptr<engine::Sprite>> icons{Drink(), Eat(), Toilet(), Sleep(),
+                                                                    Bathe()};
     return icons;
 }
 
 const std::vector<std::shared_ptr<engine::Sprite>>& CatEagerIcons::ToyIcons() {
-    static const std::vector<std::shared_ptr<engine::Sprite>> icons{Ball(), Claw(), Disk(), Vacuum(), Box(), Tablet()};
+    static const std::vector<std::shared_ptr<engine::Sprite>> icons{Ball(),   Claw(), Disk(),
+                                                                    Vacuum(), Box(),  Tablet()};
     return icons;
 }

@@ -28,4 +28,6 @@ public:
 private:
     void StopFollow();
     static void Switch(engine::ParticleSystem* effect, bool play);
+    bool dizzyPinned_ = false;
+    glm::vec3 dizzyRest_{0.0f};
 };

@@ -16,7 +16,9 @@ namespace {
 int64_t SecondsSince(const std::string& text, const std::string& what) {
     auto start = engine::DateTime::Parse(text);
     if (!start) {
-        if (!text.empty()) engine::Log::Warning("cat record: " + what + " \"" + text + "\" is not a time; counting from now");
+        if (!text.empty())
+            engine::Log::Warning("cat record: " + what + " \"" + text +
+                                 "\" is not a time; counting from now");
         return 0;
     }
     return engine::WallClock::Now().SecondsSince(*start);
@@ -24,7 +26,8 @@ int64_t SecondsSince(const std::string& text, const std::string& what) {
 
 }  // namespace
 
-void CatHacthSleepController::Initialize(const CatNumRuleExcelData* rule, std::function<void()> completeCallBack) {
+void CatHacthSleepController::Initialize(const CatNumRuleExcelData* rule,
+                                         std::function<void()> completeCallBack) {
     catNumRule = rule;
     completeCallBack_ = std::move(completeCallBack);
 }
@@ -35,7 +38,8 @@ void CatHacthSleepController::SwitchHatchOrSleepState(CatSave& record, const Cat
     if (nestObj) nestObj->SetActive(record.Hatching && !record.Sleeping);
     if (record.Hatching) {
         if (record.HatchTime == 0) {
-            const auto* row = catNumRule ? catNumRule->GetExcelItem(PlayerDataManager::playerData().catNum) : nullptr;
+            const auto* row =
+                catNumRule ? catNumRule->GetExcelItem(PlayerDataManager::playerData().catNum) : nullptr;
             if (row) record.HatchTime = static_cast<int32_t>(std::trunc(row->HatchTime * 3600.0f));
         }
         if (record.startHatchDt.empty()) record.startHatchDt = engine::WallClock::Now().ToString();
@@ -47,7 +51,10 @@ void CatHacthSleepController::SwitchHatchOrSleepState(CatSave& record, const Cat
     }
     lastTime = RemainingSeconds();
     if (lastTime <= 0) {
-        if (record.Hatching) HatchCompleted(); else SleepCompleted();
+        if (record.Hatching)
+            HatchCompleted();
+        else
+            SleepCompleted();
         return;
     }
     countDown_ = StartRoutine(CountDown());
@@ -55,8 +62,10 @@ void CatHacthSleepController::SwitchHatchOrSleepState(CatSave& record, const Cat
 
 int CatHacthSleepController::RemainingSeconds() const {
     if (!cat) return 0;
-    if (cat->Hatching) return static_cast<int>(cat->HatchTime - SecondsSince(cat->startHatchDt, "startHatchDt"));
-    if (cat->Sleeping) return static_cast<int>(cat->sleepTime - SecondsSince(cat->startSleepDt, "startSleepDt"));
+    if (cat->Hatching)
+        return static_cast<int>(cat->HatchTime - SecondsSince(cat->startHatchDt, "startHatchDt"));
+    if (cat->Sleeping)
+        return static_cast<int>(cat->sleepTime - SecondsSince(cat->startSleepDt, "startSleepDt"));
     return 0;
 }
 

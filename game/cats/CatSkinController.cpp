@@ -43,8 +43,8 @@ void CatSkinController::SetCatSkinAndScale(int id, float scale, bool standard) {
     transform().localScale = glm::vec3(scale);
 }
 
-void CatSkinController::SwitchDress(const std::vector<engine::GameObject*>& list, const std::string& dressName,
-                                    bool dress) {
+void CatSkinController::SwitchDress(const std::vector<engine::GameObject*>& list,
+                                    const std::string& dressName, bool dress) {
     for (auto* item : list)
         if (item) item->SetActive(false);
     if (!dress || dressName.empty()) return;
@@ -55,7 +55,9 @@ void CatSkinController::SwitchDress(const std::vector<engine::GameObject*>& list
     if (worn) worn->SetActive(true);
 }
 
-void CatSkinController::SwitchHat(const std::string& dressName, bool dress) { SwitchDress(hats, dressName, dress); }
+void CatSkinController::SwitchHat(const std::string& dressName, bool dress) {
+    SwitchDress(hats, dressName, dress);
+}
 void CatSkinController::SwitchGlasses(const std::string& dressName, bool dress) {
     SwitchDress(glassess, dressName, dress);
 }
@@ -70,8 +72,12 @@ void CatSkinController::ShowById(const std::vector<engine::GameObject*>& list, i
     list[static_cast<size_t>(Id)]->SetActive(true);
 }
 
-void CatSkinController::ShowHatById(int Id) { ShowById(hats, Id); }
-void CatSkinController::ShowGlassesById(int Id) { ShowById(glassess, Id); }
+void CatSkinController::ShowHatById(int Id) {
+    ShowById(hats, Id);
+}
+void CatSkinController::ShowGlassesById(int Id) {
+    ShowById(glassess, Id);
+}
 
 void CatSkinController::ReadFields(const nlohmann::json& fields, engine::FieldContext& ctx) {
     ctx.ReadRef(fields, "eyelashes", eyelashes);

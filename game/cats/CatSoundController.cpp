@@ -17,7 +17,8 @@ void CatSoundController::Initialize() {
 }
 
 std::shared_ptr<engine::AudioClip> CatSoundController::LoadClip(const std::string& clipName) {
-    if (auto found = soundDic.find(clipName); found != soundDic.end()) return soundArray[static_cast<size_t>(found->second)];
+    if (auto found = soundDic.find(clipName); found != soundDic.end())
+        return soundArray[static_cast<size_t>(found->second)];
     if (absent_.count(clipName)) return nullptr;
     auto clip = engine::AudioClip::Load("Sounds/" + clipName);
     if (!clip) {
@@ -34,7 +35,9 @@ void CatSoundController::PlaySound(SoundName audioClipName, float volume, int pl
     PlaySound(ToString(audioClipName), volume, playTimes, 0.0f);
 }
 
-void CatSoundController::CloseLoopSound(SoundName audioClipName) { CloseLoopSound(ToString(audioClipName)); }
+void CatSoundController::CloseLoopSound(SoundName audioClipName) {
+    CloseLoopSound(ToString(audioClipName));
+}
 #endif
 
 void CatSoundController::PlaySound(const std::string& clipName, float volume, int playTimes, float time) {

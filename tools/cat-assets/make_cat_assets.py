@@ -30,7 +30,7 @@ REST = {
     (M, "rotation"): [0, 0, 0],
     (M, "scale"): [1, 1, 1],
     (HEAD, "rotation"): [0, 0, 0],
-    (TAIL, "rotation"): [-35, 0, 0],
+    (TAIL, "rotation"): [-58, 0, 0],
     (TONGUE, "position"): [0, -0.026, 0.045],
     (EYE_L, "scale"): [1, 1, 1],
     (EYE_R, "scale"): [1, 1, 1],
@@ -455,7 +455,7 @@ def hats(head_r):
 
 
 def glasses(head_r):
-    z = head_r * 0.93
+    z = head_r * 1.0 + 0.006
     def pair(name, shape, color, size):
         kids = []
         for side in (-1, 1):
@@ -522,14 +522,16 @@ def cat_prefab(name, size, head_scale, leg_len, bubble_height):
         part("eye_right", mesh("sphere", radius=0.0125 * head_scale), (head_r * 0.38, head_r * 0.18, head_r * 0.84), scale=(1, 1, 0.6), material="CatMat/Cat1_EyeRight",
              children=[part("pupil", mesh("sphere", radius=0.0065 * head_scale), (0, 0, 0.009), scale=(0.7, 1.2, 0.6), color="#111111"),
                        part("shine", mesh("sphere", radius=0.0025 * head_scale), (0.003, 0.004, 0.0125), color="#FFFFFF")]),
-        part("eyelashes", mesh("box", size=[0.018, 0.003, 0.003]), (-head_r * 0.38, head_r * 0.42, head_r * 0.82), rot=(0, 0, -12), material="CatMat/Cat1_Eyelashes",
-             children=[part("eyelashes_right", mesh("box", size=[0.018, 0.003, 0.003]), (head_r * 0.76, 0, 0), rot=(0, 0, 24), material="CatMat/Cat1_Eyelashes")]),
+        part("eyelashes", mesh("box", size=[0.018, 0.003, 0.003]), (-head_r * 0.38, head_r * 0.42, head_r * 0.82), rot=(0, 0, 10), material="CatMat/Cat1_Eyelashes",
+             children=[part("eyelashes_right", mesh("box", size=[0.018, 0.003, 0.003]), (head_r * 0.74, -head_r * 0.13, 0), rot=(0, 0, -20), material="CatMat/Cat1_Eyelashes")]),
         part("nose", mesh("sphere", radius=0.0075 * head_scale), (0, -head_r * 0.12, head_r * 1.02), scale=(1.3, 0.8, 0.8), color="#F07A92"),
         part("tongue", mesh("box", size=[0.014, 0.004, 0.02]), REST[(TONGUE, "position")], material="CatMat/Cat_Tongue"),
     ] + whiskers + hats(head_r) + glasses(head_r))
     tail = empty("tailPivot", (0, 0.02, -0.11), rot=REST[(TAIL, "rotation")], children=[
-        part("tail", mesh("capsule", radius=0.014, height=0.17), (0, 0.08, 0), material=BODY,
-             children=[part("tip", mesh("sphere", radius=0.016), (0, 0.08, 0), material=BODY)])])
+        part("tail", mesh("capsule", radius=0.014, height=0.1), (0, 0.045, 0), material=BODY,
+             children=[empty("bend", (0, 0.045, 0), rot=(40, 0, 0), children=[
+                 part("tail_end", mesh("capsule", radius=0.013, height=0.08), (0, 0.035, 0), material=BODY,
+                      children=[part("tip", mesh("sphere", radius=0.015), (0, 0.035, 0), material=BODY)])])])])
     torso = empty("torso", (0, torso_y, 0), children=[
         part("body", mesh("capsule", radius=body_r, height=body_len), rot=(90, 0, 0), material=BODY),
         part("belly", mesh("sphere", radius=body_r * 0.8), (0, -body_r * 0.3, 0.02), scale=(1, 0.8, 1.6), color="#FFF4EA"),
@@ -577,7 +579,8 @@ def cat_prefab(name, size, head_scale, leg_len, bubble_height):
             "tongue": ref("size/model/torso/head/tongue"),
             "collar": ref("size/model/torso/collar"),
             "bodyParts": [ref("size/model/torso/head"), ref("size/model/torso/head/ear_left"), ref("size/model/torso/head/ear_right"),
-                          ref("size/model/torso/tailPivot/tail"), ref("size/model/torso/tailPivot/tail/tip")] +
+                          ref("size/model/torso/tailPivot/tail"), ref("size/model/torso/tailPivot/tail/bend/tail_end"),
+                          ref("size/model/torso/tailPivot/tail/bend/tail_end/tip")] +
                          [ref("size/model/torso/leg_" + k) for k in ("fl", "fr", "bl", "br")],
             "eyelashesParts": [ref("size/model/torso/head/eyelashes/eyelashes_right")],
             "vibrissParts": [ref("size/model/torso/head/" + w["name"]) for w in whiskers[1:]],
@@ -607,7 +610,7 @@ def cat_prefab(name, size, head_scale, leg_len, bubble_height):
         empty("size", scale=(size, size, size), children=[empty("model", children=[torso])]),
         nest,
         empty("EagerCanvas", (0, bubble_height, 0), components=[{"type": "CatEagerCanvas", "offset": [0, bubble_height, 0]}]),
-        effect("DizzyEffect", (0, 0.24 * size, 0), duration=1.0, loop=True, startLifetime=[0.6, 0.9], startSpeed=[0.05, 0.15],
+        effect("DizzyEffect", (0, 0.24 * size, 0), duration=4.0, loop=False, startLifetime=[0.6, 0.9], startSpeed=[0.05, 0.15],
                startSize=[0.05, 0.08], startColor=[1.0, 0.9, 0.2, 1], rateOverTime=14, shape="sphere", shapeRadius=0.12,
                colorOverLifetime=True, colorOverLifetimeEnd=[1, 1, 1, 0]),
         effect("DirtyEffect", (0, 0.12 * size, 0), duration=1.0, loop=True, startLifetime=[0.8, 1.2], startSpeed=[0.02, 0.06],

@@ -106,11 +106,11 @@ TEST_F(CatNeeds, WillingnessToUseAnItem) {
         bool willing;
     };
     const Case cases[] = {
-        {water, 500, 0, CatEagerState::NoEager, true},  {water, 501, 0, CatEagerState::NoEager, false},
-        {water, 0, 0, CatEagerState::Toilet, false},    {food, 0, 500, CatEagerState::NoEager, true},
-        {food, 0, 501, CatEagerState::NoEager, false},  {food, 0, 0, CatEagerState::Sleep, false},
-        {litter, 900, 900, CatEagerState::Eat, true},   {litter, 0, 0, CatEagerState::Drink, false},
-        {bed, 900, 900, CatEagerState::Drink, true},    {bed, 0, 0, CatEagerState::Eat, false},
+        {water, 500, 0, CatEagerState::NoEager, true}, {water, 501, 0, CatEagerState::NoEager, false},
+        {water, 0, 0, CatEagerState::Toilet, false},   {food, 0, 500, CatEagerState::NoEager, true},
+        {food, 0, 501, CatEagerState::NoEager, false}, {food, 0, 0, CatEagerState::Sleep, false},
+        {litter, 900, 900, CatEagerState::Eat, true},  {litter, 0, 0, CatEagerState::Drink, false},
+        {bed, 900, 900, CatEagerState::Drink, true},   {bed, 0, 0, CatEagerState::Eat, false},
     };
     for (const Case& c : cases) {
         (*cat->cat->EagerValues)[0] = c.drink;
@@ -118,7 +118,8 @@ TEST_F(CatNeeds, WillingnessToUseAnItem) {
         cat->eagerState = c.wants;
         cat->currentItem = c.item;
         EXPECT_EQ(cat->CheckCatWilling(), c.willing)
-            << "item " << c.item->itemId << " drink " << c.drink << " eat " << c.eat << " wants " << static_cast<int>(c.wants);
+            << "item " << c.item->itemId << " drink " << c.drink << " eat " << c.eat << " wants "
+            << static_cast<int>(c.wants);
     }
     // An item another cat uses is refused whatever the levels.
     CatController* other = AddCat(3, {0, 0, 0, 0, 0}, {3, 0, 0});
@@ -155,7 +156,8 @@ TEST_F(CatNeeds, TheFirstSatisfiedNeedGivesTheFoodBowlAndChecksEatAtOnce) {
     PlayerData& player = PlayerDataManager::playerData();
     EXPECT_FALSE(player.firshDrink);
     EXPECT_TRUE(player.itemData.count(215)) << "item 215 is given";
-    EXPECT_EQ(cat->eagerState, CatEagerState::Eat) << "the eat need (level 0, at its threshold) shows at once";
+    EXPECT_EQ(cat->eagerState, CatEagerState::Eat)
+        << "the eat need (level 0, at its threshold) shows at once";
     EXPECT_GT(player.coin, 0);
     cat->currentItem = nullptr;
 }

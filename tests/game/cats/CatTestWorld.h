@@ -45,7 +45,8 @@ protected:
         dir_ = pattern;
         engine::PreferenceStore::SetDefaultPath((dir_ / "prefs.sqlite3").string());
         oldRoots_ = engine::Resources::Roots();
-        engine::Resources::SetRoots({(dir_ / "data").string(), PURRHAVEN_ASSETS_DIR, PURRHAVEN_GENERATED_ASSETS_DIR});
+        engine::Resources::SetRoots(
+            {(dir_ / "data").string(), PURRHAVEN_ASSETS_DIR, PURRHAVEN_GENERATED_ASSETS_DIR});
         engine::WallClock::SetInjected(*engine::DateTime::Parse(kStart));
         engine::FrameLoop::SetWallClockFollowsGameTime(true);
         engine::Random::Seed(20240501);
