@@ -15,15 +15,16 @@
 #include "engine/render/Sprite.h"
 #include "game/foundation/AssetManager.h"
 #include "game/foundation/DataAssetManager.h"
+#include "game/foundation/EffectManager.h"
 #include "game/foundation/ExtendTools.h"
 #include "game/foundation/GameDataManager.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/foundation/SceneItemType.h"
+#include "game/foundation/SoundManager.h"
 #include "game/home/CameraController.h"
 #include "game/home/CoinManager.h"
 #include "game/home/DecorateItemBase.h"
 #include "game/home/GiftBox.h"
-#include "game/home/HomeSounds.h"
 #include "game/home/InteractableItem.h"
 #include "game/home/InteractableNormalItem.h"
 #include "game/home/InteractableSceneItem.h"
@@ -46,6 +47,15 @@ constexpr int kCareActivities = 4;
 constexpr int kMaxNavPointDraws = 1000;
 constexpr float kNavPointClearance = 1.0f;
 const glm::vec3 kNewNestCameraOffset{-1.2f, 0.0f, 0.0f};
+constexpr float kBgmVolume = 0.7f;
+const glm::vec3 kSeaPosition{-24.0f, 0.0f, 11.75f};
+
+// The house's music and the sea heard from the beach.
+void PlayHouseSounds() {
+    SoundManager* sound = SoundManager::getInstance();
+    sound->SetBGM(SoundName::Main_BGM, kBgmVolume);
+    sound->Play3DSound(SoundName::海浪声, kSeaPosition);
+}
 
 PlayerData& Save() {
     return PlayerDataManager::playerData();
@@ -87,8 +97,7 @@ void GameManager::Start() {
     InitializePlayerData();
     InitializeUIData();
     InitializeSceneData();
-    HomeSounds::PlayMusic(HomeSounds::kMainBgm, HomeSounds::kBgmVolume);
-    HomeSounds::PlaySeaWaves(HomeSounds::kSeaPosition);
+    PlayHouseSounds();
     SetCameraToUnPackItem();
     SetAllItemSkin();
 }
@@ -351,6 +360,10 @@ void GameManager::OnGiftBoxOpened(int32_t itemId, GameObject* model) {
                                   [box](const engine::Handle<GiftBox>& h) { return !h || h.Get() == box; }),
                    giftBoxs.end());
     CheckUnpackItem();
+    if (box && item && item->itenInfo)
+        if (auto* effects = EffectManager::getInstance())
+            effects->PlayGiftBoxOpenEffect(box->transform().position(),
+                                           static_cast<GiftBoxType>(item->itenInfo->GiftBoxType));
     if (model) AddItemToDecorate(itemId, model);
 }
 
@@ -630,7 +643,7 @@ void GameManager::SwitchDecorateState(bool open) {
 void GameManager::OpenTinyGame(int index) {
     if (index == -1) return;
     tinyGameIndex = index;
-    HomeSounds::StopAll();
+    SoundManager::getInstance()->CloseAllSound();
     PlayerData& pd = Save();
     if (pd.waterPark.firstEnterWP) pd.waterPark.firstEnterWP = false;
     PlayerDataManager::Save();
@@ -654,8 +667,9 @@ void GameManager::ExitTinyGame() {
     PlayerData& pd = Save();
     pd.showBuyCat = true;
     PlayerDataManager::Save();
-    HomeSounds::StopAll();
-    HomeSounds::PlayMusic(HomeSounds::kMainBgm, HomeSounds::kBgmVolume);
+    // Closing every sound also ended the sea when the game opened: it comes back with the music.
+    SoundManager::getInstance()->CloseAllSound();
+    PlayHouseSounds();
 }
 
 int32_t GameManager::TinyGameGetGold(int oldStar, int newStar) {

@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderComponents.h"
 #include "game/cats/BornPoint.h"
 #include "game/cats/CatController.h"
@@ -26,10 +27,13 @@
 #include "game/foundation/CatDressExcelData.h"
 #include "game/foundation/DataAssetManager.h"
 #include "game/foundation/DecorateItemInfoExcelData.h"
+#include "game/foundation/EffectManager.h"
+#include "game/foundation/FoundationComponents.h"
 #include "game/foundation/PlayerDataManager.h"
+#include "game/foundation/SoundManager.h"
 #include "game/home/CameraController.h"
+#include "game/home/DecorateItemBase.h"
 #include "game/home/GiftBox.h"
-#include "game/home/HomeSounds.h"
 #include "game/home/RegisterHomeComponents.h"
 #include "game/home/SceneItem.h"
 
@@ -56,6 +60,7 @@ protected:
         RegisterRenderComponents();
         RegisterHomeComponents();
         RegisterCatComponents();
+        RegisterFoundationComponents();
         InstallSceneDocumentLoader();
         oldLevel_ = Log::GetLevel();
         Log::SetLevel(LogLevel::Debug);
@@ -200,6 +205,44 @@ TEST_F(GameManagerTest, ASecondCatNestsAtPlaceOneAndBringsTheDecorationSignInABo
     EXPECT_TRUE(Logged("Id:241 has already get!"));
     gm->GenerateNewItem(999);
     EXPECT_FALSE(pd.itemData.count(999)) << "an id without a table row is not given";
+}
+
+// Stands in for the bath's decoration look (the decoration mode's own kinds come later).
+class TestDecoration : public DecorateItemBase {
+public:
+    int shown = -1;
+    void DecorateItem(int index) override { shown = index; }
+};
+
+TEST_F(GameManagerTest, OpeningACoinBoxPlaysItsEffectAndTheItemJoinsTheDecorations) {
+    ASSERT_NE(StartHouse(), nullptr);
+    Save().itemData[210] = ItemSave{210, 0, false};  // the bath tub: gift box type 1, decoration 402
+    Save().decorateData[402].decorateIndex = 2;
+    PlayerDataManager::Save();
+    GameManager* gm = Restart();
+    ASSERT_NE(gm, nullptr);
+    SceneItem* bath = gm->items.Find(210);
+    ASSERT_NE(bath, nullptr);
+    auto* look = bath->gameObject()->AddComponent<TestDecoration>();
+    look->decorateId = 402;
+    EXPECT_TRUE(gm->decorateItems.empty()) << "boxed items are no decoration yet";
+    glm::vec3 boxAt = bath->giftBox->transform().position();
+
+    bath->giftBox->OpenGiftBox();
+    auto* effects = EffectManager::getInstance();
+    ASSERT_NE(effects, nullptr);
+    ASSERT_GE(effects->giftBoxOpenEffects.size(), 2u);
+    ParticleSystem* coinEffect = effects->giftBoxOpenEffects[1].Get();
+    ASSERT_NE(coinEffect, nullptr);
+    EXPECT_TRUE(coinEffect->isPlaying());
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(coinEffect->transform().position(), boxAt, 1e-4f)));
+    EXPECT_FALSE(effects->giftBoxOpenEffects[0]->isPlaying());
+    ASSERT_EQ(gm->decorateItems.size(), 1u);
+    EXPECT_EQ(gm->decorateItems[0], look);
+    gm->SetAllItemSkin();
+    EXPECT_EQ(look->shown, 2) << "the saved look";
+    gm->SwtichItemSkin(402, 1);
+    EXPECT_EQ(look->shown, 1);
 }
 
 TEST_F(GameManagerTest, OneMoreDailyRewardOnEachNewDayOfPlay) {
@@ -365,21 +408,20 @@ TEST_F(GameManagerTest, ATinyGameOpensOverTheHouseAndLeavesItAsItWas) {
     ASSERT_NE(gm, nullptr);
     Camera* camera = gm->MainCamera();
     ASSERT_NE(camera, nullptr);
-    ASSERT_NE(HomeSounds::Music(), nullptr);
-    EXPECT_TRUE(HomeSounds::Music()->isPlaying());
-    EXPECT_EQ(HomeSounds::Music()->volume, 0.7f);
-    ASSERT_NE(HomeSounds::Sea(), nullptr);
-    EXPECT_TRUE(HomeSounds::Sea()->isPlaying());
-    EXPECT_EQ(HomeSounds::Sea()->transform().position(), glm::vec3(-24, 0, 11.75f));
+    SoundManager* sound = SoundManager::getInstance();
+    ASSERT_NE(sound->bgmPlayer, nullptr);
+    EXPECT_TRUE(sound->bgmPlayer->isPlaying());
+    EXPECT_EQ(sound->bgmPlayer->volume, 0.7f);
+    ASSERT_TRUE(sound->HasPlayLoopSound(SoundName::海浪声));
     gm->OpenTinyGame(-1);
     EXPECT_EQ(gm->tinyGameIndex, -1);
-    EXPECT_TRUE(HomeSounds::Music()->isPlaying());
+    EXPECT_TRUE(sound->HasPlayLoopSound(SoundName::海浪声));
     EXPECT_TRUE(Save().waterPark.firstEnterWP);
 
     int index = SceneManager::BuildIndexOf("UpJump");
     gm->OpenTinyGame(index);
     EXPECT_FALSE(Save().waterPark.firstEnterWP);
-    EXPECT_FALSE(HomeSounds::Music()->isPlaying());
+    EXPECT_FALSE(sound->HasPlayLoopSound(SoundName::海浪声)) << "every sound of the house stops";
     EXPECT_TRUE(camera->gameObject()->activeSelf()) << "the house stays on until the game has loaded";
     for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
     ASSERT_NE(SceneManager::GetSceneByName("UpJump"), nullptr);
@@ -392,7 +434,8 @@ TEST_F(GameManagerTest, ATinyGameOpensOverTheHouseAndLeavesItAsItWas) {
     EXPECT_TRUE(camera->gameObject()->activeSelf());
     EXPECT_TRUE(gm->UIMgr->activeSelf());
     EXPECT_TRUE(Save().showBuyCat);
-    EXPECT_TRUE(HomeSounds::Music()->isPlaying());
+    EXPECT_TRUE(sound->bgmPlayer->isPlaying());
+    EXPECT_TRUE(sound->HasPlayLoopSound(SoundName::海浪声)) << "the sea comes back";
     PlayerDataManager::Reset();
     EXPECT_TRUE(Save().showBuyCat) << "saved";
     EXPECT_FALSE(Save().waterPark.firstEnterWP);
