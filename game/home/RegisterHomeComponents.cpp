@@ -22,7 +22,9 @@
 #include "engine/render/Texture.h"
 #include "game/cats/BornPoint.h"
 #include "game/cats/GameManager.h"
+#include "engine/render/RenderComponents.h"
 #include "game/foundation/AssetManager.h"
+#include "game/foundation/FoundationComponents.h"
 #include "game/foundation/GameDataManager.h"
 
 namespace {
@@ -48,6 +50,9 @@ void InstallModelLoaders() {
 }  // namespace
 
 void RegisterHomeComponents() {
+    // What the house's documents name besides the house's own: meshes, cameras, lights, effects.
+    engine::RegisterRenderComponents();
+    RegisterFoundationComponents();
     RegisterEngineComponentFields();
     engine::LayerMask::SetLayerName(kCatLayer, "Cat");
     engine::LayerMask::SetLayerName(kDecorateLayer, "Decorate");
