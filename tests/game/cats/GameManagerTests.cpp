@@ -245,6 +245,26 @@ TEST_F(GameManagerTest, OpeningACoinBoxPlaysItsEffectAndTheItemJoinsTheDecoratio
     EXPECT_EQ(look->shown, 1);
 }
 
+TEST_F(GameManagerTest, SavedIdsWithoutTableRowsAreNamedAndKeptButNotBuilt) {
+    ASSERT_NE(StartHouse(), nullptr);
+    Save().itemData[999] = ItemSave{999, 0, true};
+    Save().itemData[214] = ItemSave{214, 0, true};
+    CatSave stray;
+    stray.Id = 77;
+    stray.unlock = true;
+    Save().catData[77] = stray;
+    PlayerDataManager::Save();
+    GameManager* gm = Restart();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_TRUE(Logged("item 999 has no row in InteractableItemExcelData"));
+    EXPECT_TRUE(Logged("cat 77 has no row in CatBaseInfoExcelData"));
+    EXPECT_NE(gm->items.Find(214), nullptr) << "the rest of the house is built";
+    EXPECT_EQ(gm->items.Find(999), nullptr);
+    EXPECT_EQ(gm->GetCatById(77), nullptr);
+    EXPECT_TRUE(Save().itemData.count(999)) << "nothing of the record is dropped";
+    EXPECT_TRUE(Save().catData.count(77));
+}
+
 TEST_F(GameManagerTest, OneMoreDailyRewardOnEachNewDayOfPlay) {
     PlayerData& pd = Save();
     pd.dailyData.assign(7, DailyRewardSave{});
