@@ -21,11 +21,11 @@
 #include "game/cats/CatHacthSleepController.h"
 #include "game/cats/CatSkinController.h"
 #include "game/cats/CatSoundController.h"
-#include "game/cats/CatSounds.h"
 #include "game/cats/GameManager.h"
 #include "game/foundation/ExtendTools.h"
 #include "game/foundation/GameDataManager.h"
 #include "game/foundation/PlayerDataManager.h"
+#include "game/foundation/SoundName.h"
 #include "game/foundation/WeightRandom.h"
 #include "game/home/CameraController.h"
 #include "game/home/CoinManager.h"
@@ -175,7 +175,6 @@ void CatController::PlayCatSound(const std::string& clipId, float volume, int pl
     if (catSoundController) catSoundController->PlaySound(clipId, volume, playTimes, time);
 }
 
-#if __has_include("game/foundation/SoundName.h")
 void CatController::PlayCatSound(SoundName audioClipName, float volume, int playTimes) {
     if (catSoundController) catSoundController->PlaySound(audioClipName, volume, playTimes);
 }
@@ -183,7 +182,6 @@ void CatController::PlayCatSound(SoundName audioClipName, float volume, int play
 void CatController::CloseLoopSound(SoundName clipName) {
     if (catSoundController) catSoundController->CloseLoopSound(clipName);
 }
-#endif
 
 void CatController::CloseLoopSound(const std::string& clipName) {
     if (catSoundController) catSoundController->CloseLoopSound(clipName);
@@ -348,7 +346,7 @@ void CatController::CatMoveTo(const glm::vec3& pos, bool run) {
     if (run) {
         if (mAgent) mAgent->speed = catData ? catData->catRunSpeed : 3.0f;
         PlayAnimation(CatAnimation::Run);
-        PlayCatSound(CatSounds::kRun, 0.8f, -1, 0.0f);
+        PlayCatSound(SoundName::跑步, 0.8f, -1);
     } else {
         if (mAgent) mAgent->speed = catData ? catData->catWalkSpeed : 0.6f;
         PlayAnimation(CatAnimation::Walk);
@@ -379,7 +377,7 @@ void CatController::Update() {
 
 void CatController::CatMoveCompleted() {
     catState = CatState::Idle;
-    CloseLoopSound(std::string(CatSounds::kRun));
+    CloseLoopSound(SoundName::跑步);
     if (currentItem) {
         PlayAnimationWithItem();
     } else if (_CatMoveCompleteAct) {
@@ -586,9 +584,9 @@ void CatController::PlayAnimationWithItem() {
             jump.Append(engine::Tweens::DOJump(transform(), kBathJumpIn, 0.8f, 1, L * 0.6f));
             jump.AppendCallback([self] {
                 if (CatController* c = self.Get()) {
-                    c->PlayCatSound(CatSounds::kBathJumpIn, 1.0f, 1, 0.0f);
-                    c->PlayCatSound(CatSounds::kBathBubbles, 1.0f, -1, 0.0f);
-                    c->PlayCatSound(CatSounds::kBathing, 1.0f, -1, 0.0f);
+                    c->PlayCatSound(SoundName::洗澡跳入, 1.0f, 1);
+                    c->PlayCatSound(SoundName::洗澡泡泡出来时, 1.0f, -1);
+                    c->PlayCatSound(SoundName::洗澡, 1.0f, -1);
                 }
             });
             jump.Append(engine::Tweens::DOMove(transform(), kBathSeat, L * 0.4f));
@@ -754,9 +752,9 @@ void CatController::CatJumpOutBathe() {
     float x = currentItem ? currentItem->transform().position().x : transform().position().x;
     engine::Tweens::Kill(&transform());
     engine::Tweens::DOJump(transform(), {x, 0.0f, kBathZ}, 0.8f, 1, L * 0.6f).SetTarget(&transform());
-    PlayCatSound(CatSounds::kBathJumpOut, 1.0f, 1, 0.0f);
-    CloseLoopSound(std::string(CatSounds::kBathBubbles));
-    CloseLoopSound(std::string(CatSounds::kBathing));
+    PlayCatSound(SoundName::洗澡跳出, 1.0f, 1);
+    CloseLoopSound(SoundName::洗澡泡泡出来时);
+    CloseLoopSound(SoundName::洗澡);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -811,8 +809,8 @@ void CatController::SwitchCatStay(bool stay) {
         if (currentItem) {
             if (wasBathing) {
                 ExtendTools::UnsetTimeOut(this, "CatJumpOutBathe");
-                CloseLoopSound(std::string(CatSounds::kBathBubbles));
-                CloseLoopSound(std::string(CatSounds::kBathing));
+                CloseLoopSound(SoundName::洗澡泡泡出来时);
+                CloseLoopSound(SoundName::洗澡);
             }
             OnDoSthAnimationEnd();
         } else {
@@ -903,8 +901,8 @@ void CatController::SwitchDrag(CatState state) {
             {0.0f, ExtendTools::RandomFloat(0.0f, 90.0f) * static_cast<float>(ExtendTools::RandowSymbol()),
              0.0f});
         ReleaseCurrentItem();
-        PlayCatSound(std::string(CatSounds::kCarried) + std::to_string(ExtendTools::RandomInt(4, 6)), 1.0f, 1,
-                     0.0f);
+        PlayCatSound(ToString(SoundName::点击猫拖动时随机) + std::to_string(ExtendTools::RandomInt(4, 6)),
+                     1.0f, 1, 0.0f);
     }
 }
 

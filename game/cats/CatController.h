@@ -31,7 +31,7 @@ class CatSoundController;
 class InteractableBase;
 class WardrobeClick;
 class GameDataManager;
-enum class SoundName;
+#include "game/foundation/SoundName.h"
 
 // The behaviour of one cat in the house: idling, wandering, greeting, needs that rise and fall with
 // time, the need bubble, walking to and using items, coins, licking the screen, and the player's taps

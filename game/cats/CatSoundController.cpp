@@ -4,10 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "game/foundation/PlayerDataManager.h"
-#if __has_include("game/foundation/SoundName.h")
 #include "game/foundation/SoundName.h"
-#define CATS_HAVE_SOUND_NAMES 1
-#endif
 
 void CatSoundController::Initialize() {
     if (!audioSource) audioSource = gameObject()->GetComponentInChildren<engine::AudioSource>(true);
@@ -30,7 +27,6 @@ std::shared_ptr<engine::AudioClip> CatSoundController::LoadClip(const std::strin
     return clip;
 }
 
-#ifdef CATS_HAVE_SOUND_NAMES
 void CatSoundController::PlaySound(SoundName audioClipName, float volume, int playTimes) {
     PlaySound(ToString(audioClipName), volume, playTimes, 0.0f);
 }
@@ -38,7 +34,6 @@ void CatSoundController::PlaySound(SoundName audioClipName, float volume, int pl
 void CatSoundController::CloseLoopSound(SoundName audioClipName) {
     CloseLoopSound(ToString(audioClipName));
 }
-#endif
 
 void CatSoundController::PlaySound(const std::string& clipName, float volume, int playTimes, float time) {
     if (!sound || !audioSource) return;

@@ -11,7 +11,7 @@ namespace engine {
 class AudioSource;
 class AudioClip;
 }  // namespace engine
-enum class SoundName;
+#include "game/foundation/SoundName.h"
 
 // The cat's own sounds, on one audio player that moves with the cat: one sound at a time, a new one
 // replaces the current one.

@@ -8,6 +8,7 @@
 #include "game/cats/CatAniController.h"
 #include "game/cats/CatEagerCanvas.h"
 #include "game/cats/CatHacthSleepController.h"
+#include "game/cats/CatSoundController.h"
 #include "game/foundation/CatNumRuleExcelData.h"
 #include "game/foundation/DataAssetManager.h"
 
@@ -58,7 +59,9 @@ TEST_F(CatBehaviour, WalksWhileItsBubbleShowsAndRunsToAFarItemOnceTapped) {
         EXPECT_FALSE(cat->catEager->GetEagerLabelState());
         EXPECT_EQ(cat->catState, CatState::Move);
         EXPECT_FLOAT_EQ(cat->mAgent->speed, c.expectedSpeed);
-        EXPECT_EQ(StateOf(cat), c.expectedSpeed == data.catRunSpeed ? "Run" : "Walk");
+        bool runs = c.expectedSpeed == data.catRunSpeed;
+        EXPECT_EQ(StateOf(cat), runs ? "Run" : "Walk");
+        EXPECT_EQ(cat->catSoundController->currentClipName() == "跑步", runs) << "running patters, looping";
         house_->items.Find(210)->currentCat = nullptr;
     }
 }
