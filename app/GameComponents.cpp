@@ -2,7 +2,9 @@
 
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/cats/RegisterCatComponents.h"
 #include "game/foundation/FoundationComponents.h"
+#include "game/home/RegisterHomeComponents.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/ui/GameUiComponents.h"
 
@@ -15,4 +17,6 @@ void RegisterGameComponents() {
     RegisterFoundationComponents();
     RegisterPlatformComponents();
     RegisterGameUiComponents();
+    RegisterHomeComponents();
+    RegisterCatComponents();
 }

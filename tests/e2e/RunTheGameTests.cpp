@@ -160,4 +160,16 @@ TEST_F(GameRun, TitleSwitchesAreSavedAndCounted) {
         EXPECT_NE(all.find(code), std::string::npos) << code << " in " << all;
 }
 
+TEST_F(GameRun, PlayOnTheTitleOpensTheHouse) {
+    fs::path script = dir / "play.txt";
+    { std::ofstream(script) << "wait 0.5\ntap-object Canvas/PlayButton\nwait 2\nquit\n"; }
+    Outcome r = Purrhaven({"--headless", "--script", script.string(), "--dump-save", "--prefs", prefs, "--now",
+                           "2026-12-22 10:00:00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // The house topped the record up (the starter cat, hatching) and wrote the quit time.
+    EXPECT_EQ(Field(r.out, "catNum"), 1);
+    EXPECT_NE(r.out.find("\"Hatching\":true"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"offlineDate\":\"2026-12-22 10:00:02\""), std::string::npos) << r.out;
+}
+
 }  // namespace
