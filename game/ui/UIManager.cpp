@@ -133,6 +133,12 @@ void UIManager::Initialize(const CatBaseInfoExcelData* table) {
                                                         rewardPanel})
         if (panel) OnPanelHideEvent(panel);
 
+    if (normalPanel) {
+        // Dress-up needs its panel; the gift guides wait for the house to find boxes off screen.
+        ShowButton(normalPanel->dressBtn, dressPanel != nullptr);
+        normalPanel->SwitchGiftGuide_Left(false);
+        normalPanel->SwitchGiftGuide_Right(false);
+    }
     SwitchWPPlayButton(Record().showPlayGame);
     SwitchBuyCatBtn();
 }
