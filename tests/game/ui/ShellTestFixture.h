@@ -13,6 +13,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/tween/TweenManager.h"
@@ -27,12 +28,14 @@
 #include "game/ui/MButton.h"
 #include "game/ui/ShellComponents.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/UIAddCoinPanel.h"
 #include "game/ui/UIBuyCatPanel.h"
 #include "game/ui/UIMiniGamePanel.h"
 #include "game/ui/UIRewardPanel.h"
 #include "game/ui/UISuccessPanel.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIIcons.h"
 #include "game/ui/UIMaskPanel.h"
 #include "game/ui/UINormalPanel.h"
 
@@ -103,6 +106,7 @@ protected:
                 houseCats.push_back({id, true});
             }
         };
+        ui->house.catHeadSprite = [](int32_t id) { return UIIcons::CatSprite("CatHead_" + std::to_string(id)); };
         ui->Initialize(table.get());
         Frames(1);
         return *ui;
