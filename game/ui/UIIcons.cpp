@@ -188,7 +188,8 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
     if (name == "panel" || name == "button" || name == "pill" || name == "circle" || name == "white") {
         int size = name == "panel" ? 96 : name == "white" ? 8 : 64;
         float radius = name == "panel" ? 36 : name == "button" ? 22 : name == "white" ? 0 : 31.5f;
-        float border = name == "panel" ? 40 : name == "button" ? 24 : name == "white" ? 0 : 31;
+        // A circle stretches whole (an ellipse when not square); the frames keep their corners.
+        float border = name == "panel" ? 40 : name == "button" ? 24 : name == "pill" ? 31 : 0;
         P p(size, size);
         if (name == "white")
             p.Fill(P::RoundedBox({4, 4}, {8, 8}, 0), P::Hex(0xFFFFFF));
