@@ -34,6 +34,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/foundation/DataValidator.h"
 #include "game/foundation/PlayerDataManager.h"
+#include "EngineWiring.h"
 #include "GameComponents.h"
 #include "PrefsCommand.h"
 
@@ -171,19 +172,7 @@ bool App::StartEngine(InputScriptPlayer* player) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             Canvas::SetScreenSize({static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)});
     });
-    EventSystem::Install();  // after the input hook, so the interface sees this frame's pointer
-    EventSystem::SetPointerSource([] {
-        return PointerState{Input::mousePosition(), Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
-                            Input::GetMouseButtonUp(0)};
-    });
-    Input::SetInterfaceHitTest([](glm::vec2 p) { return EventSystem::IsPointerOverUi(p); });
-    Input::SetScenePicker([](glm::vec2 reference) -> GameObject* {
-        Camera* camera = Camera::main();
-        if (!camera) return nullptr;
-        RaycastHit hit;
-        if (!Physics::Raycast(camera->ScreenPointToRay(Canvas::ReferenceToScreen(reference)), hit)) return nullptr;
-        return hit.gameObject();
-    });
+    ConnectPointerToInterfaceAndScene();
     if (player) {
         player->SetObjectLocator([](const std::string& path) { return LocateOnScreen(path); });
         player->SetScreenshotHandler([](const std::string& file) {
@@ -193,21 +182,6 @@ bool App::StartEngine(InputScriptPlayer* player) {
         InputSystem::SetScriptPlayer(player);
     }
     return true;
-}
-
-std::optional<glm::vec2> App::LocateOnScreen(const std::string& path) {
-    GameObject* g = GameObject::Find(path);
-    if (!g) return std::nullopt;
-    if (auto* rect = g->GetComponent<RectTransform>()) {
-        auto corners = rect->GetWorldCorners();
-        glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
-        return Canvas::ScreenToReference(glm::vec2(centre));
-    }
-    Camera* camera = Camera::main();
-    if (!camera) return std::nullopt;
-    glm::vec3 screen = camera->WorldToScreenPoint(g->transform().position());
-    if (screen.z <= 0) return std::nullopt;  // behind the camera
-    return Canvas::ScreenToReference(glm::vec2(screen));
 }
 
 void App::RunFrames(InputScriptPlayer* player) {

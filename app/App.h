@@ -30,8 +30,6 @@ private:
     bool StartEngine(engine::InputScriptPlayer* player);
     void RunFrames(engine::InputScriptPlayer* player);
     void StopEngine();
-    // Where the object at `path` is on the reference screen (for tap-object and drag-object).
-    static std::optional<glm::vec2> LocateOnScreen(const std::string& path);
     // The scene to start in: --scene (a name or a build index) or build index 0.
     std::optional<std::string> StartSceneName(std::string& error);
 

@@ -1,0 +1,71 @@
+#include "RegisterHomeComponents.h"
+
+#include "BaseClick.h"
+#include "CameraController.h"
+#include "CameraMode.h"
+#include "CameraScale.h"
+#include "CameraSplineManager.h"
+#include "CoinManager.h"
+#include "EngineComponentFields.h"
+#include "GiftBox.h"
+#include "InteractableItem.h"
+#include "InteractableMeshItem.h"
+#include "InteractableNormalItem.h"
+#include "InteractableSceneItem.h"
+#include "ItemBase.h"
+#include "MouseInteractItem.h"
+#include "UIManager.h"
+#include "engine/assets/ComponentFields.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/LayerMask.h"
+#include "engine/render/Texture.h"
+#include "game/cats/BornPoint.h"
+#include "game/cats/GameManager.h"
+#include "game/foundation/AssetManager.h"
+#include "game/foundation/GameDataManager.h"
+
+namespace {
+constexpr int kCatLayer = 8;
+constexpr int kDecorateLayer = 9;
+
+// Models are prefab documents; pictures are PNG or JPEG files. A missing one yields nothing and the
+// asset manager logs "<name>丢失".
+void InstallModelLoaders() {
+    if (!AssetManager::HasLoader<engine::Prefab>())
+        AssetManager::SetLoader<engine::Prefab>([](const std::string& path) -> std::shared_ptr<engine::Prefab> {
+            if (!engine::Resources::FindFile(path, {"json"})) return nullptr;
+            return engine::Prefab::Load(path);
+        });
+    if (!AssetManager::HasLoader<engine::Texture>())
+        AssetManager::SetLoader<engine::Texture>([](const std::string& path) -> std::shared_ptr<engine::Texture> {
+            auto file = engine::Resources::FindFile(path, {"png", "jpg"});
+            return file ? engine::Texture::LoadFromFile(*file) : nullptr;
+        });
+}
+}  // namespace
+
+void RegisterHomeComponents() {
+    RegisterEngineComponentFields();
+    engine::LayerMask::SetLayerName(kCatLayer, "Cat");
+    engine::LayerMask::SetLayerName(kDecorateLayer, "Decorate");
+    InstallModelLoaders();
+
+    engine::RegisterComponent<GameDataManager>();
+    engine::RegisterComponent<GameManager>();
+    engine::RegisterComponent<BornPoint>();
+    engine::RegisterComponent<ItemBase>();
+    engine::RegisterComponent<InteractableItem>();
+    engine::RegisterComponent<InteractableNormalItem>();
+    engine::RegisterComponent<InteractableSceneItem>();
+    engine::RegisterComponent<MouseInteractItem>();
+    engine::RegisterComponent<InteractableMeshItem>();
+    engine::RegisterComponent<BaseClick>();
+    engine::RegisterComponent<GiftBox>();
+    engine::RegisterComponent<CoinManager>();
+    engine::RegisterComponent<UIManager>();
+    engine::RegisterComponent<CameraController>();
+    engine::RegisterComponent<CameraSplineManager>();
+    engine::RegisterComponent<CameraScale>();
+    engine::RegisterComponent<CameraMode>();
+}

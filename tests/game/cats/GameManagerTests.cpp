@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine/assets/SceneDocument.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/WallClock.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/RenderComponents.h"
+#include "game/cats/BornPoint.h"
+#include "game/cats/CatController.h"
+#include "game/cats/GameManager.h"
+#include "game/cats/RegisterCatComponents.h"
+#include "game/foundation/CatBaseInfoExcelData.h"
+#include "game/foundation/CatDressExcelData.h"
+#include "game/foundation/DataAssetManager.h"
+#include "game/foundation/DecorateItemInfoExcelData.h"
+#include "game/foundation/PlayerDataManager.h"
+#include "game/home/GiftBox.h"
+#include "game/home/RegisterHomeComponents.h"
+#include "game/home/SceneItem.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kNow = "2024-03-07 18:05:09";
+const char* const kToday = "2024-03-07";
+
+// The Home scene over a fresh save store in a temporary folder, at a fixed local time.
+class GameManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FrameLoop::Reset();
+        Input::Reset();
+        char pattern[] = "/tmp/purrhaven-home-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        PreferenceStore::SetDefaultPath((dir_ / "prefs.sqlite3").string());
+        WallClock::SetInjected(*DateTime::Parse(kNow));
+        PlayerDataManager::Reset();
+        Random::Seed(7);
+        RegisterRenderComponents();
+        RegisterHomeComponents();
+        RegisterCatComponents();
+        InstallSceneDocumentLoader();
+        oldLevel_ = Log::GetLevel();
+        Log::SetLevel(LogLevel::Debug);
+        oldSink_ = Log::SetSink([this](LogLevel, const std::string& line) { log_.push_back(line); });
+    }
+    void TearDown() override {
+        Log::SetSink(oldSink_);
+        Log::SetLevel(oldLevel_);
+        FrameLoop::Reset();
+        PlayerDataManager::Reset();
+        WallClock::UseSystemClock();
+        PreferenceStore::SetDefaultPath("");
+        std::filesystem::remove_all(dir_);
+    }
+
+    // Loads the house and runs its first frame (the manager's start-up).
+    GameManager* StartHouse() {
+        FrameLoop::Reset();
+        if (!SceneManager::LoadScene("Home")) return nullptr;
+        FrameLoop::Step(1.0f / 60.0f);
+        return GameManager::getInstance();
+    }
+    // A new start of the process on the stored record.
+    GameManager* Restart() {
+        FrameLoop::Reset();
+        PlayerDataManager::Reset();
+        return StartHouse();
+    }
+    static PlayerData& Save() { return PlayerDataManager::playerData(); }
+    static glm::vec3 Child(Transform* parent, int i) { return parent->GetChild(i)->position(); }
+    bool Logged(const std::string& part) const {
+        for (auto& l : log_)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    // Owned, grown cats `ids` besides the first, as if bought and hatched earlier.
+    void OwnGrownCats(std::initializer_list<int> ids) {
+        PlayerData& pd = Save();
+        for (int id : ids) {
+            pd.catData[id].unlock = true;
+            pd.catData[id].Hatching = false;
+            pd.catData[id].lastEagerDt = "2024-03-07 18:05";
+        }
+        pd.catData[1].Hatching = false;
+        pd.catNum = static_cast<int>(ids.size()) + 1;
+        PlayerDataManager::Save();
+    }
+
+    std::filesystem::path dir_;
+    std::vector<std::string> log_;
+    Log::Sink oldSink_;
+    LogLevel oldLevel_ = LogLevel::Info;
+};
+
+TEST_F(GameManagerTest, TheFirstStartOwnsOneHatchingCatAndTopsUpTheRecord) {
+    GameManager* gm = StartHouse();
+    ASSERT_NE(gm, nullptr);
+    PlayerData& pd = Save();
+    auto cats = DataAssetManager::LoadAsset<CatBaseInfoExcelData>();
+    ASSERT_EQ(pd.catData.size(), cats->items.size());
+    for (const auto& row : cats->items) {
+        const CatSave& c = pd.catData.at(row.Id);
+        bool first = &row == &cats->items.front();
+        EXPECT_EQ(c.unlock, first) << row.Id;
+        EXPECT_EQ(c.Hatching, first) << row.Id;
+        EXPECT_EQ(c.growState, 0);
+        EXPECT_EQ(c.EagerValues, std::optional(row.InitialEagerValues));
+    }
+    EXPECT_EQ(pd.catData.at(cats->items.front().Id).startHatchDt, kNow);
+    EXPECT_EQ(pd.catNum, 1);
+
+    ASSERT_EQ(gm->cats.size(), 1u);
+    CatController* first = gm->cats.at(0).second;
+    EXPECT_EQ(first->gameObject()->name, "Cat[ID:1]");
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(first->transform().position(), Child(gm->bornPoint->catNestPointParent, 0), 1e-4f)))
+        << "the very first nest stands at nest place 0";
+
+    ASSERT_EQ(pd.dailyData.size(), 7u);
+    EXPECT_EQ(pd.dailyData[0].canClickDate, std::optional<std::string>(kToday));
+    EXPECT_TRUE(pd.dailyData[0].canClick);
+    for (size_t i = 1; i < 7; ++i) EXPECT_FALSE(pd.dailyData[i].canClick);
+    ASSERT_EQ(pd.miniGameData.size(), 4u);
+    for (int id = 0; id < 4; ++id) EXPECT_EQ(pd.miniGameData.at(id).miniGameId, id);
+
+    auto dresses = DataAssetManager::LoadAsset<CatDressExcelData>();
+    ASSERT_EQ(pd.dressData.size(), dresses->items.size());
+    for (const auto& row : dresses->items) EXPECT_EQ(pd.dressData.at(row.Id).unlock, row.DressUnlockType == 0);
+    auto decorations = DataAssetManager::LoadAsset<DecorateItemInfoExcelData>();
+    for (const auto& row : decorations->items) {
+        const auto& locks = *pd.decorateData.at(row.Id).lockState;
+        ASSERT_EQ(locks.size(), row.ItemUnlockTypeArr.size());
+        for (size_t j = 0; j < locks.size(); ++j) EXPECT_EQ(locks[j], row.ItemUnlockTypeArr[j] != 0);
+    }
+
+    // It was saved: a new start reads the same record and builds the same single cat.
+    gm = Restart();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_EQ(Save().catNum, 1);
+    EXPECT_EQ(gm->cats.size(), 1u);
+}
+
+TEST_F(GameManagerTest, ASecondCatNestsAtPlaceOneAndBringsTheDecorationSignInABox) {
+    ASSERT_NE(StartHouse(), nullptr);
+    OwnGrownCats({});
+    GameManager* gm = Restart();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(gm->GetCatById(1)->transform().position(),
+                                           gm->bornPoint->GetCatPointByIndex(0), 1e-4f)));
+
+    gm->GenerateNewCat(2);
+    PlayerData& pd = Save();
+    EXPECT_EQ(pd.catNum, 2);
+    EXPECT_TRUE(pd.catData.at(2).unlock);
+    EXPECT_TRUE(pd.catData.at(2).Hatching);
+    EXPECT_EQ(pd.catData.at(2).startHatchDt, kNow);
+    EXPECT_EQ(pd.catData.at(2).lastEagerDt, "2024-03-07 18:05");
+    ASSERT_NE(gm->GetCatById(2), nullptr);
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(gm->GetCatById(2)->transform().position(),
+                                           Child(gm->bornPoint->catNestPointParent, 1), 1e-4f)));
+
+    ASSERT_TRUE(pd.itemData.count(241));
+    EXPECT_FALSE(pd.itemData.at(241).unpack);
+    SceneItem* sign = gm->items.Find(241);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_FALSE(sign->gameObject()->activeSelf()) << "it waits in its box";
+    ASSERT_TRUE(sign->giftBox);
+    ASSERT_EQ(gm->giftBoxs.size(), 1u);
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(sign->giftBox->transform().position(),
+                                           sign->itenInfo->ItemPos + sign->itenInfo->ItemOffset, 1e-4f)));
+
+    bool callerRan = false;
+    sign->giftBox->OpenGiftBox([&] { callerRan = true; });
+    EXPECT_TRUE(callerRan);
+    EXPECT_TRUE(pd.itemData.at(241).unpack);
+    EXPECT_TRUE(sign->gameObject()->activeSelf());
+    EXPECT_FALSE(sign->giftBox);
+    EXPECT_TRUE(gm->giftBoxs.empty());
+
+    gm->GenerateNewItem(241);
+    EXPECT_TRUE(Logged("Id:241 has already get!"));
+    gm->GenerateNewItem(999);
+    EXPECT_FALSE(pd.itemData.count(999)) << "an id without a table row is not given";
+}
+
+TEST_F(GameManagerTest, OneMoreDailyRewardOnEachNewDayOfPlay) {
+    PlayerData& pd = Save();
+    pd.dailyData.assign(7, DailyRewardSave{});
+    pd.dailyData[0] = {true, true, std::string("2024-03-01")};
+    pd.dailyData[1] = {false, true, std::string("2024-03-04")};
+    pd.dailyData[2].canClickDate = std::string();  // empty text counts as unset
+    PlayerDataManager::Save();
+    ASSERT_NE(StartHouse(), nullptr);
+    EXPECT_EQ(Save().dailyData[2].canClickDate, std::optional<std::string>(kToday));
+    EXPECT_TRUE(Save().dailyData[2].canClick);
+    EXPECT_FALSE(Save().dailyData[3].canClickDate);
+
+    ASSERT_NE(Restart(), nullptr);  // the same day again
+    EXPECT_EQ(Save().dailyData[2].canClickDate, std::optional<std::string>(kToday));
+    EXPECT_FALSE(Save().dailyData[3].canClickDate);
+    EXPECT_FALSE(Save().dailyData[3].canClick);
+}
+
+TEST_F(GameManagerTest, ARandomFloorPointKeepsAMetreFromTheOtherCats) {
+    ASSERT_NE(StartHouse(), nullptr);
+    OwnGrownCats({2, 3});
+    GameManager* gm = Restart();
+    ASSERT_NE(gm, nullptr);
+    // A small floor with another cat standing in its middle: most draws land too near it.
+    gm->scopeLimitX = {0.0f, 2.0f};
+    gm->scopeLimitZ = {0.0f, 2.0f};
+    CatController* me = gm->GetCatById(1);
+    gm->GetCatById(2)->transform().SetPosition({1, 0, 1});
+    gm->GetCatById(3)->transform().SetPosition({20, 0, 20});
+    me->transform().SetPosition({1, 0, 1.2f});  // its own place does not count
+    bool crowdedDrawSeen = false;
+    for (int i = 0; i < 200; ++i) {
+        glm::vec3 p = gm->GetRandowNavPoint(1);
+        EXPECT_GE(glm::distance(p, glm::vec3(1, 0, 1)), 1.0f);
+        EXPECT_TRUE(p.x >= 0 && p.x <= 2 && p.z >= 0 && p.z <= 2 && p.y == 0);
+        crowdedDrawSeen = crowdedDrawSeen || glm::distance(p, glm::vec3(1, 0, 1.2f)) < 1.0f;
+    }
+    EXPECT_TRUE(crowdedDrawSeen) << "near its own cat is fine";
+}
+
+TEST_F(GameManagerTest, CatsByIndexSkipHatchingCatsAndClampTheIndex) {
+    ASSERT_NE(StartHouse(), nullptr);
+    OwnGrownCats({3, 4});
+    Save().catData[2].unlock = true;
+    Save().catData[2].Hatching = true;
+    PlayerDataManager::Save();
+    GameManager* gm = Restart();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_EQ(gm->cats.size(), 4u);
+    int32_t id = -1;
+    EXPECT_EQ(gm->GetCatIdByIndex(7, id), 2);
+    EXPECT_EQ(id, 4);
+    EXPECT_EQ(gm->GetCatIdByIndex(-3, id), 0);
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(gm->GetCatIdByIndex(1, id), 1);
+    EXPECT_EQ(id, 3) << "cat 2 is still hatching";
+    EXPECT_EQ(gm->GetCatIdByIndex(9), -1);
+    EXPECT_EQ(gm->GetCatIndexById(4), 3);
+    EXPECT_EQ(gm->GetCatIndexById(99), -1);
+}
+
+TEST_F(GameManagerTest, ItemQueriesFollowTheRegistryAndTheCatsOnItems) {
+    ASSERT_NE(StartHouse(), nullptr);
+    OwnGrownCats({2});
+    for (int id : {214, 216, 230, 232, 235}) Save().itemData[id] = ItemSave{id, 0, true};
+    PlayerDataManager::Save();
+    GameManager* gm = Restart();
+    ASSERT_NE(gm, nullptr);
+    CatController* tom = gm->GetCatById(1);
+    CatController* kit = gm->GetCatById(2);
+
+    EXPECT_TRUE(gm->HasItem(CatEagerState::Drink));
+    EXPECT_FALSE(gm->HasItem(CatEagerState::Bathe));
+    EXPECT_EQ(gm->GetFreeItemByEager(CatEagerState::Drink, tom)->itemId, 214);
+    gm->items.Find(214)->currentCat = kit;
+    EXPECT_EQ(gm->GetFreeItemByEager(CatEagerState::Drink, tom)->itemId, 216) << "214 is taken";
+    EXPECT_EQ(gm->GetFreeItemByEager(CatEagerState::Drink, kit)->itemId, 214) << "its own is free for it";
+    gm->items.Find(216)->currentCat = kit;
+    EXPECT_EQ(gm->GetFreeItemByEager(CatEagerState::Drink, tom), nullptr);
+
+    EXPECT_EQ(gm->GetPlayToyItems().size(), 3u);
+    EXPECT_EQ(gm->GetPlayItemByType(ToyType::Disk)->itemId, 232);
+    gm->items.Find(232)->currentCat = kit;
+    EXPECT_EQ(gm->GetPlayItemByType(ToyType::Disk), nullptr) << "the disk is in use";
+    EXPECT_EQ(gm->GetPlayItemByType(ToyType::Claw), nullptr) << "no claw post in the house";
+    gm->items.Find(230)->currentCat = tom;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(gm->GetRandomToy()->itemId, 235) << "the only free toy";
+    gm->items.Find(235)->currentCat = tom;
+    EXPECT_EQ(gm->GetRandomToy(), nullptr);
+}
+
+TEST_F(GameManagerTest, StarsPayByTheTableAndAnOrderlyQuitWritesTheOfflineTime) {
+    GameManager* gm = StartHouse();
+    ASSERT_NE(gm, nullptr);
+    const int table[4][3] = {{3, 3, 10}, {1, 3, 6}, {1, 1, 6}, {1, 1, 1}};
+    int coins = Save().coin;
+    for (int oldStar = 0; oldStar < 4; ++oldStar)
+        for (int newStar = 1; newStar <= 3; ++newStar) {
+            EXPECT_EQ(gm->TinyGameGetGold(oldStar, newStar), table[oldStar][newStar - 1]);
+            coins += table[oldStar][newStar - 1];
+            EXPECT_EQ(Save().coin, coins);
+        }
+    EXPECT_EQ(gm->TinyGameGetGold(0, 0), 0) << "a win below the first star pays nothing";
+    EXPECT_EQ(Save().coin, coins);
+
+    WallClock::Advance(125);
+    FrameLoop::NotifyQuit();
+    PlayerDataManager::Reset();
+    EXPECT_EQ(Save().offlineDate, "2024-03-07 18:07:14");
+    EXPECT_EQ(Save().coin, coins);
+}
+
+}  // namespace
