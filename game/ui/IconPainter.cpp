@@ -4,13 +4,17 @@
 #include <cmath>
 
 namespace {
-float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+float Coverage(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 }  // namespace
 
 IconPainter::IconPainter(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width * height), glm::vec4(0.0f)) {}
 
-void IconPainter::Fill(const Distance& shape, glm::vec4 color) { FillGradient(shape, color, color); }
+void IconPainter::Fill(const Distance& shape, glm::vec4 color) {
+    FillGradient(shape, color, color);
+}
 
 void IconPainter::FillGradient(const Distance& shape, glm::vec4 top, glm::vec4 bottom) {
     for (int y = 0; y < height_; ++y) {
@@ -52,7 +56,9 @@ std::shared_ptr<engine::Texture> IconPainter::Finish() {
                         if (n.x >= 0.0f) rgb = n;
                     }
             }
-            auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+            auto byte = [](float v) {
+                return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+            };
             texture->SetPixel(x, y, {byte(rgb.x), byte(rgb.y), byte(rgb.z), byte(pixels_[i].w)});
         }
     texture->Apply();

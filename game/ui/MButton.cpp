@@ -11,7 +11,9 @@ using engine::Tweens;
 namespace {
 // Flat interface elements keep a z scale of 1: a zero depth scale would make their rectangle
 // impossible to map back from the screen, and the release would miss the button.
-glm::vec3 FlatScale(glm::vec2 xy) { return {xy.x, xy.y, 1.0f}; }
+glm::vec3 FlatScale(glm::vec2 xy) {
+    return {xy.x, xy.y, 1.0f};
+}
 }  // namespace
 
 void MButton::OnPointerDown(engine::PointerEventData& eventData) {
@@ -27,7 +29,8 @@ void MButton::OnPointerDown(engine::PointerEventData& eventData) {
 }
 
 void MButton::OnPointerUp(engine::PointerEventData& eventData) {
-    if (needChangeScale) Tweens::DOScale(transform(), FlatScale(StartVec), 0.05f).SetEase(engine::Ease::Linear);
+    if (needChangeScale)
+        Tweens::DOScale(transform(), FlatScale(StartVec), 0.05f).SetEase(engine::Ease::Linear);
     engine::Button::OnPointerUp(eventData);
 }
 
@@ -49,10 +52,10 @@ void MButton::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {
     std::string sound;
     if (ctx.ReadString(f, "audioName", sound)) {
         bool found = false;
-#define PURRHAVEN_MATCH_SOUND(name, value)    \
-    if (!found && sound == #name) {           \
-        audioName = SoundName::name;          \
-        found = true;                         \
+#define PURRHAVEN_MATCH_SOUND(name, value) \
+    if (!found && sound == #name) {        \
+        audioName = SoundName::name;       \
+        found = true;                      \
     }
         PURRHAVEN_SOUND_NAMES(PURRHAVEN_MATCH_SOUND)
 #undef PURRHAVEN_MATCH_SOUND

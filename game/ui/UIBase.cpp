@@ -13,4 +13,6 @@ int UIBase::SortingOrder() {
     return c ? c->sortingOrder : 0;
 }
 
-void UIBase::Awake() { GetCanvas(); }
+void UIBase::Awake() {
+    GetCanvas();
+}

@@ -17,7 +17,9 @@ void UIButtonAnimation::OnPointerDown(engine::PointerEventData&) {
     Tweens::DOScale(transform(), endScale, 0.05f);
 }
 
-void UIButtonAnimation::OnPointerUp(engine::PointerEventData&) { Tweens::DOScale(transform(), startVec, 0.05f); }
+void UIButtonAnimation::OnPointerUp(engine::PointerEventData&) {
+    Tweens::DOScale(transform(), startVec, 0.05f);
+}
 
 void UIButtonAnimation::OnPointerClick(engine::PointerEventData&) {
     if (useClickSound) SoundManager::getInstance()->PlaySound(SoundName::CommonClick);

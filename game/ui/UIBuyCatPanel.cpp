@@ -40,9 +40,10 @@ void UIBuyCatPanel::Initialize(const CatBaseInfoExcelData* table, std::function<
         bool owned = Owned(row.Id);
         item->InitItem(row, owned);
         int32_t id = row.Id;
-        if (item->buyBtn) item->buyBtn->onClick.AddListener([buyAct, id] {
-            if (buyAct) buyAct(id);
-        });
+        if (item->buyBtn)
+            item->buyBtn->onClick.AddListener([buyAct, id] {
+                if (buyAct) buyAct(id);
+            });
         buyCatItems.push_back(item);
         entry->SetActive(row.InSale || owned);
     }

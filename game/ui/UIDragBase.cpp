@@ -3,11 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
-void UIDragBase::Awake() { m_rt = &engine::RectTransform::Require(*gameObject()); }
+void UIDragBase::Awake() {
+    m_rt = &engine::RectTransform::Require(*gameObject());
+}
 
-void UIDragBase::OnPointerDown(engine::PointerEventData&) { OnPointerDown(); }
+void UIDragBase::OnPointerDown(engine::PointerEventData&) {
+    OnPointerDown();
+}
 
-void UIDragBase::OnPointerUp(engine::PointerEventData&) { OnPointerUp(); }
+void UIDragBase::OnPointerUp(engine::PointerEventData&) {
+    OnPointerUp();
+}
 
 void UIDragBase::OnBeginDrag(engine::PointerEventData& eventData) {
     glm::vec3 pointer;
@@ -21,7 +27,9 @@ void UIDragBase::OnDrag(engine::PointerEventData& eventData) {
     OnDrag();
 }
 
-void UIDragBase::OnEndDrag(engine::PointerEventData&) { OnEndDrag(); }
+void UIDragBase::OnEndDrag(engine::PointerEventData&) {
+    OnEndDrag();
+}
 
 void UIDragBase::SetDraggedPosition(const engine::PointerEventData& eventData) {
     if (stopDrag || !m_rt) return;

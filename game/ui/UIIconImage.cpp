@@ -14,7 +14,9 @@ bool UIIconImage::Apply() {
     return true;
 }
 
-void UIIconImage::Awake() { Apply(); }
+void UIIconImage::Awake() {
+    Apply();
+}
 
 void UIIconImage::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {
     if (!ctx.ReadString(f, "icon", icon)) return;

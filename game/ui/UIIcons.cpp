@@ -38,17 +38,21 @@ void Coin(P& p) {
 // A cat face filling most of the picture; `fur`, `inner` (ears), `patch` (markings) colours.
 void CatFace(P& p, vec4 fur, vec4 inner, vec4 patch, bool withPatch, vec2 c = {64, 70}, float s = 1.0f) {
     auto ear = [&](float side) {
-        return P::Triangle(c + vec2(side * 46, -6) * s, c + vec2(side * 40, -60) * s, c + vec2(side * 8, -32) * s);
+        return P::Triangle(c + vec2(side * 46, -6) * s, c + vec2(side * 40, -60) * s,
+                           c + vec2(side * 8, -32) * s);
     };
     auto earIn = [&](float side) {
-        return P::Triangle(c + vec2(side * 38, -14) * s, c + vec2(side * 36, -48) * s, c + vec2(side * 16, -30) * s);
+        return P::Triangle(c + vec2(side * 38, -14) * s, c + vec2(side * 36, -48) * s,
+                           c + vec2(side * 16, -30) * s);
     };
     P::Distance head = P::Union(P::Ellipse(c, vec2(50, 42) * s), P::Union(ear(-1), ear(1)));
     p.Fill(P::Grow(head, 4 * s), kInk);
     p.Fill(head, fur);
     p.Fill(earIn(-1), inner);
     p.Fill(earIn(1), inner);
-    if (withPatch) p.Fill(P::Subtract(P::Ellipse(c + vec2(-24, -14) * s, vec2(22, 18) * s), P::Grow(ear(-1), 30)), patch);
+    if (withPatch)
+        p.Fill(P::Subtract(P::Ellipse(c + vec2(-24, -14) * s, vec2(22, 18) * s), P::Grow(ear(-1), 30)),
+               patch);
     p.Fill(P::Ellipse(c + vec2(0, 14) * s, vec2(24, 16) * s), P::Hex(0xFFFFFF, 0.85f));  // muzzle
     p.Fill(P::Ellipse(c + vec2(-19, -4) * s, vec2(6, 8) * s), kInk);
     p.Fill(P::Ellipse(c + vec2(19, -4) * s, vec2(6, 8) * s), kInk);
@@ -101,7 +105,9 @@ void Close(P& p) {
     p.Fill(P::Segment({94, 34}, {34, 94}, 12), P::Hex(0xFFFFFF));
 }
 
-void Play(P& p) { p.Fill(P::Grow(P::Triangle({44, 26}, {44, 102}, {104, 64}), 6), P::Hex(0xFFFFFF)); }
+void Play(P& p) {
+    p.Fill(P::Grow(P::Triangle({44, 26}, {44, 102}, {104, 64}), 6), P::Hex(0xFFFFFF));
+}
 
 void Hat(P& p) {
     p.Fill(P::Ellipse({64, 92}, {56, 14}), P::Hex(0x6C4FD8));
@@ -198,24 +204,42 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
         return MakeSprite(p.Finish(), name, vec4(border));
     }
     P p(kIcon, kIcon);
-    if (name == "coin") Coin(p);
-    else if (name == "cathead") CatFace(p, P::Hex(0xFFFFFF), P::Hex(0xFFC2CC), P::Hex(0), false);
-    else if (name == "paw") Paw(p, P::Hex(0xFFFFFF));
-    else if (name == "gift") Gift(p);
-    else if (name == "arrow_left") Arrow(p, false);
-    else if (name == "arrow_right") Arrow(p, true);
-    else if (name == "plus") Plus(p);
-    else if (name == "close") Close(p);
-    else if (name == "play") Play(p);
-    else if (name == "hat") Hat(p);
-    else if (name == "video") Video(p);
-    else if (name == "check") Check(p);
-    else if (name == "back") Back(p);
-    else if (name == "star") p.Fill(P::Star({64, 66}, 58, 24), P::Hex(0xFFFFFF));
-    else if (name == "calendar") Calendar(p);
-    else if (name == "hand") Hand(p);
-    else if (name == "nest") Nest(p, P::Hex(0xFFF1D6));
-    else return nullptr;
+    if (name == "coin")
+        Coin(p);
+    else if (name == "cathead")
+        CatFace(p, P::Hex(0xFFFFFF), P::Hex(0xFFC2CC), P::Hex(0), false);
+    else if (name == "paw")
+        Paw(p, P::Hex(0xFFFFFF));
+    else if (name == "gift")
+        Gift(p);
+    else if (name == "arrow_left")
+        Arrow(p, false);
+    else if (name == "arrow_right")
+        Arrow(p, true);
+    else if (name == "plus")
+        Plus(p);
+    else if (name == "close")
+        Close(p);
+    else if (name == "play")
+        Play(p);
+    else if (name == "hat")
+        Hat(p);
+    else if (name == "video")
+        Video(p);
+    else if (name == "check")
+        Check(p);
+    else if (name == "back")
+        Back(p);
+    else if (name == "star")
+        p.Fill(P::Star({64, 66}, 58, 24), P::Hex(0xFFFFFF));
+    else if (name == "calendar")
+        Calendar(p);
+    else if (name == "hand")
+        Hand(p);
+    else if (name == "nest")
+        Nest(p, P::Hex(0xFFF1D6));
+    else
+        return nullptr;
     return MakeSprite(p.Finish(), name);
 }
 
@@ -223,8 +247,9 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
 
 const std::vector<std::string>& UIIcons::Names() {
     static const std::vector<std::string> names{
-        "coin", "cathead", "paw",   "gift", "arrow_left", "arrow_right", "plus",  "close",  "play",   "hat",  "video",
-        "check", "back",   "star", "calendar", "hand",    "nest",        "panel", "button", "pill", "circle", "white", "shade"};
+        "coin", "cathead", "paw",    "gift",  "arrow_left", "arrow_right", "plus",     "close",
+        "play", "hat",     "video",  "check", "back",       "star",        "calendar", "hand",
+        "nest", "panel",   "button", "pill",  "circle",     "white",       "shade"};
     return names;
 }
 
@@ -274,7 +299,8 @@ void UIIcons::InstallCatSpriteLoader() {
     if (AssetManager::HasLoader<engine::Sprite>()) return;
     AssetManager::SetLoader<engine::Sprite>([](const std::string& path) -> std::shared_ptr<engine::Sprite> {
         if (auto file = engine::Resources::FindFile(path, {"png", "jpg"}))
-            if (auto texture = engine::Texture::LoadFromFile(*file)) return engine::Sprite::FromTexture(texture, path);
+            if (auto texture = engine::Texture::LoadFromFile(*file))
+                return engine::Sprite::FromTexture(texture, path);
         const std::string folder = "CatSprite/";
         if (path.rfind(folder, 0) == 0) return CatSprite(path.substr(folder.size()));
         return nullptr;

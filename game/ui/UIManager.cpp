@@ -38,7 +38,9 @@ void ShowButton(engine::Button* button, bool show) {
     if (button) button->gameObject()->SetActive(show);
 }
 
-PlayerData& Record() { return PlayerDataManager::playerData(); }
+PlayerData& Record() {
+    return PlayerDataManager::playerData();
+}
 
 constexpr float kMusicVolume = 0.7f;
 
@@ -77,8 +79,8 @@ void UIManager::PunchScale(engine::Transform& tsf) {
 
 void UIManager::SetCoin(int32_t value) {
     if (value < 0) {
-        engine::Log::Error("coin balance " + std::to_string(value) + " refused: a balance is never negative; it stays " +
-                           std::to_string(_coin));
+        engine::Log::Error("coin balance " + std::to_string(value) +
+                           " refused: a balance is never negative; it stays " + std::to_string(_coin));
         return;
     }
     if (value > _coin && normalPanel) normalPanel->PlayCoinTween();
@@ -91,7 +93,9 @@ void UIManager::SetCoin(int32_t value) {
     PlayerDataManager::Save();
 }
 
-void UIManager::RefreshCoin() { SetCoin(std::max(Record().coin, 0)); }
+void UIManager::RefreshCoin() {
+    SetCoin(std::max(Record().coin, 0));
+}
 
 glm::vec2 UIManager::GetCoinIconPos() const {
     // The house interface is a screen-space canvas: world positions there are screen pixels.
@@ -128,9 +132,9 @@ void UIManager::Initialize(const CatBaseInfoExcelData* table) {
 
     RefreshCoin();
 
-    for (UIBase* panel : std::initializer_list<UIBase*>{addCoinPanel, buyCatPanel, miniGamePanel, tinyGamePanel,
-                                                        successPanel, dressPanel, decoratePanel, dailyRewardPanel,
-                                                        rewardPanel})
+    for (UIBase* panel :
+         std::initializer_list<UIBase*>{addCoinPanel, buyCatPanel, miniGamePanel, tinyGamePanel, successPanel,
+                                        dressPanel, decoratePanel, dailyRewardPanel, rewardPanel})
         if (panel) OnPanelHideEvent(panel);
 
     if (normalPanel) {
@@ -202,7 +206,8 @@ void UIManager::SwitchBuyCatBtn() {
     if (normalPanel) {
         ShowButton(normalPanel->buyCatBtn, active && buyCatPanel);
         // The care chooser leads somewhere only once the care activities have entries in it.
-        ShowButton(normalPanel->miniGameBtn, active && miniGamePanel && !miniGamePanel->miniGameItems.empty());
+        ShowButton(normalPanel->miniGameBtn,
+                   active && miniGamePanel && !miniGamePanel->miniGameItems.empty());
         ShowButton(normalPanel->dailyRewardBtn, active && dailyRewardPanel);
     }
     if (!active || !dailyRewardPanel || !CheckDailyState()) return;
@@ -222,7 +227,9 @@ bool UIManager::CheckDailyState() {
 
 // ---------------------------------------------------------------- panels
 
-void UIManager::ShowAddCoinPanel() { OnPanelShowEvent(addCoinPanel, true, true); }
+void UIManager::ShowAddCoinPanel() {
+    OnPanelShowEvent(addCoinPanel, true, true);
+}
 
 void UIManager::ShowRewardPanel(bool isCoin, engine::Transform* tsf, int coin,
                                 std::shared_ptr<engine::Sprite> rewardSprite) {
@@ -278,11 +285,16 @@ void UIManager::SwitchDecorateUI(bool show) {
 
 UIBase* UIManager::CarePanelOf(int gameType) const {
     switch (gameType) {
-        case 0: return curePanel;
-        case 1: return catchInsectPanel;
-        case 2: return brushToothController;
-        case 3: return bathPanel;
-        default: return nullptr;
+        case 0:
+            return curePanel;
+        case 1:
+            return catchInsectPanel;
+        case 2:
+            return brushToothController;
+        case 3:
+            return bathPanel;
+        default:
+            return nullptr;
     }
 }
 
@@ -296,8 +308,8 @@ void UIManager::PlayMiniGame(int gameType) {
     miniGame_gameId = gameType;
     if (miniGamePanel) miniGame_catId = miniGamePanel->currentCatId;
     if (UIBase* panel = CarePanelOf(gameType)) panel->gameObject()->SetActive(true);
-    static constexpr SoundName kCareMusic[] = {SoundName::MiniGameBGM0, SoundName::MiniGameBGM1, SoundName::MiniGameBGM2,
-                                               SoundName::MiniGameBGM3};
+    static constexpr SoundName kCareMusic[] = {SoundName::MiniGameBGM0, SoundName::MiniGameBGM1,
+                                               SoundName::MiniGameBGM2, SoundName::MiniGameBGM3};
     SoundManager::getInstance()->SetBGM(kCareMusic[gameType], kMusicVolume);
 }
 

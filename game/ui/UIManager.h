@@ -93,7 +93,8 @@ public:
     void SwitchBuyCatBtn();
     bool CheckDailyState();
     void ShowAddCoinPanel();
-    void ShowRewardPanel(bool isCoin, engine::Transform* tsf, int coin, std::shared_ptr<engine::Sprite> rewardSprite);
+    void ShowRewardPanel(bool isCoin, engine::Transform* tsf, int coin,
+                         std::shared_ptr<engine::Sprite> rewardSprite);
     void ShowSuccessPanel(int gold);
     void EnterToDress(int catId);
     void OpenDressPanel();

@@ -44,7 +44,9 @@ UIBase* UIMaskPanel::Top() const {
     return nullptr;
 }
 
-bool UIMaskPanel::IsShown() const { return transform().localScale.x > 0.0f; }
+bool UIMaskPanel::IsShown() const {
+    return transform().localScale.x > 0.0f;
+}
 
 void UIMaskPanel::_ShowMash(bool useFade) {
     UIBase* top = Top();
@@ -56,7 +58,8 @@ void UIMaskPanel::_ShowMash(bool useFade) {
         SetAlpha(0.0f);
         engine::Image* image = maskImage;
         Tweens::DOFade(
-            this, [image] { return image->color.w; }, [image](float a) { image->color.w = a; }, fadeValue, fadeTime);
+            this, [image] { return image->color.w; }, [image](float a) { image->color.w = a; }, fadeValue,
+            fadeTime);
     } else {
         SetAlpha(fadeValue);
     }

@@ -28,7 +28,9 @@ void Breathe(engine::Transform& t, float seconds, bool linear) {
 }
 }  // namespace
 
-void UINormalPanel::Initialize() { CheckDailyWarn(); }
+void UINormalPanel::Initialize() {
+    CheckDailyWarn();
+}
 
 void UINormalPanel::RefreshCoin(int coin) {
     if (coinText) coinText->text = std::to_string(coin);
@@ -38,7 +40,9 @@ void UINormalPanel::PlayCoinTween() {
     if (coinTsf) {
         Tweens::Kill(coinTsf);
         coinTsf->localScale = glm::vec3(1.0f);
-        Tweens::DOScale(*coinTsf, 1.2f, 0.2f).SetEase(engine::Ease::Linear).SetLoops(2, engine::LoopType::Yoyo);
+        Tweens::DOScale(*coinTsf, 1.2f, 0.2f)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(2, engine::LoopType::Yoyo);
     }
     if (coinEffect) coinEffect->Play();
     SoundManager::getInstance()->PlaySound(SoundName::钱飞到拥有处时, 0.3f);
@@ -60,7 +64,8 @@ void UINormalPanel::SwitchBugWarn(bool show) {
 
 void UINormalPanel::CheckDailyWarn() {
     const auto& days = PlayerDataManager::playerData().dailyData;
-    SwitchDailyWarn(std::any_of(days.begin(), days.end(), [](const DailyRewardSave& d) { return d.canClick && !d.clicked; }));
+    SwitchDailyWarn(std::any_of(days.begin(), days.end(),
+                                [](const DailyRewardSave& d) { return d.canClick && !d.clicked; }));
 }
 
 void UINormalPanel::SwitchDailyWarn(bool show) {
@@ -72,9 +77,13 @@ void UINormalPanel::SwitchDailyWarn(bool show) {
     if (show) Breathe(t, 1.2f, false);
 }
 
-void UINormalPanel::SwitchGiftGuide_Left(bool show) { Show(giftBtn_Left, show); }
+void UINormalPanel::SwitchGiftGuide_Left(bool show) {
+    Show(giftBtn_Left, show);
+}
 
-void UINormalPanel::SwitchGiftGuide_Right(bool show) { Show(giftBtn_Right, show); }
+void UINormalPanel::SwitchGiftGuide_Right(bool show) {
+    Show(giftBtn_Right, show);
+}
 
 void UINormalPanel::SwitchPlayGameBtn(bool show) {
     Show(playTinyGameBtn, show);

@@ -14,7 +14,9 @@
 
 using engine::Tweens;
 
-void UIRewardPanel::Initialize(std::function<void()> completed) { animationCompletedAct = std::move(completed); }
+void UIRewardPanel::Initialize(std::function<void()> completed) {
+    animationCompletedAct = std::move(completed);
+}
 
 void UIRewardPanel::ShowReward(bool isCoin, engine::Transform* tsf, int coins,
                                std::shared_ptr<engine::Sprite> rewardSprite) {

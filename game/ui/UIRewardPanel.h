@@ -42,7 +42,8 @@ public:
 
     void Initialize(std::function<void()> completed);
     // `tsf` is where the coins start (the claimed slot); without one, startTsf.
-    void ShowReward(bool isCoin, engine::Transform* tsf, int coins, std::shared_ptr<engine::Sprite> rewardSprite);
+    void ShowReward(bool isCoin, engine::Transform* tsf, int coins,
+                    std::shared_ptr<engine::Sprite> rewardSprite);
 
     void ReadFields(const nlohmann::json& f, engine::FieldContext& ctx);
 

@@ -47,7 +47,8 @@ void UISparkleEffect::Play() {
         Tweens::DOLocalMove(rect, end, duration).SetEase(engine::Ease::OutCubic);
         Tweens::DOScale(rect, 1.0f, duration * 0.4f).SetEase(engine::Ease::OutBack);
         Tweens::DOFade(
-            star, [star] { return star->color.w; }, [star](float a) { star->color.w = a; }, 0.0f, duration * 0.5f)
+            star, [star] { return star->color.w; }, [star](float a) { star->color.w = a; }, 0.0f,
+            duration * 0.5f)
             .SetDelay(duration * 0.5f)
             .OnComplete([g] { g->SetActive(false); });
     }

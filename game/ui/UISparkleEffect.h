@@ -15,8 +15,8 @@ class Image;
 class UISparkleEffect : public engine::Component {
 public:
     int count = 8;
-    float radius = 70.0f;    // how far the stars fly, in the element's units
-    float duration = 0.6f;   // seconds
+    float radius = 70.0f;   // how far the stars fly, in the element's units
+    float duration = 0.6f;  // seconds
     float starSize = 26.0f;
     glm::vec4 color{1.0f, 0.93f, 0.55f, 1.0f};
 

@@ -14,7 +14,9 @@ void UITweenItem::OnEnable() {
         .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
-void UITweenItem::OnDisable() { Tweens::Kill(&transform()); }
+void UITweenItem::OnDisable() {
+    Tweens::Kill(&transform());
+}
 
 void UITweenItem::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {
     ctx.ReadVec3(f, "endScale", endScale);

@@ -36,7 +36,8 @@ protected:
         engine::RenderSystem::Shutdown();
         ShellTest::TearDown();
     }
-    static void Solid(const std::string& name, std::shared_ptr<engine::Mesh> mesh, glm::vec3 at, glm::vec3 rgb) {
+    static void Solid(const std::string& name, std::shared_ptr<engine::Mesh> mesh, glm::vec3 at,
+                      glm::vec3 rgb) {
         engine::GameObject* g = engine::GameObject::Create(name);
         g->transform().localPosition = at;
         engine::MeshRenderer::AddTo(g, std::move(mesh), {rgb, 1.0f});

@@ -15,8 +15,9 @@ using ShellPanels = ShellTest;
 TEST_F(ShellPanels, TheDocumentBuildsEveryPanelHiddenBehindTheMainPanel) {
     UIManager& ui = Build(120);
     EXPECT_TRUE(errors.empty()) << errors.front();
-    for (UIBase* panel : std::initializer_list<UIBase*>{ui.normalPanel, ui.buyCatPanel, ui.addCoinPanel, ui.miniGamePanel,
-                                                        ui.successPanel, ui.rewardPanel, ui.maskPanel})
+    for (UIBase* panel :
+         std::initializer_list<UIBase*>{ui.normalPanel, ui.buyCatPanel, ui.addCoinPanel, ui.miniGamePanel,
+                                        ui.successPanel, ui.rewardPanel, ui.maskPanel})
         ASSERT_TRUE(panel);
     EXPECT_TRUE(Shown(ui.normalPanel));
     for (UIBase* panel : std::initializer_list<UIBase*>{ui.buyCatPanel, ui.addCoinPanel, ui.miniGamePanel,

@@ -147,7 +147,9 @@ protected:
         ShellTest::TearDown();
         engine::HostBridge::SetCurrent(nullptr);
     }
-    int Sent(const std::string& code) const { return static_cast<int>(std::count(host->events.begin(), host->events.end(), code)); }
+    int Sent(const std::string& code) const {
+        return static_cast<int>(std::count(host->events.begin(), host->events.end(), code));
+    }
     engine::SimulatedHost* host = nullptr;
 };
 
@@ -212,7 +214,8 @@ TEST_F(ShellShop, ACoinRewardAddsItsCoinsOnceAfterEveryPictureIsSent) {
     UIRewardPanel& reward = *ui.rewardPanel;
     size_t pictures = reward.coinsTsf.size();
     ASSERT_GE(pictures, 3u);
-    ui.ShowRewardPanel(true, ui.normalPanel->buyCatBtn ? &ui.normalPanel->buyCatBtn->transform() : nullptr, 50, nullptr);
+    ui.ShowRewardPanel(true, ui.normalPanel->buyCatBtn ? &ui.normalPanel->buyCatBtn->transform() : nullptr,
+                       50, nullptr);
     EXPECT_TRUE(Active(ui.rewardPanel));
     float launched = UIRewardPanel::kCoinInterval * pictures;
     Seconds(launched - 0.05f);

@@ -20,6 +20,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
 #include "game/foundation/CatBaseInfoExcelData.h"
 #include "game/foundation/DataAssetManager.h"
@@ -27,17 +29,15 @@
 #include "game/foundation/SoundManager.h"
 #include "game/ui/MButton.h"
 #include "game/ui/ShellComponents.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/ui/UIAddCoinPanel.h"
 #include "game/ui/UIBuyCatPanel.h"
+#include "game/ui/UIIcons.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIMaskPanel.h"
 #include "game/ui/UIMiniGamePanel.h"
+#include "game/ui/UINormalPanel.h"
 #include "game/ui/UIRewardPanel.h"
 #include "game/ui/UISuccessPanel.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIIcons.h"
-#include "game/ui/UIMaskPanel.h"
-#include "game/ui/UINormalPanel.h"
 
 // The house interface document on its own, over a fresh save record in a temporary store, with an
 // injected clock, silent audio and a house made of a list of cats. `owned` cats are unlocked in the
@@ -106,7 +106,9 @@ protected:
                 houseCats.push_back({id, true});
             }
         };
-        ui->house.catHeadSprite = [](int32_t id) { return UIIcons::CatSprite("CatHead_" + std::to_string(id)); };
+        ui->house.catHeadSprite = [](int32_t id) {
+            return UIIcons::CatSprite("CatHead_" + std::to_string(id));
+        };
         ui->Initialize(table.get());
         Frames(1);
         return *ui;
