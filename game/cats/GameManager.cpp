@@ -611,11 +611,13 @@ void GameManager::OpenTinyGame(int index) {
     PlayerDataManager::Save();
     auto load = engine::SceneManager::LoadSceneAsync(index, engine::LoadSceneMode::Additive);
     if (!load) return;
-    StartRoutine([](GameManager* self, std::shared_ptr<engine::AsyncOperation> op) -> engine::Routine {
-        co_await engine::WaitUntil{[op] { return op->isDone; }};
-        self->SwitchMainCamera(false);
-        if (self->UIMgr) self->UIMgr->SetActive(false);
-    }(this, load));
+    StartRoutine(ShowTinyGameWhenLoaded(load));
+}
+
+engine::Routine GameManager::ShowTinyGameWhenLoaded(std::shared_ptr<engine::AsyncOperation> load) {
+    while (!load->isDone) co_await engine::NextFrame{};
+    SwitchMainCamera(false);
+    if (UIMgr) UIMgr->SetActive(false);
 }
 
 void GameManager::ExitTinyGame() {

@@ -18,6 +18,7 @@
 #include "game/foundation/ToyType.h"
 
 namespace engine {
+class AsyncOperation;
 class Camera;
 struct Sprite;
 }  // namespace engine
@@ -165,6 +166,8 @@ public:
 
 private:
     void TellCatsToysExist();
+    // The house's camera and interface go off once the tiny game's scene is there.
+    engine::Routine ShowTinyGameWhenLoaded(std::shared_ptr<engine::AsyncOperation> load);
     void OnGiftBoxOpened(int32_t itemId, engine::GameObject* model);
     mutable engine::Handle<engine::Camera> mainCamera_;
     bool leftGuideShown_ = false;

@@ -4,15 +4,18 @@
 #include <filesystem>
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/assets/BuildList.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "game/cats/BornPoint.h"
 #include "game/cats/CatController.h"
@@ -23,7 +26,10 @@
 #include "game/foundation/DataAssetManager.h"
 #include "game/foundation/DecorateItemInfoExcelData.h"
 #include "game/foundation/PlayerDataManager.h"
+#include "game/home/CameraController.h"
+#include "engine/audio/AudioSource.h"
 #include "game/home/GiftBox.h"
+#include "game/home/HomeSounds.h"
 #include "game/home/RegisterHomeComponents.h"
 #include "game/home/SceneItem.h"
 
@@ -304,6 +310,88 @@ TEST_F(GameManagerTest, StarsPayByTheTableAndAnOrderlyQuitWritesTheOfflineTime) 
     PlayerDataManager::Reset();
     EXPECT_EQ(Save().offlineDate, "2024-03-07 18:07:14");
     EXPECT_EQ(Save().coin, coins);
+}
+
+TEST_F(GameManagerTest, GiftGuidesPointAtBoxesOffScreenAndTheCameraGoesThere) {
+    ASSERT_NE(StartHouse(), nullptr);
+    for (int id : {203, 221, 230}) Save().itemData[id] = ItemSave{id, 0, false};  // bed 203 at x -5.2, litter tray 221 at 9.4, ball 230 at -2
+    PlayerDataManager::Save();
+    GameManager* gm = Restart();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_EQ(gm->giftBoxs.size(), 3u);
+    for (int i = 0; i < 40; ++i) FrameLoop::Step(1.0f / 60.0f);  // the start-up glide to a box is over
+    CameraController* camera = gm->cameraController;
+    ASSERT_TRUE(camera->enabled());
+    camera->SetPassTime(0.0f);  // at the bathroom end, x 8.2
+    FrameLoop::Step(1.0f / 60.0f);
+
+    GiftBox* litter = gm->items.Find(221)->giftBox.Get();
+    GiftBox* ball = gm->items.Find(230)->giftBox.Get();
+    EXPECT_TRUE(gm->IsInCameraView(litter->transform()));
+    EXPECT_FALSE(gm->IsInCameraView(ball->transform()));
+    gm->CheckUnpackItem();
+    EXPECT_FALSE(gm->leftGuideShown());
+    EXPECT_TRUE(gm->rightGuideShown()) << "lower x lies to the right of a camera looking into the house";
+    EXPECT_EQ(gm->rightBox.size(), 2u);
+
+    gm->CameraGuideToTarget(false);  // the nearest on the right: the ball's box
+    for (int i = 0; i < 40; ++i) FrameLoop::Step(1.0f / 60.0f);
+    EXPECT_NEAR(camera->transform().position().x, -2.0f, 0.1f);
+    EXPECT_TRUE(gm->IsInCameraView(ball->transform()));
+    EXPECT_TRUE(gm->leftGuideShown()) << "the litter tray's box is now off to the left";
+
+    // A box behind the camera is never in view, whatever its screen point.
+    GameObject* behind = GameObject::Create("Behind");
+    behind->transform().SetPosition(camera->transform().position() + glm::vec3(0, 0, 3));
+    EXPECT_FALSE(gm->IsInCameraView(behind->transform()));
+
+    // Decoration mode hides the boxes and holds the cats; leaving it shows them again.
+    gm->SwitchDecorateState(true);
+    EXPECT_FALSE(ball->gameObject()->activeSelf());
+    EXPECT_EQ(gm->GetCatById(1)->gameObject()->layer, LayerMask::NameToLayer("Decorate"));
+    gm->SwitchDecorateState(false);
+    EXPECT_TRUE(ball->gameObject()->activeSelf());
+    EXPECT_EQ(gm->GetCatById(1)->gameObject()->layer, LayerMask::NameToLayer("Cat"));
+}
+
+TEST_F(GameManagerTest, ATinyGameOpensOverTheHouseAndLeavesItAsItWas) {
+    ASSERT_TRUE(LoadBuildList());
+    SceneManager::RegisterBuilder("UpJump", [](Scene& scene) { GameObject::CreateIn(scene, "JumpWorld"); });
+    GameManager* gm = StartHouse();
+    ASSERT_NE(gm, nullptr);
+    Camera* camera = gm->MainCamera();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(HomeSounds::Music(), nullptr);
+    EXPECT_TRUE(HomeSounds::Music()->isPlaying());
+    EXPECT_EQ(HomeSounds::Music()->volume, 0.7f);
+    ASSERT_NE(HomeSounds::Sea(), nullptr);
+    EXPECT_TRUE(HomeSounds::Sea()->isPlaying());
+    EXPECT_EQ(HomeSounds::Sea()->transform().position(), glm::vec3(-24, 0, 11.75f));
+    gm->OpenTinyGame(-1);
+    EXPECT_EQ(gm->tinyGameIndex, -1);
+    EXPECT_TRUE(HomeSounds::Music()->isPlaying());
+    EXPECT_TRUE(Save().waterPark.firstEnterWP);
+
+    int index = SceneManager::BuildIndexOf("UpJump");
+    gm->OpenTinyGame(index);
+    EXPECT_FALSE(Save().waterPark.firstEnterWP);
+    EXPECT_FALSE(HomeSounds::Music()->isPlaying());
+    EXPECT_TRUE(camera->gameObject()->activeSelf()) << "the house stays on until the game has loaded";
+    for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
+    ASSERT_NE(SceneManager::GetSceneByName("UpJump"), nullptr);
+    EXPECT_FALSE(camera->gameObject()->activeSelf());
+    EXPECT_FALSE(gm->UIMgr->activeSelf());
+
+    gm->ExitTinyGame();
+    for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
+    EXPECT_EQ(SceneManager::GetSceneByName("UpJump"), nullptr);
+    EXPECT_TRUE(camera->gameObject()->activeSelf());
+    EXPECT_TRUE(gm->UIMgr->activeSelf());
+    EXPECT_TRUE(Save().showBuyCat);
+    EXPECT_TRUE(HomeSounds::Music()->isPlaying());
+    PlayerDataManager::Reset();
+    EXPECT_TRUE(Save().showBuyCat) << "saved";
+    EXPECT_FALSE(Save().waterPark.firstEnterWP);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderComponents.h"
 #include "game/home/RegisterHomeComponents.h"
 
 // A clean frame loop with headless input, the house's components registered, and the log lines of
@@ -21,6 +22,7 @@ protected:
         engine::FrameLoop::Reset();
         engine::Input::Reset();
         engine::InputSystem::Install(false);
+        engine::RegisterRenderComponents();
         RegisterHomeComponents();
         oldSink_ = engine::Log::SetSink(
             [this](engine::LogLevel level, const std::string& line) { logLines_.emplace_back(level, line); });

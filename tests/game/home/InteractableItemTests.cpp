@@ -28,10 +28,12 @@ protected:
     template <class Kind>
     Kind* Build(int itemId) {
         const auto* row = tables->InteractableItemData()->GetExcelItem(itemId);
-        EXPECT_NE(row, nullptr);
-        auto prefab = Prefab::Load("InteractableItem/" + row->ItemName);
-        EXPECT_NE(prefab, nullptr);
-        GameObject* model = prefab->Instantiate();
+        auto prefab = row ? Prefab::Load("InteractableItem/" + row->ItemName) : nullptr;
+        GameObject* model = prefab ? prefab->Instantiate() : nullptr;
+        if (!model) {
+            ADD_FAILURE() << "item " << itemId << " could not be built";
+            return nullptr;
+        }
         model->transform().localPosition = row->ItemPos;
         model->transform().localScale = glm::vec3(3.0f);
         auto* item = model->AddComponent<Kind>();
@@ -46,6 +48,7 @@ protected:
 
 TEST_F(ItemTest, AnItemRestsAtItsStartFrameAndPlaysOnceWhenUsed) {
     auto* bowl = Build<InteractableNormalItem>(215);  // food bowl: StartFrame 5 of a 60-frame clip
+    ASSERT_NE(bowl, nullptr);
     ASSERT_NE(bowl->animator, nullptr);
     const float rest = 5.0f / 60.0f;
     Run(0.5f);
@@ -70,6 +73,7 @@ TEST_F(ItemTest, AnItemRestsAtItsStartFrameAndPlaysOnceWhenUsed) {
 
 TEST_F(ItemTest, StartFrameZeroRestsInTheFirstFrame) {
     auto* bowl = Build<InteractableNormalItem>(214);  // water bowl: StartFrame 0
+    ASSERT_NE(bowl, nullptr);
     EXPECT_EQ(bowl->animator->speed, 0.0f) << "at once";
     Run(0.3f);
     EXPECT_EQ(bowl->animator->normalizedTime(), 0.0f);
@@ -77,6 +81,7 @@ TEST_F(ItemTest, StartFrameZeroRestsInTheFirstFrame) {
 
 TEST_F(ItemTest, TheTriggerShapeCarriesTheOutlineAndCarvesTheFloor) {
     auto* box = Build<InteractableNormalItem>(234);  // the toy box
+    ASSERT_NE(box, nullptr);
     GameObject* shape = box->gameObject()->FindChild("InteractiveMesh");
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->tag, "InteractableItem");
@@ -125,6 +130,7 @@ TEST_F(ItemTest, TheTriggerShapeCarriesTheOutlineAndCarvesTheFloor) {
 
 TEST_F(ItemTest, TheShapeFollowsTheRootBoneOnlyWhileInUse) {
     auto* ball = Build<InteractableItem>(230);
+    ASSERT_NE(ball, nullptr);
     GameObject* shape = ball->gameObject()->FindChild("InteractiveMesh");
     Transform& root = ball->gameObject()->FindChild("Root")->transform();
     Run(0.2f);
