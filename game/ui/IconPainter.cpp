@@ -1,0 +1,145 @@
+#include "IconPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+float Coverage(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
+}  // namespace
+
+IconPainter::IconPainter(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width * height), glm::vec4(0.0f)) {}
+
+void IconPainter::Fill(const Distance& shape, glm::vec4 color) {
+    FillGradient(shape, color, color);
+}
+
+void IconPainter::FillGradient(const Distance& shape, glm::vec4 top, glm::vec4 bottom) {
+    for (int y = 0; y < height_; ++y) {
+        glm::vec4 c = glm::mix(top, bottom, height_ > 1 ? static_cast<float>(y) / (height_ - 1) : 0.0f);
+        for (int x = 0; x < width_; ++x) {
+            float a = Coverage(shape({x + 0.5f, y + 0.5f})) * c.w;
+            if (a <= 0.0f) continue;
+            glm::vec4& dst = pixels_[static_cast<size_t>(y * width_ + x)];
+            dst = glm::vec4(glm::vec3(c) * a, a) + dst * (1.0f - a);
+        }
+    }
+}
+
+void IconPainter::Erase(const Distance& shape) {
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            float keep = 1.0f - Coverage(shape({x + 0.5f, y + 0.5f}));
+            pixels_[static_cast<size_t>(y * width_ + x)] *= keep;
+        }
+}
+
+std::shared_ptr<engine::Texture> IconPainter::Finish() {
+    auto texture = std::make_shared<engine::Texture>(width_, height_);
+    std::vector<glm::vec3> straight(pixels_.size(), glm::vec3(-1.0f));
+    for (size_t i = 0; i < pixels_.size(); ++i)
+        if (pixels_[i].w > 0.0f) straight[i] = glm::vec3(pixels_[i]) / pixels_[i].w;
+    // Transparent pixels take the colour of an inked neighbour, so filtering leaves no dark fringe.
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            size_t i = static_cast<size_t>(y * width_ + x);
+            glm::vec3 rgb = straight[i];
+            if (rgb.x < 0.0f) {
+                rgb = glm::vec3(1.0f);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
+                        glm::vec3 n = straight[static_cast<size_t>(ny * width_ + nx)];
+                        if (n.x >= 0.0f) rgb = n;
+                    }
+            }
+            auto byte = [](float v) {
+                return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+            };
+            texture->SetPixel(x, y, {byte(rgb.x), byte(rgb.y), byte(rgb.z), byte(pixels_[i].w)});
+        }
+    texture->Apply();
+    return texture;
+}
+
+IconPainter::Distance IconPainter::Circle(glm::vec2 centre, float radius) {
+    return [=](glm::vec2 p) { return glm::length(p - centre) - radius; };
+}
+
+IconPainter::Distance IconPainter::Ellipse(glm::vec2 centre, glm::vec2 radii) {
+    // Scaled circle distance: close enough to exact for the gentle ellipses of icons.
+    float scale = std::min(radii.x, radii.y);
+    return [=](glm::vec2 p) { return (glm::length((p - centre) / radii) - 1.0f) * scale; };
+}
+
+IconPainter::Distance IconPainter::RoundedBox(glm::vec2 centre, glm::vec2 halfSize, float radius) {
+    return [=](glm::vec2 p) {
+        glm::vec2 q = glm::abs(p - centre) - halfSize + glm::vec2(radius);
+        return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+    };
+}
+
+IconPainter::Distance IconPainter::Segment(glm::vec2 a, glm::vec2 b, float halfWidth) {
+    return [=](glm::vec2 p) {
+        glm::vec2 pa = p - a, ba = b - a;
+        float h = std::clamp(glm::dot(pa, ba) / std::max(glm::dot(ba, ba), 1e-6f), 0.0f, 1.0f);
+        return glm::length(pa - ba * h) - halfWidth;
+    };
+}
+
+IconPainter::Distance IconPainter::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    return [=](glm::vec2 p) {
+        auto edge = [&](glm::vec2 u, glm::vec2 v) {
+            glm::vec2 e = v - u, w = p - u;
+            glm::vec2 d = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+            return d;
+        };
+        glm::vec2 d0 = edge(a, b), d1 = edge(b, c), d2 = edge(c, a);
+        float dist = std::sqrt(std::min({glm::dot(d0, d0), glm::dot(d1, d1), glm::dot(d2, d2)}));
+        auto side = [&](glm::vec2 u, glm::vec2 v) {
+            glm::vec2 e = v - u, w = p - u;
+            return e.x * w.y - e.y * w.x;
+        };
+        float s0 = side(a, b), s1 = side(b, c), s2 = side(c, a);
+        bool inside = (s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0);
+        return inside ? -dist : dist;
+    };
+}
+
+IconPainter::Distance IconPainter::Ring(glm::vec2 centre, float radius, float halfWidth) {
+    return [=](glm::vec2 p) { return std::abs(glm::length(p - centre) - radius) - halfWidth; };
+}
+
+IconPainter::Distance IconPainter::Union(Distance a, Distance b) {
+    return [=](glm::vec2 p) { return std::min(a(p), b(p)); };
+}
+
+IconPainter::Distance IconPainter::Subtract(Distance a, Distance b) {
+    return [=](glm::vec2 p) { return std::max(a(p), -b(p)); };
+}
+
+IconPainter::Distance IconPainter::Grow(Distance a, float by) {
+    return [=](glm::vec2 p) { return a(p) - by; };
+}
+
+IconPainter::Distance IconPainter::Star(glm::vec2 centre, float outer, float inner) {
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        float angle = -static_cast<float>(M_PI) / 2.0f + i * static_cast<float>(M_PI) / 5.0f;
+        float r = i % 2 == 0 ? outer : inner;
+        points.push_back(centre + r * glm::vec2(std::cos(angle), std::sin(angle)));
+    }
+    Distance star;
+    for (int i = 0; i < 10; i += 2) {
+        Distance tip = Triangle(points[i], points[(i + 1) % 10], points[(i + 9) % 10]);
+        star = star ? Union(star, tip) : tip;
+    }
+    return Union(star, Circle(centre, inner * 0.95f));
+}
+
+glm::vec4 IconPainter::Hex(unsigned rgb, float alpha) {
+    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
+}

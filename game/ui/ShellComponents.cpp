@@ -1,0 +1,43 @@
+#include "ShellComponents.h"
+
+#include "BuyCatItem.h"
+#include "MButton.h"
+#include "UIAddCoinPanel.h"
+#include "UIBase.h"
+#include "UIButtonAnimation.h"
+#include "UIBuyCatPanel.h"
+#include "UIDragBase.h"
+#include "UIIconImage.h"
+#include "UIIcons.h"
+#include "UIManager.h"
+#include "UIMaskPanel.h"
+#include "UIMiniGamePanel.h"
+#include "UINormalPanel.h"
+#include "UIRewardPanel.h"
+#include "UISparkleEffect.h"
+#include "UISuccessPanel.h"
+#include "UITweenItem.h"
+#include "engine/assets/ComponentFields.h"
+
+void RegisterShellComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::RegisterComponent<UIManager>();
+    engine::RegisterComponent<UIBase>();
+    engine::RegisterComponent<UIMaskPanel>();
+    engine::RegisterComponent<UINormalPanel>();
+    engine::RegisterComponent<UIBuyCatPanel>();
+    engine::RegisterComponent<BuyCatItem>();
+    engine::RegisterComponent<UIAddCoinPanel>();
+    engine::RegisterComponent<UIRewardPanel>();
+    engine::RegisterComponent<UISuccessPanel>();
+    engine::RegisterComponent<UIMiniGamePanel>();
+    engine::RegisterComponent<MButton>();
+    engine::RegisterComponent<UIButtonAnimation>();
+    engine::RegisterComponent<UITweenItem>();
+    engine::RegisterComponent<UIDragBase>();
+    engine::RegisterComponent<UIIconImage>();
+    engine::RegisterComponent<UISparkleEffect>();
+    UIIcons::InstallCatSpriteLoader();
+}

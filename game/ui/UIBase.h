@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace engine {
+class Canvas;
+}
+
+// Base of every panel of the house interface. Each panel has its own canvas (sorting above the
+// interface root), which the dimming mask reads to sit directly below it.
+class UIBase : public engine::Component {
+public:
+    engine::Canvas* canvas = nullptr;
+
+    // The panel's canvas, taken from its object when first needed (panels start hidden, so Awake may
+    // not have run yet).
+    engine::Canvas* GetCanvas();
+    int SortingOrder();
+
+    void Awake() override;
+};

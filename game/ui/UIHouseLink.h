@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+struct Sprite;
+}
+
+// What the house interface asks of the house (the home world manager): its cats, a new cat, a cat's
+// head picture, the camera guide to gift boxes, leaving decoration. The interface only talks to the
+// house through this, so it works (and is tested) without a house; a call that is not connected is
+// skipped. ConnectToGameManager fills it from the scene's GameManager.
+struct UIHouseLink {
+    struct Cat {
+        int32_t id = 0;
+        bool hatching = false;
+    };
+    // The cats of the house in registry order.
+    std::function<std::vector<Cat>()> cats;
+    // The player obtains cat `id`: its nest is placed and its record unlocked.
+    std::function<void(int32_t id)> generateNewCat;
+    std::function<std::shared_ptr<engine::Sprite>(int32_t id)> catHeadSprite;
+    std::function<void(bool left)> cameraGuideToTarget;
+    std::function<void(bool open)> switchDecorateState;
+
+    // The ids of the cats that are not hatching, in registry order.
+    std::vector<int32_t> HatchedCatIds() const;
+
+    // Makes the link of an interface that starts without one (UIManager::Initialize asks for it).
+    // ConnectShellToGameManager() installs the one that forwards to the scene's GameManager.
+    static inline std::function<UIHouseLink()> connector;
+};

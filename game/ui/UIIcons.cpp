@@ -1,0 +1,308 @@
+#include "UIIcons.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "IconPainter.h"
+#include "engine/assets/Resources.h"
+#include "game/foundation/AssetManager.h"
+
+using glm::vec2;
+using glm::vec4;
+using P = IconPainter;
+
+namespace {
+
+constexpr int kIcon = 128;
+const vec4 kInk = P::Hex(0x5A3A22);  // warm dark brown for outlines and faces
+
+std::shared_ptr<engine::Sprite> MakeSprite(std::shared_ptr<engine::Texture> texture, const std::string& name,
+                                           vec4 border = vec4(0.0f)) {
+    texture->name = name;
+    auto sprite = engine::Sprite::FromTexture(texture, name);
+    sprite->border = border;
+    return sprite;
+}
+
+void Coin(P& p) {
+    vec2 c{64, 64};
+    p.Fill(P::Circle(c + vec2(0, 4), 56), P::Hex(0xB8700A));  // rim shadow
+    p.FillGradient(P::Circle(c, 56), P::Hex(0xFFD54A), P::Hex(0xF2A516));
+    p.Fill(P::Ring(c, 41, 4), P::Hex(0xE08E0B));
+    p.FillGradient(P::Circle(c, 37), P::Hex(0xFFE27A), P::Hex(0xF7B92B));
+    p.Fill(P::Star(c, 24, 10), P::Hex(0xE48F0C));
+    p.Fill(P::Ellipse(c + vec2(-22, -28), {14, 7}), P::Hex(0xFFFFFF, 0.55f));
+}
+
+// A cat face filling most of the picture; `fur`, `inner` (ears), `patch` (markings) colours.
+void CatFace(P& p, vec4 fur, vec4 inner, vec4 patch, bool withPatch, vec2 c = {64, 70}, float s = 1.0f) {
+    auto ear = [&](float side) {
+        return P::Triangle(c + vec2(side * 46, -6) * s, c + vec2(side * 40, -60) * s,
+                           c + vec2(side * 8, -32) * s);
+    };
+    auto earIn = [&](float side) {
+        return P::Triangle(c + vec2(side * 38, -14) * s, c + vec2(side * 36, -48) * s,
+                           c + vec2(side * 16, -30) * s);
+    };
+    P::Distance head = P::Union(P::Ellipse(c, vec2(50, 42) * s), P::Union(ear(-1), ear(1)));
+    p.Fill(P::Grow(head, 4 * s), kInk);
+    p.Fill(head, fur);
+    p.Fill(earIn(-1), inner);
+    p.Fill(earIn(1), inner);
+    if (withPatch)
+        p.Fill(P::Subtract(P::Ellipse(c + vec2(-24, -14) * s, vec2(22, 18) * s), P::Grow(ear(-1), 30)),
+               patch);
+    p.Fill(P::Ellipse(c + vec2(0, 14) * s, vec2(24, 16) * s), P::Hex(0xFFFFFF, 0.85f));  // muzzle
+    p.Fill(P::Ellipse(c + vec2(-19, -4) * s, vec2(6, 8) * s), kInk);
+    p.Fill(P::Ellipse(c + vec2(19, -4) * s, vec2(6, 8) * s), kInk);
+    p.Fill(P::Circle(c + vec2(-17, -7) * s, 2.2f * s), P::Hex(0xFFFFFF));
+    p.Fill(P::Circle(c + vec2(21, -7) * s, 2.2f * s), P::Hex(0xFFFFFF));
+    p.Fill(P::Triangle(c + vec2(-6, 6) * s, c + vec2(6, 6) * s, c + vec2(0, 13) * s), P::Hex(0xF07A8A));
+    p.Fill(P::Segment(c + vec2(0, 13) * s, c + vec2(-7, 19) * s, 1.6f * s), kInk);
+    p.Fill(P::Segment(c + vec2(0, 13) * s, c + vec2(7, 19) * s, 1.6f * s), kInk);
+    for (float side : {-1.0f, 1.0f}) {
+        p.Fill(P::Segment(c + vec2(side * 26, 10) * s, c + vec2(side * 52, 6) * s, 1.2f * s), kInk);
+        p.Fill(P::Segment(c + vec2(side * 26, 16) * s, c + vec2(side * 50, 18) * s, 1.2f * s), kInk);
+    }
+    p.Fill(P::Ellipse(c + vec2(-30, 10) * s, vec2(7, 4) * s), P::Hex(0xFF9AA8, 0.6f));
+    p.Fill(P::Ellipse(c + vec2(30, 10) * s, vec2(7, 4) * s), P::Hex(0xFF9AA8, 0.6f));
+}
+
+void Paw(P& p, vec4 color) {
+    p.Fill(P::Ellipse({64, 82}, {30, 25}), color);
+    p.Fill(P::Ellipse({30, 52}, {12, 15}), color);
+    p.Fill(P::Ellipse({50, 32}, {12, 15}), color);
+    p.Fill(P::Ellipse({78, 32}, {12, 15}), color);
+    p.Fill(P::Ellipse({98, 52}, {12, 15}), color);
+}
+
+void Gift(P& p) {
+    p.Fill(P::RoundedBox({64, 82}, {44, 34}, 6), P::Hex(0xE2453C));
+    p.Fill(P::RoundedBox({64, 50}, {52, 12}, 5), P::Hex(0xF2645A));
+    p.Fill(P::RoundedBox({64, 80}, {9, 36}, 2), P::Hex(0xFFD54A));
+    p.Fill(P::RoundedBox({64, 50}, {9, 12}, 2), P::Hex(0xFFD54A));
+    p.Fill(P::Ring({46, 28}, 13, 5), P::Hex(0xFFD54A));
+    p.Fill(P::Ring({82, 28}, 13, 5), P::Hex(0xFFD54A));
+    p.Fill(P::Circle({64, 36}, 8), P::Hex(0xF5B82E));
+    p.Fill(P::RoundedBox({40, 82}, {8, 20}, 4), P::Hex(0xFFFFFF, 0.25f));
+}
+
+void Arrow(P& p, bool right) {
+    float d = right ? 1.0f : -1.0f;
+    vec2 tip{64 + d * 40, 64};
+    p.Fill(P::Segment(tip, {64 - d * 10, 26}, 13), P::Hex(0xFFFFFF));
+    p.Fill(P::Segment(tip, {64 - d * 10, 102}, 13), P::Hex(0xFFFFFF));
+}
+
+void Plus(P& p) {
+    p.Fill(P::Segment({64, 24}, {64, 104}, 13), P::Hex(0xFFFFFF));
+    p.Fill(P::Segment({24, 64}, {104, 64}, 13), P::Hex(0xFFFFFF));
+}
+
+void Close(P& p) {
+    p.Fill(P::Segment({34, 34}, {94, 94}, 12), P::Hex(0xFFFFFF));
+    p.Fill(P::Segment({94, 34}, {34, 94}, 12), P::Hex(0xFFFFFF));
+}
+
+void Play(P& p) {
+    p.Fill(P::Grow(P::Triangle({44, 26}, {44, 102}, {104, 64}), 6), P::Hex(0xFFFFFF));
+}
+
+void Hat(P& p) {
+    p.Fill(P::Ellipse({64, 92}, {56, 14}), P::Hex(0x6C4FD8));
+    p.Fill(P::RoundedBox({64, 60}, {30, 34}, 10), P::Hex(0x7E62EA));
+    p.Fill(P::RoundedBox({64, 80}, {31, 7}, 2), P::Hex(0xFFD54A));
+    p.Fill(P::Star({98, 40}, 14, 6), P::Hex(0xFFD54A));
+}
+
+void Video(P& p) {
+    p.Fill(P::RoundedBox({56, 64}, {42, 32}, 10), P::Hex(0xFFFFFF));
+    p.Fill(P::Triangle({96, 64}, {122, 42}, {122, 86}), P::Hex(0xFFFFFF));
+    p.Erase(P::Triangle({46, 46}, {46, 82}, {74, 64}));
+}
+
+void Check(P& p) {
+    p.Fill(P::Segment({28, 66}, {54, 92}, 12), P::Hex(0xFFFFFF));
+    p.Fill(P::Segment({54, 92}, {102, 38}, 12), P::Hex(0xFFFFFF));
+}
+
+void Back(P& p) {
+    p.Fill(P::Segment({30, 64}, {98, 64}, 11), P::Hex(0xFFFFFF));
+    p.Fill(P::Segment({30, 64}, {60, 34}, 11), P::Hex(0xFFFFFF));
+    p.Fill(P::Segment({30, 64}, {60, 94}, 11), P::Hex(0xFFFFFF));
+}
+
+void Calendar(P& p) {
+    p.Fill(P::RoundedBox({64, 70}, {48, 44}, 12), P::Hex(0xFFFFFF));
+    p.Fill(P::RoundedBox({64, 40}, {48, 16}, 10), P::Hex(0xF2645A));
+    p.Fill(P::RoundedBox({64, 48}, {48, 8}, 0), P::Hex(0xF2645A));
+    p.Fill(P::RoundedBox({40, 24}, {5, 12}, 4), P::Hex(0x8A5A3A));
+    p.Fill(P::RoundedBox({88, 24}, {5, 12}, 4), P::Hex(0x8A5A3A));
+    p.Fill(P::Star({64, 82}, 22, 9), P::Hex(0xFFC23A));
+}
+
+void Hand(P& p) {
+    vec4 skin = P::Hex(0xFFE2C6), line = kInk;
+    P::Distance finger = P::Segment({64, 18}, {64, 62}, 11);
+    P::Distance palm = P::RoundedBox({70, 86}, {28, 26}, 14);
+    P::Distance knuckles = P::Union(P::Circle({84, 64}, 10), P::Circle({98, 70}, 9));
+    P::Distance hand = P::Union(P::Union(finger, palm), knuckles);
+    p.Fill(P::Grow(hand, 4), line);
+    p.Fill(hand, skin);
+    p.Fill(P::Ellipse({64, 24}, {6, 4}), P::Hex(0xFFFFFF, 0.7f));
+}
+
+void Nest(P& p, vec4 egg) {
+    p.Fill(P::Ellipse({64, 60}, {30, 38}), egg);
+    p.Fill(P::Ellipse({52, 44}, {8, 12}), P::Hex(0xFFFFFF, 0.5f));
+    p.Fill(P::Ellipse({64, 92}, {56, 24}), P::Hex(0xA0662E));
+    p.Fill(P::Ellipse({64, 84}, {50, 12}), P::Hex(0xC98A46));
+    for (int i = 0; i < 5; ++i) {
+        float x = 22 + i * 21;
+        p.Fill(P::Segment({x, 92}, {x + 14, 104}, 2.5f), P::Hex(0x7A4A1E));
+    }
+}
+
+void Frame(P& p, int size, float radius) {
+    float h = size * 0.5f;
+    p.Fill(P::RoundedBox({h, h}, {h - 1, h - 1}, radius), P::Hex(0xFFFFFF));
+}
+
+struct Fur {
+    vec4 fur, inner, patch;
+    bool patched;
+};
+Fur FurOf(int n) {
+    static const std::array<Fur, 6> furs{{
+        {P::Hex(0xF6A44C), P::Hex(0xFFC9B0), P::Hex(0xD9792A), true},   // orange tabby
+        {P::Hex(0xA9AEB8), P::Hex(0xFFC9D2), P::Hex(0x7D828E), true},   // grey
+        {P::Hex(0xFFF6E8), P::Hex(0xFFC2CC), P::Hex(0xF2C98C), true},   // cream with a ginger patch
+        {P::Hex(0x4A4550), P::Hex(0xE89AA8), P::Hex(0x2E2A33), false},  // black
+        {P::Hex(0xC7925E), P::Hex(0xFFC9B0), P::Hex(0x4A3A30), true},   // brown calico
+        {P::Hex(0xE9DCCB), P::Hex(0xE8A9B0), P::Hex(0x6B5446), true},   // point-coloured
+    }};
+    return furs[static_cast<size_t>((std::max(n, 1) - 1) % 6)];
+}
+
+std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
+    if (name == "shade") {  // the dimming mask's picture: dark, tinted only in opacity
+        P p(8, 8);
+        p.Fill(P::RoundedBox({4, 4}, {8, 8}, 0), P::Hex(0x1C1226));
+        return MakeSprite(p.Finish(), name);
+    }
+    if (name == "panel" || name == "button" || name == "pill" || name == "circle" || name == "white") {
+        int size = name == "panel" ? 96 : name == "white" ? 8 : 64;
+        float radius = name == "panel" ? 36 : name == "button" ? 22 : name == "white" ? 0 : 31.5f;
+        // A circle stretches whole (an ellipse when not square); the frames keep their corners.
+        float border = name == "panel" ? 40 : name == "button" ? 24 : name == "pill" ? 31 : 0;
+        P p(size, size);
+        if (name == "white")
+            p.Fill(P::RoundedBox({4, 4}, {8, 8}, 0), P::Hex(0xFFFFFF));
+        else
+            Frame(p, size, radius);
+        return MakeSprite(p.Finish(), name, vec4(border));
+    }
+    P p(kIcon, kIcon);
+    if (name == "coin")
+        Coin(p);
+    else if (name == "cathead")
+        CatFace(p, P::Hex(0xFFFFFF), P::Hex(0xFFC2CC), P::Hex(0), false);
+    else if (name == "paw")
+        Paw(p, P::Hex(0xFFFFFF));
+    else if (name == "gift")
+        Gift(p);
+    else if (name == "arrow_left")
+        Arrow(p, false);
+    else if (name == "arrow_right")
+        Arrow(p, true);
+    else if (name == "plus")
+        Plus(p);
+    else if (name == "close")
+        Close(p);
+    else if (name == "play")
+        Play(p);
+    else if (name == "hat")
+        Hat(p);
+    else if (name == "video")
+        Video(p);
+    else if (name == "check")
+        Check(p);
+    else if (name == "back")
+        Back(p);
+    else if (name == "star")
+        p.Fill(P::Star({64, 66}, 58, 24), P::Hex(0xFFFFFF));
+    else if (name == "calendar")
+        Calendar(p);
+    else if (name == "hand")
+        Hand(p);
+    else if (name == "nest")
+        Nest(p, P::Hex(0xFFF1D6));
+    else
+        return nullptr;
+    return MakeSprite(p.Finish(), name);
+}
+
+}  // namespace
+
+const std::vector<std::string>& UIIcons::Names() {
+    static const std::vector<std::string> names{
+        "coin", "cathead", "paw",    "gift",  "arrow_left", "arrow_right", "plus",     "close",
+        "play", "hat",     "video",  "check", "back",       "star",        "calendar", "hand",
+        "nest", "panel",   "button", "pill",  "circle",     "white",       "shade"};
+    return names;
+}
+
+std::shared_ptr<engine::Sprite> UIIcons::Get(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<engine::Sprite>> cache;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    auto sprite = Draw(name);
+    if (sprite) cache[name] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<engine::Sprite> UIIcons::CatSprite(const std::string& spriteName) {
+    static std::map<std::string, std::shared_ptr<engine::Sprite>> cache;
+    if (auto it = cache.find(spriteName); it != cache.end()) return it->second;
+    auto underscore = spriteName.rfind('_');
+    if (underscore == std::string::npos) return nullptr;
+    std::string kind = spriteName.substr(0, underscore);
+    int n = 0;
+    try {
+        n = std::stoi(spriteName.substr(underscore + 1));
+    } catch (...) {
+        return nullptr;
+    }
+    Fur fur = FurOf(n);
+    P p(kIcon, kIcon);
+    if (kind == "CatHead") {
+        CatFace(p, fur.fur, fur.inner, fur.patch, fur.patched);
+    } else if (kind == "CatIcon") {
+        // Sitting: body and tail under a smaller head.
+        P::Distance body = P::Ellipse({64, 98}, {34, 26});
+        P::Distance tail = P::Segment({92, 110}, {116, 76}, 7);
+        p.Fill(P::Grow(P::Union(body, tail), 4), kInk);
+        p.Fill(P::Union(body, tail), fur.fur);
+        p.Fill(P::Ellipse({64, 106}, {16, 14}), P::Hex(0xFFFFFF, 0.8f));
+        CatFace(p, fur.fur, fur.inner, fur.patch, fur.patched, {64, 56}, 0.72f);
+    } else if (kind == "CatNest") {
+        Nest(p, glm::mix(fur.fur, P::Hex(0xFFFFFF), 0.45f));
+    } else {
+        return nullptr;
+    }
+    auto sprite = MakeSprite(p.Finish(), spriteName);
+    cache[spriteName] = sprite;
+    return sprite;
+}
+
+void UIIcons::InstallCatSpriteLoader() {
+    if (AssetManager::HasLoader<engine::Sprite>()) return;
+    AssetManager::SetLoader<engine::Sprite>([](const std::string& path) -> std::shared_ptr<engine::Sprite> {
+        if (auto file = engine::Resources::FindFile(path, {"png", "jpg"}))
+            if (auto texture = engine::Texture::LoadFromFile(*file))
+                return engine::Sprite::FromTexture(texture, path);
+        const std::string folder = "CatSprite/";
+        if (path.rfind(folder, 0) == 0) return CatSprite(path.substr(folder.size()));
+        return nullptr;
+    });
+}
