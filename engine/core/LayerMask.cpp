@@ -26,7 +26,9 @@ int LayerMask::NameToLayer(const std::string& name) {
     return -1;
 }
 
-std::string LayerMask::LayerToName(int layer) { return layer >= 0 && layer < 32 ? Names()[layer] : std::string(); }
+std::string LayerMask::LayerToName(int layer) {
+    return layer >= 0 && layer < 32 ? Names()[layer] : std::string();
+}
 
 bool LayerMask::SetLayerName(int layer, const std::string& name) {
     if (layer < 0 || layer >= 32) return false;

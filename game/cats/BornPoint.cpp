@@ -19,14 +19,19 @@ std::vector<glm::vec3> BornPoint::GetCatPoint(int count) const {
     return points;
 }
 
-glm::vec3 BornPoint::GetCatPointByIndex(int index) const { return ChildPosition(catPointParent, index); }
+glm::vec3 BornPoint::GetCatPointByIndex(int index) const {
+    return ChildPosition(catPointParent, index);
+}
 
-glm::vec3 BornPoint::GetCatNestPoint(int index) const { return ChildPosition(catNestPointParent, index + 1); }
+glm::vec3 BornPoint::GetCatNestPoint(int index) const {
+    return ChildPosition(catNestPointParent, index + 1);
+}
 
 std::vector<glm::vec3> BornPoint::GetCatNestPoints(int num, bool firstCat) const {
     std::vector<glm::vec3> points;
     if (!catNestPointParent) return points;
-    for (int i = firstCat ? 0 : 1; i < catNestPointParent->childCount() && static_cast<int>(points.size()) < num; ++i)
+    for (int i = firstCat ? 0 : 1;
+         i < catNestPointParent->childCount() && static_cast<int>(points.size()) < num; ++i)
         points.push_back(catNestPointParent->GetChild(i)->position());
     return points;
 }

@@ -15,15 +15,16 @@
 #include "engine/render/Sprite.h"
 #include "game/foundation/AssetManager.h"
 #include "game/foundation/DataAssetManager.h"
+#include "game/foundation/EffectManager.h"
 #include "game/foundation/ExtendTools.h"
 #include "game/foundation/GameDataManager.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/foundation/SceneItemType.h"
+#include "game/foundation/SoundManager.h"
 #include "game/home/CameraController.h"
 #include "game/home/CoinManager.h"
 #include "game/home/DecorateItemBase.h"
 #include "game/home/GiftBox.h"
-#include "game/home/HomeSounds.h"
 #include "game/home/InteractableItem.h"
 #include "game/home/InteractableNormalItem.h"
 #include "game/home/InteractableSceneItem.h"
@@ -46,9 +47,22 @@ constexpr int kCareActivities = 4;
 constexpr int kMaxNavPointDraws = 1000;
 constexpr float kNavPointClearance = 1.0f;
 const glm::vec3 kNewNestCameraOffset{-1.2f, 0.0f, 0.0f};
+constexpr float kBgmVolume = 0.7f;
+const glm::vec3 kSeaPosition{-24.0f, 0.0f, 11.75f};
 
-PlayerData& Save() { return PlayerDataManager::playerData(); }
-std::string NowText() { return WallClock::Now().ToString(); }
+// The house's music and the sea heard from the beach.
+void PlayHouseSounds() {
+    SoundManager* sound = SoundManager::getInstance();
+    sound->SetBGM(SoundName::Main_BGM, kBgmVolume);
+    sound->Play3DSound(SoundName::海浪声, kSeaPosition);
+}
+
+PlayerData& Save() {
+    return PlayerDataManager::playerData();
+}
+std::string NowText() {
+    return WallClock::Now().ToString();
+}
 
 CatSave NewCatRecord(const CatBaseInfoExcelItem& row) {
     CatSave s;
@@ -83,8 +97,7 @@ void GameManager::Start() {
     InitializePlayerData();
     InitializeUIData();
     InitializeSceneData();
-    HomeSounds::PlayMusic(HomeSounds::kMainBgm, HomeSounds::kBgmVolume);
-    HomeSounds::PlaySeaWaves(HomeSounds::kSeaPosition);
+    PlayHouseSounds();
     SetCameraToUnPackItem();
     SetAllItemSkin();
 }
@@ -180,8 +193,9 @@ void GameManager::InitializePlayerData() {
         pd.dailyData[0].canClickDate = pd.date;
         pd.dailyData[0].canClick = true;
     } else {
-        bool today = std::any_of(pd.dailyData.begin(), pd.dailyData.end(),
-                                 [&](const DailyRewardSave& d) { return d.canClickDate && *d.canClickDate == pd.date; });
+        bool today = std::any_of(pd.dailyData.begin(), pd.dailyData.end(), [&](const DailyRewardSave& d) {
+            return d.canClickDate && *d.canClickDate == pd.date;
+        });
         if (!today) {
             for (auto& d : pd.dailyData) {
                 if (!d.canClickDate || d.canClickDate->empty()) {
@@ -205,7 +219,8 @@ void GameManager::InitializeSceneData() {
     for (auto& [id, itemsave] : pd.itemData) InteractableItemBuilder(itemsave);
 
     auto owned = std::count_if(pd.catData.begin(), pd.catData.end(), [](auto& e) { return e.second.unlock; });
-    auto notHatching = std::count_if(pd.catData.begin(), pd.catData.end(), [](auto& e) { return !e.second.Hatching; });
+    auto notHatching =
+        std::count_if(pd.catData.begin(), pd.catData.end(), [](auto& e) { return !e.second.Hatching; });
     for (int id : {kWaterBowlId, kFoodBowlId})
         if (!pd.itemData.count(id) && owned == 1 && notHatching == 4) GenerateNewItem(id);
 
@@ -221,7 +236,8 @@ void GameManager::InitializeSceneData() {
     if (bornPoint && !hatching.empty()) {
         auto nests = bornPoint->GetCatNestPoints(static_cast<int>(hatching.size()), pd.catNum == 1);
         for (size_t i = 0; i < hatching.size(); ++i)
-            CatBuilder(*hatching[i], i < nests.size() ? nests[i] : bornPoint->GetCatNestPoint(static_cast<int>(i)));
+            CatBuilder(*hatching[i],
+                       i < nests.size() ? nests[i] : bornPoint->GetCatNestPoint(static_cast<int>(i)));
     }
 }
 
@@ -235,12 +251,14 @@ void GameManager::OnApplicationQuit() {
 CatController* GameManager::CatBuilder(CatSave& catsave, const glm::vec3& pos) {
     const CatBaseInfoExcelItem* row = GetCatBaseInfo(catsave.Id);
     if (!row) {
-        Log::Error("cat " + std::to_string(catsave.Id) + " has no row in CatBaseInfoExcelData; it is not built");
+        Log::Error("cat " + std::to_string(catsave.Id) +
+                   " has no row in CatBaseInfoExcelData; it is not built");
         return nullptr;
     }
     auto prefab = AssetManager::GetCatPrefab<engine::Prefab>(static_cast<CatGrowState>(catsave.growState));
     if (!prefab) return nullptr;
-    GameObject* model = prefab->Instantiate(catGenerateNode ? catGenerateNode->gameObject() : gameObject()->parent());
+    GameObject* model =
+        prefab->Instantiate(catGenerateNode ? catGenerateNode->gameObject() : gameObject()->parent());
     if (!model) return nullptr;
     model->name = "Cat[ID:" + std::to_string(catsave.Id) + "]";
     model->transform().localPosition = pos;
@@ -260,12 +278,14 @@ GameObject* GameManager::InteractableItemBuilder(ItemSave& itemsave) {
     const auto* table = dataManager ? dataManager->InteractableItemData() : nullptr;
     const InteractableItemExcelItem* row = table ? table->GetExcelItem(itemsave.itemId) : nullptr;
     if (!row) {
-        Log::Error("item " + std::to_string(itemsave.itemId) + " has no row in InteractableItemExcelData; it is not built");
+        Log::Error("item " + std::to_string(itemsave.itemId) +
+                   " has no row in InteractableItemExcelData; it is not built");
         return nullptr;
     }
     auto prefab = AssetManager::LoadInteractableItem<engine::Prefab>(row->ItemName);
     if (!prefab) return nullptr;
-    GameObject* model = prefab->Instantiate(itemGenerateNode ? itemGenerateNode->gameObject() : gameObject()->parent());
+    GameObject* model =
+        prefab->Instantiate(itemGenerateNode ? itemGenerateNode->gameObject() : gameObject()->parent());
     if (!model) return nullptr;
     model->name = row->ItemName;
     model->transform().localPosition = row->ItemPos;
@@ -287,9 +307,13 @@ GameObject* GameManager::InteractableItemBuilder(ItemSave& itemsave) {
             item = animated;
             break;
         }
-        case SceneItemType::InteractWithMouse: item = model->AddComponent<MouseInteractItem>(); break;
+        case SceneItemType::InteractWithMouse:
+            item = model->AddComponent<MouseInteractItem>();
+            break;
         case SceneItemType::NoInteraction:
-        default: item = model->AddComponent<InteractableSceneItem>(); break;
+        default:
+            item = model->AddComponent<InteractableSceneItem>();
+            break;
     }
     item->itenInfo = row;
     item->itemId = itemsave.itemId;
@@ -311,9 +335,11 @@ GameObject* GameManager::InteractableItemBuilder(ItemSave& itemsave) {
         int32_t itemId = itemsave.itemId;
         engine::Handle<GameObject> modelHandle(model);
         engine::Handle<GameManager> self(this);
-        box->RefreshGiftBox(row->ItemPos + row->ItemOffset, row->GiftBoxTextureName, [self, itemId, modelHandle] {
-            if (GameManager* gm = self.Get()) gm->OnGiftBoxOpened(itemId, modelHandle.Get());
-        });
+        box->RefreshGiftBox(row->ItemPos + row->ItemOffset, row->GiftBoxTextureName,
+                            [self, itemId, modelHandle] {
+                                if (GameManager* gm = self.Get())
+                                    gm->OnGiftBoxOpened(itemId, modelHandle.Get());
+                            });
     }
 
     items.Add(itemsave.itemId, item);
@@ -334,6 +360,10 @@ void GameManager::OnGiftBoxOpened(int32_t itemId, GameObject* model) {
                                   [box](const engine::Handle<GiftBox>& h) { return !h || h.Get() == box; }),
                    giftBoxs.end());
     CheckUnpackItem();
+    if (box && item && item->itenInfo)
+        if (auto* effects = EffectManager::getInstance())
+            effects->PlayGiftBoxOpenEffect(box->transform().position(),
+                                           static_cast<GiftBoxType>(item->itenInfo->GiftBoxType));
     if (model) AddItemToDecorate(itemId, model);
 }
 
@@ -348,7 +378,8 @@ void GameManager::GenerateNewItem(int32_t Id) {
     }
     const auto* table = dataManager ? dataManager->InteractableItemData() : nullptr;
     if (!table || !table->GetExcelItem(Id)) {
-        Log::Error("item " + std::to_string(Id) + " has no row in InteractableItemExcelData; nothing is given");
+        Log::Error("item " + std::to_string(Id) +
+                   " has no row in InteractableItemExcelData; nothing is given");
         return;
     }
     PlayerData& pd = Save();
@@ -381,8 +412,8 @@ void GameManager::GenerateNewCat(int32_t Id) {
     cat.lastEagerDt = WallClock::Now().ToMinuteString();
     cat.EagerValues = row->InitialEagerValues;
 
-    int hatching = static_cast<int>(
-        std::count_if(pd.catData.begin(), pd.catData.end(), [](auto& e) { return e.second.unlock && e.second.Hatching; }));
+    int hatching = static_cast<int>(std::count_if(
+        pd.catData.begin(), pd.catData.end(), [](auto& e) { return e.second.unlock && e.second.Hatching; }));
     glm::vec3 nest = bornPoint ? bornPoint->GetCatNestPoint(hatching - 1) : glm::vec3(0.0f);
     CatBuilder(cat, nest);
     SetCameraToItem(nest + kNewNestCameraOffset);
@@ -393,7 +424,9 @@ void GameManager::GenerateNewCat(int32_t Id) {
 
 // ---------------------------------------------------------------- queries
 
-CatController* GameManager::GetCatById(int32_t Id) const { return cats.Find(Id); }
+CatController* GameManager::GetCatById(int32_t Id) const {
+    return cats.Find(Id);
+}
 
 int32_t GameManager::GetCatIdByIndex(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= cats.size()) return -1;
@@ -427,7 +460,8 @@ std::shared_ptr<engine::Sprite> GameManager::GetCatHeadSprite(int32_t catId) con
 }
 
 bool GameManager::HasItem(CatEagerState catEager) const {
-    return std::any_of(items.begin(), items.end(), [&](auto& e) { return e.second->GetEagerType() == catEager; });
+    return std::any_of(items.begin(), items.end(),
+                       [&](auto& e) { return e.second->GetEagerType() == catEager; });
 }
 
 SceneItem* GameManager::GetFreeItemByEager(CatEagerState catEager, const CatController* cat) const {
@@ -478,7 +512,8 @@ glm::vec3 GameManager::GetRandowNavPoint(int32_t catId) const {
     for (int draw = 0; draw < kMaxNavPointDraws; ++draw) {
         p = glm::vec3(ExtendTools::RandomFloat(scopeLimitX), 0.0f, ExtendTools::RandomFloat(scopeLimitZ));
         bool crowded = std::any_of(cats.begin(), cats.end(), [&](auto& e) {
-            return e.first != catId && glm::distance(e.second->transform().position(), p) < kNavPointClearance;
+            return e.first != catId &&
+                   glm::distance(e.second->transform().position(), p) < kNavPointClearance;
         });
         if (!crowded) return p;
     }
@@ -510,13 +545,15 @@ bool GameManager::IsInCameraView(const engine::Transform& tsf) const {
     engine::Camera* camera = MainCamera();
     if (!camera) return false;
     glm::vec3 to = tsf.position() - camera->transform().position();
-    if (glm::length(to) <= 0.0f || glm::dot(camera->transform().forward(), glm::normalize(to)) <= 0.0f) return false;
+    if (glm::length(to) <= 0.0f || glm::dot(camera->transform().forward(), glm::normalize(to)) <= 0.0f)
+        return false;
     glm::vec3 v = camera->WorldToViewportPoint(tsf.position());
     return v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
 }
 
 void GameManager::CheckUnpackItem() {
-    giftBoxs.erase(std::remove_if(giftBoxs.begin(), giftBoxs.end(), [](auto& h) { return !h; }), giftBoxs.end());
+    giftBoxs.erase(std::remove_if(giftBoxs.begin(), giftBoxs.end(), [](auto& h) { return !h; }),
+                   giftBoxs.end());
     if (giftBoxs.empty()) {
         leftGuideShown_ = rightGuideShown_ = false;
         return;
@@ -571,7 +608,8 @@ void GameManager::AddItemToDecorate(int32_t itemId, GameObject* item) {
     bool decorated = std::any_of(decorateInfo->items.begin(), decorateInfo->items.end(),
                                  [&](const DecorateItemInfoExcelItem& row) { return row.ItemId == itemId; });
     if (!decorated) return;
-    if (auto* decorate = item->GetComponentInChildren<DecorateItemBase>(true)) decorateItems.push_back(decorate);
+    if (auto* decorate = item->GetComponentInChildren<DecorateItemBase>(true))
+        decorateItems.push_back(decorate);
 }
 
 void GameManager::SwtichItemSkin(int32_t itemId, int index) {
@@ -605,7 +643,7 @@ void GameManager::SwitchDecorateState(bool open) {
 void GameManager::OpenTinyGame(int index) {
     if (index == -1) return;
     tinyGameIndex = index;
-    HomeSounds::StopAll();
+    SoundManager::getInstance()->CloseAllSound();
     PlayerData& pd = Save();
     if (pd.waterPark.firstEnterWP) pd.waterPark.firstEnterWP = false;
     PlayerDataManager::Save();
@@ -629,8 +667,9 @@ void GameManager::ExitTinyGame() {
     PlayerData& pd = Save();
     pd.showBuyCat = true;
     PlayerDataManager::Save();
-    HomeSounds::StopAll();
-    HomeSounds::PlayMusic(HomeSounds::kMainBgm, HomeSounds::kBgmVolume);
+    // Closing every sound also ended the sea when the game opened: it comes back with the music.
+    SoundManager::getInstance()->CloseAllSound();
+    PlayHouseSounds();
 }
 
 int32_t GameManager::TinyGameGetGold(int oldStar, int newStar) {

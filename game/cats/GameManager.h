@@ -98,7 +98,8 @@ public:
     std::vector<engine::Transform*> catTsfLists;
     int tinyGameIndex = -1;
     // Coins by [oldStar][newStar - 1].
-    static constexpr std::array<std::array<int32_t, 3>, 4> goldArr{{{3, 3, 10}, {1, 3, 6}, {1, 1, 6}, {1, 1, 1}}};
+    static constexpr std::array<std::array<int32_t, 3>, 4> goldArr{
+        {{3, 3, 10}, {1, 3, 6}, {1, 1, 6}, {1, 1, 1}}};
 
     // Start-up and lifecycle.
     void Start() override;

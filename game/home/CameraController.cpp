@@ -13,14 +13,18 @@
 using engine::Input;
 
 namespace {
-CameraSplineManager* Spline() { return CameraSplineManager::getInstance(); }
+CameraSplineManager* Spline() {
+    return CameraSplineManager::getInstance();
+}
 
 void RefreshGiftGuides() {
     if (auto* gm = GameManager::getInstance()) gm->CheckUnpackItem();
 }
 }  // namespace
 
-void CameraController::SetPassTime(float t) { passTime_ = std::clamp(t, 0.0f, 1.0f); }
+void CameraController::SetPassTime(float t) {
+    passTime_ = std::clamp(t, 0.0f, 1.0f);
+}
 
 void CameraController::Start() {
     if (auto* spline = Spline()) totalLen = spline->GetSpline().Length();
@@ -73,7 +77,9 @@ void CameraController::PlaceCamera() {
     t.SetEulerAngles({-pathAngles.x, pathAngles.y + 180.0f, angles.z});
 }
 
-void CameraController::OnDisable() { canMove = false; }
+void CameraController::OnDisable() {
+    canMove = false;
+}
 
 void CameraController::MoveToTarget(const glm::vec3& pos, std::function<void()> act) {
     auto* spline = Spline();

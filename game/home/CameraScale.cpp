@@ -13,7 +13,8 @@ void CameraScale::Awake() {
     auto* camera = GetComponent<engine::Camera>();
     if (!camera) return;
     glm::ivec2 size = camera->targetSize();
-    camera->fieldOfView = AdaptedFieldOfView(camera->fieldOfView, static_cast<float>(size.x), static_cast<float>(size.y));
+    camera->fieldOfView =
+        AdaptedFieldOfView(camera->fieldOfView, static_cast<float>(size.x), static_cast<float>(size.y));
 }
 
 void CameraScale::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {

@@ -4,7 +4,9 @@
 
 #include "engine/core/Transform.h"
 
-void CameraSplineManager::SetPoints(std::vector<glm::vec3> points) { spline = engine::CatmullRomPath(std::move(points)); }
+void CameraSplineManager::SetPoints(std::vector<glm::vec3> points) {
+    spline = engine::CatmullRomPath(std::move(points));
+}
 
 float CameraSplineManager::GetPointByPos(const glm::vec3& pos) const {
     const int steps = static_cast<int>(std::lround(1.0f / kSearchStep));
@@ -21,7 +23,9 @@ float CameraSplineManager::GetPointByPos(const glm::vec3& pos) const {
     return best;
 }
 
-glm::vec3 CameraSplineManager::GetPosByPoint(float point) const { return spline.Position(point); }
+glm::vec3 CameraSplineManager::GetPosByPoint(float point) const {
+    return spline.Position(point);
+}
 
 glm::quat CameraSplineManager::GetRotationByPoint(float point) const {
     return spline.Orientation(point) * engine::Transform::EulerToQuat(frameRotation);

@@ -26,7 +26,8 @@ void CoinManager::PlayCoinAnimation(SceneItem* item, bool clearEager) {
     if (!data) return;
     glm::vec3 origin = item ? item->transform().position() : glm::vec3(0.0f);
     if (item && item->itenInfo) origin += item->itenInfo->ItemOffset;
-    CoinBuilder(origin, ExtendTools::RandomInt(clearEager ? data->clearEagerCoinLimit : data->noClearEagerCoinLimit));
+    CoinBuilder(origin,
+                ExtendTools::RandomInt(clearEager ? data->clearEagerCoinLimit : data->noClearEagerCoinLimit));
 }
 
 void CoinManager::CoinBuilder(const glm::vec3&, int coinNum) {
@@ -34,6 +35,10 @@ void CoinManager::CoinBuilder(const glm::vec3&, int coinNum) {
     AddCoins(coinNum);
 }
 
-void CoinManager::CoinBuilder(const glm::vec3&, float) { AddCoins(1); }
+void CoinManager::CoinBuilder(const glm::vec3&, float) {
+    AddCoins(1);
+}
 
-void CoinManager::CoinBuilder(const glm::vec3&, const glm::vec3&) { AddCoins(1); }
+void CoinManager::CoinBuilder(const glm::vec3&, const glm::vec3&) {
+    AddCoins(1);
+}

@@ -38,17 +38,20 @@ void RegisterEngineComponentFields() {
         ReadCollider(c, f, ctx);
         ctx.ReadVec3(f, "size", c.size);
     });
-    RegisterComponent<SphereCollider>("SphereCollider", [](SphereCollider& c, const json& f, FieldContext& ctx) {
-        ReadCollider(c, f, ctx);
-        ctx.ReadFloat(f, "radius", c.radius);
-    });
-    RegisterComponent<CapsuleCollider>("CapsuleCollider", [](CapsuleCollider& c, const json& f, FieldContext& ctx) {
-        ReadCollider(c, f, ctx);
-        ctx.ReadFloat(f, "radius", c.radius);
-        ctx.ReadFloat(f, "height", c.height);
-        ctx.ReadInt(f, "direction", c.direction);
-        if (c.direction < 0 || c.direction > 2) ctx.Fail("direction", "must be 0 (x), 1 (y) or 2 (z)");
-    });
+    RegisterComponent<SphereCollider>("SphereCollider",
+                                      [](SphereCollider& c, const json& f, FieldContext& ctx) {
+                                          ReadCollider(c, f, ctx);
+                                          ctx.ReadFloat(f, "radius", c.radius);
+                                      });
+    RegisterComponent<CapsuleCollider>("CapsuleCollider",
+                                       [](CapsuleCollider& c, const json& f, FieldContext& ctx) {
+                                           ReadCollider(c, f, ctx);
+                                           ctx.ReadFloat(f, "radius", c.radius);
+                                           ctx.ReadFloat(f, "height", c.height);
+                                           ctx.ReadInt(f, "direction", c.direction);
+                                           if (c.direction < 0 || c.direction > 2)
+                                               ctx.Fail("direction", "must be 0 (x), 1 (y) or 2 (z)");
+                                       });
     RegisterComponent<NavMeshAgent>("NavMeshAgent", [](NavMeshAgent& a, const json& f, FieldContext& ctx) {
         ctx.ReadFloat(f, "speed", a.speed);
         ctx.ReadFloat(f, "angularSpeed", a.angularSpeed);
@@ -56,11 +59,12 @@ void RegisterEngineComponentFields() {
         ctx.ReadFloat(f, "stoppingDistance", a.stoppingDistance);
         ctx.ReadBool(f, "updateRotation", a.updateRotation);
     });
-    RegisterComponent<NavMeshObstacle>("NavMeshObstacle", [](NavMeshObstacle& o, const json& f, FieldContext& ctx) {
-        ctx.ReadVec3(f, "center", o.center);
-        ctx.ReadVec3(f, "size", o.size);
-        ctx.ReadBool(f, "carving", o.carving);
-    });
+    RegisterComponent<NavMeshObstacle>("NavMeshObstacle",
+                                       [](NavMeshObstacle& o, const json& f, FieldContext& ctx) {
+                                           ctx.ReadVec3(f, "center", o.center);
+                                           ctx.ReadVec3(f, "size", o.size);
+                                           ctx.ReadBool(f, "carving", o.carving);
+                                       });
     RegisterComponent<Animator>("Animator", [](Animator& a, const json& f, FieldContext& ctx) {
         std::string path;
         if (ctx.ReadString(f, "controller", path)) {

@@ -5,7 +5,8 @@
 #include "engine/render/Texture.h"
 #include "game/foundation/AssetManager.h"
 
-void GiftBox::RefreshGiftBox(const glm::vec3& pos, const std::string& textureName, std::function<void()> act) {
+void GiftBox::RefreshGiftBox(const glm::vec3& pos, const std::string& textureName,
+                             std::function<void()> act) {
     if (!animator) animator = GetComponent<engine::Animator>();
     clickAct = std::move(act);
     transform().SetPosition(pos);

@@ -71,7 +71,9 @@ void InteractableBase::PlayAnimation() {
     if (itemBase && itemBase->umengId != 0) SDKManager::sendUmengEvent(itemBase->umengId);
 }
 
-void InteractableBase::RefreshItemMesh(bool show) { updateMeshPos = show; }
+void InteractableBase::RefreshItemMesh(bool show) {
+    updateMeshPos = show;
+}
 
 void InteractableBase::SwitchItemHighlighting(bool show, bool willing) {
     if (triggerItem) triggerItem->SwitchHighlighting(show, willing);
@@ -99,7 +101,8 @@ void InteractableBase::BuildTriggerShape(engine::GameObject* meshObject) {
         for (const glm::vec3& p : filter->mesh->positions)
             collider->points.push_back(frameScale * glm::vec3(toFrame * toWorld * glm::vec4(p, 1.0f)));
     }
-    if (collider->points.empty()) collider->points = {{-0.1f, 0, -0.1f}, {0.1f, 0, -0.1f}, {0, 0.1f, 0.1f}, {0, 0, 0.1f}};
+    if (collider->points.empty())
+        collider->points = {{-0.1f, 0, -0.1f}, {0.1f, 0, -0.1f}, {0, 0.1f, 0.1f}, {0, 0, 0.1f}};
     collider->RebuildShape();
 
     auto* outline = gameObject()->GetComponent<engine::Outline>();
@@ -124,7 +127,11 @@ void InteractableBase::SnapTriggerTo(const engine::Transform& source) {
     engine::Transform& t = itemMeshObj->transform();
     glm::vec3 p = source.position();
     glm::quat r = source.rotation();
-    if (t.position() == p && t.rotation() == r) return;
+    // Only a real move counts: every move of a carving obstacle rebuilds the walkable floor.
+    constexpr float kStill = 1e-4f;
+    if (glm::distance(t.position(), p) < kStill &&
+        std::abs(glm::dot(t.rotation(), r)) > 1.0f - kStill * kStill)
+        return;
     t.SetPosition(p);
     t.SetRotation(r);
 }

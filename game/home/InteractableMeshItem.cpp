@@ -12,4 +12,6 @@ void InteractableMeshItem::SwitchHighlighting(bool show, bool willing) {
     highlighter->FadeIn(kFadeSeconds);
 }
 
-void InteractableMeshItem::OnDisable() { SwitchHighlighting(false, false); }
+void InteractableMeshItem::OnDisable() {
+    SwitchHighlighting(false, false);
+}

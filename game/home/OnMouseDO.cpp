@@ -8,7 +8,9 @@
 using engine::Input;
 using engine::Time;
 
-bool OnMouseDO::IsPointerOverUI() { return Input::IsPointerOverInterface(); }
+bool OnMouseDO::IsPointerOverUI() {
+    return Input::IsPointerOverInterface();
+}
 
 void OnMouseDO::OnMouseDown() {
     if (IsPointerOverUI()) return;

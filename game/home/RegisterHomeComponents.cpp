@@ -22,7 +22,9 @@
 #include "engine/render/Texture.h"
 #include "game/cats/BornPoint.h"
 #include "game/cats/GameManager.h"
+#include "engine/render/RenderComponents.h"
 #include "game/foundation/AssetManager.h"
+#include "game/foundation/FoundationComponents.h"
 #include "game/foundation/GameDataManager.h"
 
 namespace {
@@ -33,19 +35,24 @@ constexpr int kDecorateLayer = 9;
 // asset manager logs "<name>丢失".
 void InstallModelLoaders() {
     if (!AssetManager::HasLoader<engine::Prefab>())
-        AssetManager::SetLoader<engine::Prefab>([](const std::string& path) -> std::shared_ptr<engine::Prefab> {
-            if (!engine::Resources::FindFile(path, {"json"})) return nullptr;
-            return engine::Prefab::Load(path);
-        });
+        AssetManager::SetLoader<engine::Prefab>(
+            [](const std::string& path) -> std::shared_ptr<engine::Prefab> {
+                if (!engine::Resources::FindFile(path, {"json"})) return nullptr;
+                return engine::Prefab::Load(path);
+            });
     if (!AssetManager::HasLoader<engine::Texture>())
-        AssetManager::SetLoader<engine::Texture>([](const std::string& path) -> std::shared_ptr<engine::Texture> {
-            auto file = engine::Resources::FindFile(path, {"png", "jpg"});
-            return file ? engine::Texture::LoadFromFile(*file) : nullptr;
-        });
+        AssetManager::SetLoader<engine::Texture>(
+            [](const std::string& path) -> std::shared_ptr<engine::Texture> {
+                auto file = engine::Resources::FindFile(path, {"png", "jpg"});
+                return file ? engine::Texture::LoadFromFile(*file) : nullptr;
+            });
 }
 }  // namespace
 
 void RegisterHomeComponents() {
+    // What the house's documents name besides the house's own: meshes, cameras, lights, effects.
+    engine::RegisterRenderComponents();
+    RegisterFoundationComponents();
     RegisterEngineComponentFields();
     engine::LayerMask::SetLayerName(kCatLayer, "Cat");
     engine::LayerMask::SetLayerName(kDecorateLayer, "Decorate");

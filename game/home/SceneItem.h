@@ -14,11 +14,11 @@ class ItemBase;
 class SceneItem : public engine::Component {
 public:
     int32_t itemId = 0;
-    int32_t itemType = 0;                         // the row's InteractType
-    engine::Handle<GiftBox> giftBox;              // the box that still hides the item, or none
-    ItemBase* itemBase = nullptr;                 // data component of the item's model
+    int32_t itemType = 0;                                 // the row's InteractType
+    engine::Handle<GiftBox> giftBox;                      // the box that still hides the item, or none
+    ItemBase* itemBase = nullptr;                         // data component of the item's model
     const InteractableItemExcelItem* itenInfo = nullptr;  // the row it was built from
-    engine::Handle<CatController> currentCat;     // the cat using it, or none
+    engine::Handle<CatController> currentCat;             // the cat using it, or none
 
     CatEagerState GetEagerType() const;  // itemBase.itemForEager (NoEager without an ItemBase)
     ToyType GetToyType() const;          // itemBase.toyType

@@ -264,6 +264,7 @@ def scene():
              "scopePoint": [{"ref": "ScopePoint/ScopePoint_%d" % i} for i in range(len(SCOPE))]},
             {"type": "CoinManager"}]),
         node("UIRoot", comps=[{"type": "UIManager"}]),
+        node("EffectManager", comps=[{"type": "EffectManager"}]),
         node("CatGenerateNode"),
         node("ItemGenerateNode"),
         markers("ScopePoint", SCOPE),

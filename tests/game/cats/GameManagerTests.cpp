@@ -6,6 +6,7 @@
 
 #include "engine/assets/BuildList.h"
 #include "engine/assets/SceneDocument.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -16,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderComponents.h"
 #include "game/cats/BornPoint.h"
 #include "game/cats/CatController.h"
@@ -25,11 +27,13 @@
 #include "game/foundation/CatDressExcelData.h"
 #include "game/foundation/DataAssetManager.h"
 #include "game/foundation/DecorateItemInfoExcelData.h"
+#include "game/foundation/EffectManager.h"
+#include "game/foundation/FoundationComponents.h"
 #include "game/foundation/PlayerDataManager.h"
+#include "game/foundation/SoundManager.h"
 #include "game/home/CameraController.h"
-#include "engine/audio/AudioSource.h"
+#include "game/home/DecorateItemBase.h"
 #include "game/home/GiftBox.h"
-#include "game/home/HomeSounds.h"
 #include "game/home/RegisterHomeComponents.h"
 #include "game/home/SceneItem.h"
 
@@ -56,6 +60,7 @@ protected:
         RegisterRenderComponents();
         RegisterHomeComponents();
         RegisterCatComponents();
+        RegisterFoundationComponents();
         InstallSceneDocumentLoader();
         oldLevel_ = Log::GetLevel();
         Log::SetLevel(LogLevel::Debug);
@@ -130,7 +135,8 @@ TEST_F(GameManagerTest, TheFirstStartOwnsOneHatchingCatAndTopsUpTheRecord) {
     ASSERT_EQ(gm->cats.size(), 1u);
     CatController* first = gm->cats.at(0).second;
     EXPECT_EQ(first->gameObject()->name, "Cat[ID:1]");
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(first->transform().position(), Child(gm->bornPoint->catNestPointParent, 0), 1e-4f)))
+    EXPECT_TRUE(glm::all(
+        glm::epsilonEqual(first->transform().position(), Child(gm->bornPoint->catNestPointParent, 0), 1e-4f)))
         << "the very first nest stands at nest place 0";
 
     ASSERT_EQ(pd.dailyData.size(), 7u);
@@ -142,7 +148,8 @@ TEST_F(GameManagerTest, TheFirstStartOwnsOneHatchingCatAndTopsUpTheRecord) {
 
     auto dresses = DataAssetManager::LoadAsset<CatDressExcelData>();
     ASSERT_EQ(pd.dressData.size(), dresses->items.size());
-    for (const auto& row : dresses->items) EXPECT_EQ(pd.dressData.at(row.Id).unlock, row.DressUnlockType == 0);
+    for (const auto& row : dresses->items)
+        EXPECT_EQ(pd.dressData.at(row.Id).unlock, row.DressUnlockType == 0);
     auto decorations = DataAssetManager::LoadAsset<DecorateItemInfoExcelData>();
     for (const auto& row : decorations->items) {
         const auto& locks = *pd.decorateData.at(row.Id).lockState;
@@ -198,6 +205,64 @@ TEST_F(GameManagerTest, ASecondCatNestsAtPlaceOneAndBringsTheDecorationSignInABo
     EXPECT_TRUE(Logged("Id:241 has already get!"));
     gm->GenerateNewItem(999);
     EXPECT_FALSE(pd.itemData.count(999)) << "an id without a table row is not given";
+}
+
+// Stands in for the bath's decoration look (the decoration mode's own kinds come later).
+class TestDecoration : public DecorateItemBase {
+public:
+    int shown = -1;
+    void DecorateItem(int index) override { shown = index; }
+};
+
+TEST_F(GameManagerTest, OpeningACoinBoxPlaysItsEffectAndTheItemJoinsTheDecorations) {
+    ASSERT_NE(StartHouse(), nullptr);
+    Save().itemData[210] = ItemSave{210, 0, false};  // the bath tub: gift box type 1, decoration 402
+    Save().decorateData[402].decorateIndex = 2;
+    PlayerDataManager::Save();
+    GameManager* gm = Restart();
+    ASSERT_NE(gm, nullptr);
+    SceneItem* bath = gm->items.Find(210);
+    ASSERT_NE(bath, nullptr);
+    auto* look = bath->gameObject()->AddComponent<TestDecoration>();
+    look->decorateId = 402;
+    EXPECT_TRUE(gm->decorateItems.empty()) << "boxed items are no decoration yet";
+    glm::vec3 boxAt = bath->giftBox->transform().position();
+
+    bath->giftBox->OpenGiftBox();
+    auto* effects = EffectManager::getInstance();
+    ASSERT_NE(effects, nullptr);
+    ASSERT_GE(effects->giftBoxOpenEffects.size(), 2u);
+    ParticleSystem* coinEffect = effects->giftBoxOpenEffects[1].Get();
+    ASSERT_NE(coinEffect, nullptr);
+    EXPECT_TRUE(coinEffect->isPlaying());
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(coinEffect->transform().position(), boxAt, 1e-4f)));
+    EXPECT_FALSE(effects->giftBoxOpenEffects[0]->isPlaying());
+    ASSERT_EQ(gm->decorateItems.size(), 1u);
+    EXPECT_EQ(gm->decorateItems[0], look);
+    gm->SetAllItemSkin();
+    EXPECT_EQ(look->shown, 2) << "the saved look";
+    gm->SwtichItemSkin(402, 1);
+    EXPECT_EQ(look->shown, 1);
+}
+
+TEST_F(GameManagerTest, SavedIdsWithoutTableRowsAreNamedAndKeptButNotBuilt) {
+    ASSERT_NE(StartHouse(), nullptr);
+    Save().itemData[999] = ItemSave{999, 0, true};
+    Save().itemData[214] = ItemSave{214, 0, true};
+    CatSave stray;
+    stray.Id = 77;
+    stray.unlock = true;
+    Save().catData[77] = stray;
+    PlayerDataManager::Save();
+    GameManager* gm = Restart();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_TRUE(Logged("item 999 has no row in InteractableItemExcelData"));
+    EXPECT_TRUE(Logged("cat 77 has no row in CatBaseInfoExcelData"));
+    EXPECT_NE(gm->items.Find(214), nullptr) << "the rest of the house is built";
+    EXPECT_EQ(gm->items.Find(999), nullptr);
+    EXPECT_EQ(gm->GetCatById(77), nullptr);
+    EXPECT_TRUE(Save().itemData.count(999)) << "nothing of the record is dropped";
+    EXPECT_TRUE(Save().catData.count(77));
 }
 
 TEST_F(GameManagerTest, OneMoreDailyRewardOnEachNewDayOfPlay) {
@@ -314,7 +379,9 @@ TEST_F(GameManagerTest, StarsPayByTheTableAndAnOrderlyQuitWritesTheOfflineTime) 
 
 TEST_F(GameManagerTest, GiftGuidesPointAtBoxesOffScreenAndTheCameraGoesThere) {
     ASSERT_NE(StartHouse(), nullptr);
-    for (int id : {203, 221, 230}) Save().itemData[id] = ItemSave{id, 0, false};  // bed 203 at x -5.2, litter tray 221 at 9.4, ball 230 at -2
+    for (int id : {203, 221, 230})
+        Save().itemData[id] =
+            ItemSave{id, 0, false};  // bed 203 at x -5.2, litter tray 221 at 9.4, ball 230 at -2
     PlayerDataManager::Save();
     GameManager* gm = Restart();
     ASSERT_NE(gm, nullptr);
@@ -361,21 +428,20 @@ TEST_F(GameManagerTest, ATinyGameOpensOverTheHouseAndLeavesItAsItWas) {
     ASSERT_NE(gm, nullptr);
     Camera* camera = gm->MainCamera();
     ASSERT_NE(camera, nullptr);
-    ASSERT_NE(HomeSounds::Music(), nullptr);
-    EXPECT_TRUE(HomeSounds::Music()->isPlaying());
-    EXPECT_EQ(HomeSounds::Music()->volume, 0.7f);
-    ASSERT_NE(HomeSounds::Sea(), nullptr);
-    EXPECT_TRUE(HomeSounds::Sea()->isPlaying());
-    EXPECT_EQ(HomeSounds::Sea()->transform().position(), glm::vec3(-24, 0, 11.75f));
+    SoundManager* sound = SoundManager::getInstance();
+    ASSERT_NE(sound->bgmPlayer, nullptr);
+    EXPECT_TRUE(sound->bgmPlayer->isPlaying());
+    EXPECT_EQ(sound->bgmPlayer->volume, 0.7f);
+    ASSERT_TRUE(sound->HasPlayLoopSound(SoundName::海浪声));
     gm->OpenTinyGame(-1);
     EXPECT_EQ(gm->tinyGameIndex, -1);
-    EXPECT_TRUE(HomeSounds::Music()->isPlaying());
+    EXPECT_TRUE(sound->HasPlayLoopSound(SoundName::海浪声));
     EXPECT_TRUE(Save().waterPark.firstEnterWP);
 
     int index = SceneManager::BuildIndexOf("UpJump");
     gm->OpenTinyGame(index);
     EXPECT_FALSE(Save().waterPark.firstEnterWP);
-    EXPECT_FALSE(HomeSounds::Music()->isPlaying());
+    EXPECT_FALSE(sound->HasPlayLoopSound(SoundName::海浪声)) << "every sound of the house stops";
     EXPECT_TRUE(camera->gameObject()->activeSelf()) << "the house stays on until the game has loaded";
     for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
     ASSERT_NE(SceneManager::GetSceneByName("UpJump"), nullptr);
@@ -388,7 +454,8 @@ TEST_F(GameManagerTest, ATinyGameOpensOverTheHouseAndLeavesItAsItWas) {
     EXPECT_TRUE(camera->gameObject()->activeSelf());
     EXPECT_TRUE(gm->UIMgr->activeSelf());
     EXPECT_TRUE(Save().showBuyCat);
-    EXPECT_TRUE(HomeSounds::Music()->isPlaying());
+    EXPECT_TRUE(sound->bgmPlayer->isPlaying());
+    EXPECT_TRUE(sound->HasPlayLoopSound(SoundName::海浪声)) << "the sea comes back";
     PlayerDataManager::Reset();
     EXPECT_TRUE(Save().showBuyCat) << "saved";
     EXPECT_FALSE(Save().waterPark.firstEnterWP);

@@ -87,7 +87,8 @@ TEST_F(CameraTest, AFlickGlidesOnAndStopsAtAHundredthOfAPixel) {
     }
     EXPECT_GT(gliding, 60) << "seconds of glide after a quick flick";
     EXPECT_LE(controller->totalDeltaX, CameraController::kGlideStopSpeed);
-    EXPECT_GT(controller->totalDeltaX, CameraController::kGlideStopSpeed * (1 - controller->clampSpeed * kFrame) - 1e-6f);
+    EXPECT_GT(controller->totalDeltaX,
+              CameraController::kGlideStopSpeed * (1 - controller->clampSpeed * kFrame) - 1e-6f);
     Run(1.0f);
     EXPECT_FLOAT_EQ(controller->passTime(), previous) << "stopped for good";
 }
@@ -126,7 +127,8 @@ TEST_F(CameraTest, ATargetBeyondThePathGlidesToItsEnd) {
     EXPECT_TRUE(arrived);
     EXPECT_TRUE(controller->enabled());
     EXPECT_EQ(controller->passTime(), 1.0f);
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(controller->transform().position(), glm::vec3(-10, 2.5f, 6), 1e-3f)));
+    EXPECT_TRUE(
+        glm::all(glm::epsilonEqual(controller->transform().position(), glm::vec3(-10, 2.5f, 6), 1e-3f)));
 }
 
 TEST(CameraScaleTest, NarrowScreensWidenTheFieldOfView) {

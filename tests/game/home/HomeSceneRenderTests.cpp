@@ -66,7 +66,8 @@ TEST_F(HomeRenderTest, TheHouseFillsTheScreenWithItsRoomsAndCats) {
         pd.catData[id].lastEagerDt = "2024-03-07 10:00";
     }
     pd.catNum = 3;
-    for (int id : {201, 202, 203, 210, 214, 215, 216, 217, 220, 221, 230, 231, 232, 233, 234, 235, 250, 251, 252})
+    for (int id :
+         {201, 202, 203, 210, 214, 215, 216, 217, 220, 221, 230, 231, 232, 233, 234, 235, 250, 251, 252})
         pd.itemData[id] = ItemSave{id, 0, true};
     pd.itemData[241] = ItemSave{241, 0, false};
     PlayerDataManager::Save();

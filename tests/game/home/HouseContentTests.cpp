@@ -44,12 +44,15 @@ struct Serves {
     int toy;
 };
 const std::map<int, Serves> kServes = {
-    {201, {CatEagerState::Sleep, 0}},   {202, {CatEagerState::Sleep, 0}},   {203, {CatEagerState::Sleep, 0}},
-    {210, {CatEagerState::Bathe, 0}},   {214, {CatEagerState::Drink, 0}},   {216, {CatEagerState::Drink, 0}},
-    {215, {CatEagerState::Eat, 0}},     {217, {CatEagerState::Eat, 0}},     {220, {CatEagerState::Toilet, 0}},
-    {221, {CatEagerState::Toilet, 0}},  {230, {CatEagerState::PlayToy, 0}}, {231, {CatEagerState::PlayToy, 1}},
-    {232, {CatEagerState::PlayToy, 2}}, {233, {CatEagerState::PlayToy, 3}}, {234, {CatEagerState::PlayToy, 4}},
-    {235, {CatEagerState::PlayToy, 5}}, {241, {CatEagerState::NoEager, 0}}, {250, {CatEagerState::NoEager, 0}},
+    {201, {CatEagerState::Sleep, 0}},   {202, {CatEagerState::Sleep, 0}},
+    {203, {CatEagerState::Sleep, 0}},   {210, {CatEagerState::Bathe, 0}},
+    {214, {CatEagerState::Drink, 0}},   {216, {CatEagerState::Drink, 0}},
+    {215, {CatEagerState::Eat, 0}},     {217, {CatEagerState::Eat, 0}},
+    {220, {CatEagerState::Toilet, 0}},  {221, {CatEagerState::Toilet, 0}},
+    {230, {CatEagerState::PlayToy, 0}}, {231, {CatEagerState::PlayToy, 1}},
+    {232, {CatEagerState::PlayToy, 2}}, {233, {CatEagerState::PlayToy, 3}},
+    {234, {CatEagerState::PlayToy, 4}}, {235, {CatEagerState::PlayToy, 5}},
+    {241, {CatEagerState::NoEager, 0}}, {250, {CatEagerState::NoEager, 0}},
     {251, {CatEagerState::NoEager, 0}}, {252, {CatEagerState::NoEager, 0}},
 };
 
@@ -108,7 +111,8 @@ TEST_F(HouseContentTest, TheHouseHasRoomForEveryCatOffTheItems) {
     auto clear = [&](glm::vec3 p) {
         if (p.x < lo.x || p.x > hi.x || p.z < lo.y || p.z > hi.y) return false;
         for (const auto& row : items->items) {
-            bool scaled = row.InteractType == 1 || row.InteractType == 2;  // models cats use are 3 times larger
+            bool scaled =
+                row.InteractType == 1 || row.InteractType == 2;  // models cats use are 3 times larger
             float k = scaled ? 3.0f : 1.0f;
             glm::vec3 half = row.ObstacleSize * (0.5f * k);
             glm::vec3 c = row.ItemPos + row.ObstacleCenter * k;

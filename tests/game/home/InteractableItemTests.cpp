@@ -62,7 +62,8 @@ TEST_F(ItemTest, AnItemRestsAtItsStartFrameAndPlaysOnceWhenUsed) {
     EXPECT_EQ(bowl->animator->speed, 1.0f);
     EXPECT_TRUE(bowl->updateMeshPos);
     Run(0.8f);
-    EXPECT_NE(bowl->gameObject()->FindChild("Body/Food")->transform().localScale, restScale) << "the food is eaten";
+    EXPECT_NE(bowl->gameObject()->FindChild("Body/Food")->transform().localScale, restScale)
+        << "the food is eaten";
     Run(1.6f);  // past 0.99 of the clip: back to the start, and to rest again
     EXPECT_EQ(bowl->animator->speed, 0.0f);
     EXPECT_NEAR(bowl->animator->normalizedTime(), rest, 1.0f / 60.0f);
@@ -148,8 +149,8 @@ TEST_F(ItemTest, AModelWithoutAClipIsLoggedAndKeepsNoEvents) {
     model->AddComponent<MeshFilter>();
     auto* animator = model->AddComponent<Animator>();
     std::string error;
-    animator->SetController(
-        AnimatorController::FromJson("Crate", R"({"defaultState": "Use", "states": [{"name": "Use"}]})", error));
+    animator->SetController(AnimatorController::FromJson(
+        "Crate", R"({"defaultState": "Use", "states": [{"name": "Use"}]})", error));
     auto* item = model->AddComponent<InteractableNormalItem>();
     item->Initialize(nullptr);
     EXPECT_TRUE(Logged("Crate Has Except:"));

@@ -116,7 +116,8 @@ TEST_F(BaseClickTest, ATapLocksTheObjectForItsCoolDown) {
     auto* animator = g->AddComponent<Animator>();
     std::string error;
     animator->SetController(AnimatorController::FromJson(
-        "Cupboard", R"({"defaultState": "Idle", "states": [{"name": "Idle"}, {"name": "Click", "next": "Idle"}]})",
+        "Cupboard",
+        R"({"defaultState": "Idle", "states": [{"name": "Idle"}, {"name": "Click", "next": "Idle"}]})",
         error));
     ASSERT_TRUE(error.empty()) << error;
     auto* click = g->AddComponent<BaseClick>();

@@ -1,0 +1,95 @@
+// The house: its start-up (scene, tables, record top-up, items, cats, nav mesh) and one frame of a
+// lived-in house (six cats, every item unpacked), on the null renderer. The store file goes to a
+// folder "home-bench-prefs" in the working directory.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/assets/SceneDocument.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/WallClock.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/RenderComponents.h"
+#include "game/cats/GameManager.h"
+#include "game/cats/RegisterCatComponents.h"
+#include "game/foundation/PlayerDataManager.h"
+#include "game/home/RegisterHomeComponents.h"
+
+namespace {
+
+const std::filesystem::path kFolder = std::filesystem::current_path() / "home-bench-prefs";
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A record of six grown cats and every item of the table, unpacked.
+void LivedInHouse() {
+    std::filesystem::remove_all(kFolder);
+    engine::PreferenceStore::SetDefaultPath((kFolder / "prefs.sqlite3").string());
+    engine::WallClock::SetInjected(*engine::DateTime::Parse("2024-05-01 09:00:00"));
+    PlayerDataManager::Reset();
+    PlayerData& pd = PlayerDataManager::playerData();
+    for (int id = 1; id <= 6; ++id) {
+        CatSave& c = pd.catData[id];
+        c.Id = id;
+        c.unlock = true;
+        c.lastEagerDt = "2024-05-01 09:00";
+        c.EagerValues = std::vector<int32_t>{600, 600, 300, 300, 300};
+    }
+    pd.catNum = 6;
+    pd.firshDrink = false;
+    for (int id :
+         {201, 202, 203, 210, 214, 215, 216, 217, 220, 221, 230, 231, 232, 233, 234, 235, 241, 250, 251, 252})
+        pd.itemData[id] = ItemSave{id, 0, true};
+    PlayerDataManager::Save();
+}
+
+void SetUp() {
+    static bool once = false;
+    if (!once) {
+        engine::Log::SetLevel(engine::LogLevel::Warning);
+        engine::RegisterRenderComponents();
+        RegisterHomeComponents();
+        RegisterCatComponents();
+        engine::InstallSceneDocumentLoader();
+        once = true;
+    }
+    engine::Random::Seed(5);
+    LivedInHouse();
+}
+
+void TearDown() {
+    engine::FrameLoop::Reset();
+    PlayerDataManager::Reset();
+    engine::PreferenceStore::SetDefaultPath("");
+    std::filesystem::remove_all(kFolder);
+}
+
+void BM_HomeStartUp(benchmark::State& state) {
+    SetUp();
+    for (auto _ : state) {
+        engine::FrameLoop::Reset();
+        engine::SceneManager::LoadScene("Home");
+        engine::FrameLoop::Step(kFrame);  // the manager's start-up runs in the first frame
+        engine::NavMesh::EnsureBuilt();
+        if (!GameManager::getInstance() || GameManager::getInstance()->cats.size() != 6)
+            state.SkipWithError("the house did not start with six cats");
+    }
+    TearDown();
+}
+BENCHMARK(BM_HomeStartUp)->Unit(benchmark::kMillisecond);
+
+void BM_HomeFrame(benchmark::State& state) {
+    SetUp();
+    engine::SceneManager::LoadScene("Home");
+    for (int i = 0; i < 120; ++i) engine::FrameLoop::Step(kFrame);  // cats up and walking
+    int builds = engine::NavMesh::BuildCount();
+    for (auto _ : state) engine::FrameLoop::Step(kFrame);
+    state.SetLabel(std::to_string(engine::NavMesh::BuildCount() - builds) + " nav mesh rebuilds");
+    TearDown();
+}
+BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
