@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libglew-dev libegl-dev libgl-dev libegl1-mesa-dev libgl1-mesa-dri libglx-mesa0
-  libstb-dev libglm-dev
+  libstb-dev libglm-dev zlib1g-dev
   libbox2d-dev librecast-dev libbullet-dev
   nlohmann-json3-dev libpugixml-dev libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,6 +1,7 @@
 #include "RenderSystem.h"
 
-#include <stb_image_write.h>
+#include "PngWriter.h"
+
 
 #include <algorithm>
 #include <cstdlib>
@@ -219,10 +220,7 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
         Log::Error("screenshot " + path + " not written");
         return false;
     }
-    auto& data = pixels->pixels();
-    for (size_t i = 3; i < data.size(); i += 4) data[i] = 255;  // the screen is opaque
-    if (!stbi_write_png(path.c_str(), pixels->width(), pixels->height(), 4, data.data(),
-                        pixels->width() * 4)) {
+    if (!WritePng(path, pixels->width(), pixels->height(), pixels->pixels())) {
         Log::Error("screenshot " + path + " cannot be written");
         return false;
     }
