@@ -1015,7 +1015,12 @@ void CatController::OnAnimationEnd(CatAnimation type) {
 // Lifecycle
 
 void CatController::OnEnable() {
-    if (initialized_) AutoPlayToy();
+    if (!initialized_) return;
+    // The cat's delayed calls were dropped while it was switched off: what they were waiting for is
+    // over now (a need may show again, the cat may greet again), and the toy attempts go on.
+    eagerShowFlag = true;
+    canInteract = true;
+    AutoPlayToy();
 }
 
 void CatController::OnDisable() {

@@ -9,6 +9,7 @@
 #include "game/cats/CatEagerCanvas.h"
 #include "game/cats/CatEffectController.h"
 #include "game/cats/CatHacthSleepController.h"
+#include "game/cats/CatJumpController.h"
 #include "game/cats/CatSkinController.h"
 #include "game/cats/CatSoundController.h"
 
@@ -22,5 +23,6 @@ void RegisterCatComponents() {
     engine::RegisterComponent<CatEffectController>();
     engine::RegisterComponent<CatEagerCanvas>();
     engine::RegisterComponent<CatHacthSleepController>();
+    engine::RegisterComponent<CatJumpController>();
     EnsureCatAssetLoaders();
 }
