@@ -6,7 +6,9 @@
 #include "game/foundation/FoundationComponents.h"
 #include "game/home/RegisterHomeComponents.h"
 #include "game/platform/PlatformComponents.h"
+#include "game/ui/ConnectShellToGameManager.h"
 #include "game/ui/GameUiComponents.h"
+#include "game/ui/ShellComponents.h"
 
 void RegisterGameComponents() {
     static bool done = false;
@@ -19,4 +21,6 @@ void RegisterGameComponents() {
     RegisterGameUiComponents();
     RegisterHomeComponents();
     RegisterCatComponents();
+    RegisterShellComponents();
+    ConnectShellToGameManager();
 }

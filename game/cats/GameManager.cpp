@@ -30,7 +30,7 @@
 #include "game/home/InteractableSceneItem.h"
 #include "game/home/ItemBase.h"
 #include "game/home/MouseInteractItem.h"
-#include "game/home/UIManager.h"
+#include "game/ui/UIManager.h"
 
 using engine::GameObject;
 using engine::Log;

@@ -1,5 +1,8 @@
 #include "RegisterHomeComponents.h"
 
+#include "engine/ui/UiComponents.h"
+#include "game/ui/ShellComponents.h"
+
 #include "BaseClick.h"
 #include "CameraController.h"
 #include "CameraMode.h"
@@ -14,7 +17,6 @@
 #include "InteractableSceneItem.h"
 #include "ItemBase.h"
 #include "MouseInteractItem.h"
-#include "UIManager.h"
 #include "engine/assets/ComponentFields.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
@@ -54,6 +56,8 @@ void RegisterHomeComponents() {
     engine::RegisterRenderComponents();
     RegisterFoundationComponents();
     RegisterEngineComponentFields();
+    engine::RegisterUiComponents();
+    RegisterShellComponents();  // the house instantiates the interface prefab
     engine::LayerMask::SetLayerName(kCatLayer, "Cat");
     engine::LayerMask::SetLayerName(kDecorateLayer, "Decorate");
     InstallModelLoaders();
@@ -70,7 +74,6 @@ void RegisterHomeComponents() {
     engine::RegisterComponent<BaseClick>();
     engine::RegisterComponent<GiftBox>();
     engine::RegisterComponent<CoinManager>();
-    engine::RegisterComponent<UIManager>();
     engine::RegisterComponent<CameraController>();
     engine::RegisterComponent<CameraSplineManager>();
     engine::RegisterComponent<CameraScale>();

@@ -259,11 +259,11 @@ def scene():
         node("GameManager", comps=[
             {"type": "GameDataManager"},
             {"type": "GameManager", "cameraController": {"ref": "Main Camera"}, "dataManager": {"ref": "GameManager"},
-             "UIMgr": {"ref": "UIRoot"}, "catGenerateNode": {"ref": "CatGenerateNode"},
+             "UIMgr": {"ref": "HomeInterface/UIRoot"}, "catGenerateNode": {"ref": "CatGenerateNode"},
              "itemGenerateNode": {"ref": "ItemGenerateNode"}, "bornPoint": {"ref": "BornPoint"},
              "scopePoint": [{"ref": "ScopePoint/ScopePoint_%d" % i} for i in range(len(SCOPE))]},
             {"type": "CoinManager"}]),
-        node("UIRoot", comps=[{"type": "UIManager"}]),
+        {"prefab": "UI/HomeInterface"},
         node("EffectManager", comps=[{"type": "EffectManager"}]),
         node("CatGenerateNode"),
         node("ItemGenerateNode"),
