@@ -156,7 +156,10 @@ int App::RunGame() {
 }
 
 bool App::StartEngine(InputScriptPlayer* player) {
-    bool screenshots = options_.screenshot.has_value() || options_.script.has_value();
+    // Pictures are drawn only when somebody will look at them: --screenshot or a script's screenshot.
+    bool screenshots = options_.screenshot.has_value();
+    if (player)
+        for (auto& c : player->script().commands()) screenshots |= c.kind == ScriptCommand::Kind::Screenshot;
     RenderBackend backend = RenderSystem::ChooseBackend(options_.headless, screenshots);
     if (!RenderSystem::Init(backend, 1334, 750, "Purrhaven")) {
         std::cerr << "purrhaven: the renderer could not start (see the log above)\n";
@@ -175,10 +178,8 @@ bool App::StartEngine(InputScriptPlayer* player) {
     ConnectPointerToInterfaceAndScene();
     if (player) {
         player->SetObjectLocator([](const std::string& path) { return LocateOnScreen(path); });
-        player->SetScreenshotHandler([](const std::string& file) {
-            RenderSystem::RenderFrame();
-            return RenderSystem::SaveScreenshot(file);
-        });
+        // The picture of the last drawn frame: what the player sees when the command runs.
+        player->SetScreenshotHandler([](const std::string& file) { return RenderSystem::SaveScreenshot(file); });
         InputSystem::SetScriptPlayer(player);
     }
     return true;

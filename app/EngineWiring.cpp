@@ -29,14 +29,17 @@ void ConnectPointerToInterfaceAndScene() {
 std::optional<glm::vec2> LocateOnScreen(const std::string& path) {
     GameObject* g = GameObject::Find(path);
     if (!g) return std::nullopt;
+    glm::vec3 world = g->transform().position();
     if (auto* rect = g->GetComponent<RectTransform>()) {
         auto corners = rect->GetWorldCorners();
         glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
-        return Canvas::ScreenToReference(glm::vec2(centre));
+        auto* canvas = g->GetComponentInParent<Canvas>();
+        if (!canvas || !canvas->isWorldSpace()) return Canvas::ScreenToReference(glm::vec2(centre));
+        world = centre;  // an element in the world is seen through the camera like any object
     }
     Camera* camera = Camera::main();
     if (!camera) return std::nullopt;
-    glm::vec3 screen = camera->WorldToScreenPoint(g->transform().position());
+    glm::vec3 screen = camera->WorldToScreenPoint(world);
     if (screen.z <= 0) return std::nullopt;  // behind the camera
     return Canvas::ScreenToReference(glm::vec2(screen));
 }

@@ -43,6 +43,7 @@ public:
     // Every command ran, or an error stopped the player.
     bool finished() const { return failed_ || next_ >= script_.commands().size(); }
     bool failed() const { return failed_; }
+    const InputScript& script() const { return script_; }
     // "line N: ..." once failed.
     const std::string& error() const { return error_; }
 

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/Texture.h"
 
 namespace fs = std::filesystem;
@@ -170,6 +172,53 @@ TEST_F(GameRun, PlayOnTheTitleOpensTheHouse) {
     EXPECT_EQ(Field(r.out, "catNum"), 1);
     EXPECT_NE(r.out.find("\"Hatching\":true"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"offlineDate\":\"2026-12-22 10:00:02\""), std::string::npos) << r.out;
+}
+
+// The house with the starter cat out of its nest, the first bowls unpacked, and the given need levels
+// (drink, eat, toilet, sleep, bathe) last advanced at `since`.
+class HouseRun : public GameRun {
+protected:
+    nlohmann::json PrepareHouse(std::vector<int> levels, const std::string& since) {
+        Outcome first = Purrhaven({"--headless", "--scene", "Home", "--frames", "2", "--prefs", prefs, "--now",
+                                   "2026-12-22 10:00:00", "--log-level", "off"});
+        EXPECT_EQ(first.status, 0) << first.err;
+        auto record = nlohmann::json::parse(Purrhaven({"prefs", "get", "save_player_data", "--prefs", prefs}).out);
+        auto& cat = record["catData"]["1"];
+        cat["Hatching"] = false;
+        cat["EagerValues"] = levels;
+        cat["lastEagerDt"] = since;
+        for (int id : {214, 215}) record["itemData"][std::to_string(id)] = {{"itemId", id}, {"itemType", 0}, {"unpack", true}};
+        record["firshDrink"] = false;
+        EXPECT_EQ(Purrhaven({"prefs", "set", "save_player_data", record.dump(), "--prefs", prefs}).status, 0);
+        return record;
+    }
+    nlohmann::json RunScript(const std::string& lines, const std::string& now) {
+        fs::path script = dir / "house.txt";
+        { std::ofstream(script) << lines; }
+        Outcome r = Purrhaven({"--headless", "--scene", "Home", "--script", script.string(), "--dump-save", "--prefs",
+                               prefs, "--now", now, "--seed", "3"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        return nlohmann::json::parse(r.out);
+    }
+};
+
+TEST_F(HouseRun, AThirstyCatGoesToTheBowlWhenItsBubbleIsTappedDrinksAndPays) {
+    PrepareHouse({0, 800, 100, 100, 100}, "2026-12-22 10:00");
+    auto after = RunScript("wait 1\ntap-object CatGenerateNode/Cat[ID:1]/EagerCanvas/Bubble\nwait 12\nquit\n",
+                           "2026-12-22 10:00:30");
+    EXPECT_GT(after["coin"].get<int>(), 0);
+    EXPECT_GT(after["catData"]["1"]["EagerValues"][0].get<int>(), 400);  // it drank
+}
+
+TEST_F(HouseRun, ACatAwayForNinetyMinutesCatchesUp) {
+    auto before = PrepareHouse({500, 500, 100, 100, 100}, "2026-12-22 08:30");
+    auto after = RunScript("wait 0.1\nquit\n", "2026-12-22 10:00:00");
+    auto& levels = after["catData"]["1"]["EagerValues"];
+    // Every level moved by 90 minutes' worth (the house tables: drink and eat fall, the rest rise).
+    EXPECT_LT(levels[0].get<int>(), 500);
+    EXPECT_LT(levels[1].get<int>(), 500);
+    EXPECT_GT(levels[2].get<int>(), 100);
+    EXPECT_EQ(after["catData"]["1"]["lastEagerDt"], "2026-12-22 10:00");
 }
 
 }  // namespace
