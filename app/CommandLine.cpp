@@ -58,20 +58,20 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
             }
             continue;
         }
+        if (a == "--log-level") {
+            if (!value(a, v)) return false;
+            engine::LogLevel level;
+            if (!engine::Log::ParseLevel(v, level)) {
+                error = "--log-level takes debug, info, warning, error or off, not \"" + v + "\"";
+                return false;
+            }
+            out.logLevel = v;
+            continue;
+        }
         if (out.command == AppOptions::Command::ValidateData) {
             if (a == "--data") {
                 if (!value(a, v)) return false;
                 out.dataDir = v;
-                continue;
-            }
-            if (a == "--log-level") {
-                if (!value(a, v)) return false;
-                engine::LogLevel level;
-                if (!engine::Log::ParseLevel(v, level)) {
-                    error = "--log-level takes debug, info, warning, error or off, not \"" + v + "\"";
-                    return false;
-                }
-                out.logLevel = v;
                 continue;
             }
             error = "validate-data takes only --data DIR, not \"" + a + "\"";
@@ -116,14 +116,6 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
                 return false;
             }
             out.now = v;
-        } else if (a == "--log-level") {
-            if (!value(a, v)) return false;
-            engine::LogLevel level;
-            if (!engine::Log::ParseLevel(v, level)) {
-                error = "--log-level takes debug, info, warning, error or off, not \"" + v + "\"";
-                return false;
-            }
-            out.logLevel = v;
         } else if (a == "--prefs" || a == "--data" || a == "--scene" || a == "--screenshot" || a == "--script") {
             if (!value(a, v)) return false;
             if (v.empty()) {
