@@ -114,22 +114,32 @@ void PhysicsWorld::Step(float seconds) {
 void PhysicsWorld::DeliverContacts() {
     std::map<std::pair<int, int>, std::pair<bool, glm::vec3>> now;  // pair -> (trigger, point)
     std::vector<Collider*> list = colliders_;
-    for (size_t i = 0; i < list.size(); ++i) {
-        for (size_t j = i + 1; j < list.size(); ++j) {
-            Collider* a = list[i];
-            Collider* b = list[j];
-            bool trigger = a->isTrigger || b->isTrigger;
-            bool moving = a->attachedRigidbody() || b->attachedRigidbody();
-            if (!trigger && !moving) continue;
-            if (a->gameObject() == b->gameObject()) continue;
-            btVector3 amin, amax, bmin, bmax;
-            a->body()->getCollisionShape()->getAabb(a->body()->getWorldTransform(), amin, amax);
-            b->body()->getCollisionShape()->getAabb(b->body()->getWorldTransform(), bmin, bmax);
-            if (!TestAabbAgainstAabb2(amin, amax, bmin, bmax)) continue;
+    // What each collider is, worked out once per step (looking up a rigidbody walks the parents).
+    struct Entry {
+        Collider* c;
+        bool trigger, moving;
+        btVector3 min, max;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(list.size());
+    for (Collider* c : list) {
+        if (!c->body()) continue;
+        Entry e{c, c->isTrigger, c->attachedRigidbody() != nullptr, {}, {}};
+        c->body()->getCollisionShape()->getAabb(c->body()->getWorldTransform(), e.min, e.max);
+        entries.push_back(e);
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        for (size_t j = i + 1; j < entries.size(); ++j) {
+            const Entry& a = entries[i];
+            const Entry& b = entries[j];
+            bool trigger = a.trigger || b.trigger;
+            if (!trigger && !a.moving && !b.moving) continue;
+            if (!TestAabbAgainstAabb2(a.min, a.max, b.min, b.max)) continue;
+            if (a.c->gameObject() == b.c->gameObject()) continue;
             PairTest test;
-            world_->contactPairTest(a->body(), b->body(), test);
+            world_->contactPairTest(a.c->body(), b.c->body(), test);
             if (!test.touching) continue;
-            int ia = a->GetInstanceID(), ib = b->GetInstanceID();
+            int ia = a.c->GetInstanceID(), ib = b.c->GetInstanceID();
             now[{std::min(ia, ib), std::max(ia, ib)}] = {trigger, test.point};
         }
     }
