@@ -110,8 +110,12 @@ TEST_F(ShapeAndControlFieldsTest, ShapesAreSolidInsideClearOutsideAndMadeOnce) {
         ASSERT_TRUE(sprite && sprite->texture);
         EXPECT_EQ(sprite, ShapeSprites::Get(name));
         const Texture& t = *sprite->texture;
-        if (name != "ring") EXPECT_EQ(t.GetPixel(t.width() / 2, t.height() / 2).a, 255);
-        if (name != "bar") EXPECT_EQ(t.GetPixel(0, 0).a, 0);
+        if (name != "ring") {
+            EXPECT_EQ(t.GetPixel(t.width() / 2, t.height() / 2).a, 255);
+        }
+        if (name != "bar") {
+            EXPECT_EQ(t.GetPixel(0, 0).a, 0);
+        }
     }
     EXPECT_EQ(ShapeSprites::Get("ring")->texture->GetPixel(64, 64).a, 0);
     EXPECT_GT(ShapeSprites::Get("rounded")->border.x, 0.0f);
