@@ -8,6 +8,7 @@
 #include "CameraMode.h"
 #include "CameraScale.h"
 #include "CameraSplineManager.h"
+#include "CoinItem.h"
 #include "CoinManager.h"
 #include "EngineComponentFields.h"
 #include "GiftBox.h"
@@ -74,6 +75,7 @@ void RegisterHomeComponents() {
     engine::RegisterComponent<BaseClick>();
     engine::RegisterComponent<GiftBox>();
     engine::RegisterComponent<CoinManager>();
+    engine::RegisterComponent<CoinItem>();
     engine::RegisterComponent<CameraController>();
     engine::RegisterComponent<CameraSplineManager>();
     engine::RegisterComponent<CameraScale>();

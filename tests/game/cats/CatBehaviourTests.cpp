@@ -102,8 +102,8 @@ TEST_F(CatBehaviour, ABubbleTapWalksTheCatToTheBowlWhereItDrinksAndPays) {
     EXPECT_EQ(cat->catState, CatState::Move);
     EXPECT_EQ(water->currentCat.Get(), nullptr);
     const auto& coins = house_->data->clearEagerCoinLimit;
-    EXPECT_GE(PlayerDataManager::playerData().coin, coins.x);
-    EXPECT_LT(PlayerDataManager::playerData().coin, coins.y);
+    EXPECT_GE(CoinsPaid(), coins.x);
+    EXPECT_LT(CoinsPaid(), coins.y);
 }
 
 TEST_F(CatBehaviour, DecorationModeEndsADrinkAtOnce) {
@@ -117,7 +117,7 @@ TEST_F(CatBehaviour, DecorationModeEndsADrinkAtOnce) {
 
     cat->SwitchCatStay(true);
     EXPECT_EQ(cat->eagerState, CatEagerState::NoEager);
-    EXPECT_GE(PlayerDataManager::playerData().coin, house_->data->clearEagerCoinLimit.x);
+    EXPECT_GE(CoinsPaid(), house_->data->clearEagerCoinLimit.x);
     EXPECT_EQ(cat->currentItem, nullptr);
     EXPECT_EQ(water->currentCat.Get(), nullptr);
     EXPECT_EQ(cat->catState, CatState::Move) << "the cat walks off";
@@ -233,7 +233,7 @@ TEST_F(CatBehaviour, ACatLiesDownOnABedSleepsItsTimeAndGetsUp) {
     EXPECT_EQ(StateOf(cat), "SleepBedDonutEnd");
     ASSERT_TRUE(RunUntil([&] { return cat->catState == CatState::Move; }, 5.0f));
     EXPECT_EQ(cat->eagerState, CatEagerState::NoEager);
-    EXPECT_GE(PlayerDataManager::playerData().coin, house_->data->clearEagerCoinLimit.x);
+    EXPECT_GE(CoinsPaid(), house_->data->clearEagerCoinLimit.x);
     EXPECT_EQ(bed->currentCat.Get(), nullptr);
 }
 
