@@ -10,6 +10,8 @@
 #include "CameraSplineManager.h"
 #include "CoinItem.h"
 #include "CoinManager.h"
+#include "RubbishItem.h"
+#include "RubbishManager.h"
 #include "EngineComponentFields.h"
 #include "GiftBox.h"
 #include "InteractableItem.h"
@@ -76,6 +78,8 @@ void RegisterHomeComponents() {
     engine::RegisterComponent<GiftBox>();
     engine::RegisterComponent<CoinManager>();
     engine::RegisterComponent<CoinItem>();
+    engine::RegisterComponent<RubbishManager>();
+    engine::RegisterComponent<RubbishItem>();
     engine::RegisterComponent<CameraController>();
     engine::RegisterComponent<CameraSplineManager>();
     engine::RegisterComponent<CameraScale>();
