@@ -64,6 +64,7 @@ TEST_F(RubbishTest, AnAbsencePlacesOnePiecePerIntervalUpToTheCapAndIsPaidOnce) {
         SCOPED_TRACE("max " + std::to_string(c.max) + " interval " + std::to_string(c.interval) + " away " +
                      std::to_string(c.away));
         TearDown();
+        house_ = nullptr;
         SetUp();
         Rules(c.max, c.interval, 100000, 100001);  // no online piece during the test
         AwayFor(c.away);
