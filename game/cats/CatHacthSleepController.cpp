@@ -93,7 +93,8 @@ void CatHacthSleepController::BuildDefaultPanel() {
         engine::Camera* camera = engine::Camera::main();
         return camera ? camera->viewProjectionMatrix() : glm::mat4(1.0f);
     };
-    auto* rootRect = panel->AddComponent<engine::RectTransform>();
+    auto* rootRect = panel->GetComponent<engine::RectTransform>();
+    if (!rootRect) rootRect = panel->AddComponent<engine::RectTransform>();
     rootRect->sizeDelta = {kPanelPixels, kPanelPixels};
     glm::vec3 parentScale = transform().lossyScale();
     rootRect->localScale = glm::vec3(kPanelWorldSize / kPanelPixels / std::max(parentScale.x, 1e-4f));
