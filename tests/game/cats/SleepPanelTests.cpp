@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/cats/CatHacthSleepController.h"
 #include "game/platform/SDKManager.h"
 
@@ -85,4 +86,26 @@ TEST_F(SleepPanel, ThePanelFloatsAtItsHeightOverTheCat) {
     EXPECT_NEAR(p.z, at.z + panel->dialogOffset.z, 1e-4f);
 }
 
+}  // namespace
+
+namespace {
+bool InPanel(engine::GameObject* object, engine::GameObject* panel) {
+    for (; object; object = object->parent())
+        if (object == panel) return true;
+    return false;
+}
+
+TEST_F(SleepPanel, ThePanelIsDrawnAsAWorldCanvas) {
+    CatController* cat = Sleeper(7200, 10);
+    Step();
+    engine::UiFrame frame = engine::UISystem::CollectFrame();
+    int mine = 0;
+    for (const auto& g : frame.graphics)
+        if (InPanel(g.graphic->gameObject(), cat->hatchSleepController->panel)) {
+            ++mine;
+            glm::vec3 at = glm::vec3(g.toWorld[3]);
+            EXPECT_GT(at.y, 0.5f) << g.graphic->gameObject()->name;
+        }
+    EXPECT_GT(mine, 3);
+}
 }  // namespace
