@@ -62,7 +62,8 @@ int64_t SecondsSince(const std::string& text, const std::string& what) {
     auto start = engine::DateTime::Parse(text);
     if (!start) {
         if (!text.empty())
-            engine::Log::Warning("cat record: " + what + " \"" + text + "\" is not a time; counting from now");
+            engine::Log::Warning("cat record: " + what + " \"" + text +
+                                 "\" is not a time; counting from now");
         return 0;
     }
     return engine::WallClock::Now().SecondsSince(*start);
@@ -74,7 +75,8 @@ void Show(engine::GameObject* object, bool show) {
 
 }  // namespace
 
-void CatHacthSleepController::Initialize(const CatNumRuleExcelData* rule, std::function<void()> completeCallBack) {
+void CatHacthSleepController::Initialize(const CatNumRuleExcelData* rule,
+                                         std::function<void()> completeCallBack) {
     catNumRule = rule;
     completeCallBack_ = std::move(completeCallBack);
     if (!panel) BuildDefaultPanel();
@@ -156,7 +158,8 @@ void CatHacthSleepController::SwitchHatchOrSleepState(CatSave& record, const Cat
             if (auto texture = AssetManager::LoadCatTexture(catBase.NestTex))
                 nestMesh->material()->SetMainTexture(texture);
         if (record.HatchTime == 0) {
-            const auto* row = catNumRule ? catNumRule->GetExcelItem(PlayerDataManager::playerData().catNum) : nullptr;
+            const auto* row =
+                catNumRule ? catNumRule->GetExcelItem(PlayerDataManager::playerData().catNum) : nullptr;
             if (row) record.HatchTime = static_cast<int32_t>(std::trunc(row->HatchTime * 3600.0f));
         }
         if (record.startHatchDt.empty()) record.startHatchDt = engine::WallClock::Now().ToString();
@@ -245,7 +248,8 @@ void CatHacthSleepController::FollowCat() {
     const engine::Transform* root = catBody ? catBody : &transform();
     glm::vec3 p = root->position();
     panel->transform().SetPosition({p.x + dialogOffset.x, dialogOffset.y, p.z + dialogOffset.z});
-    if (engine::Camera* camera = engine::Camera::main()) panel->transform().SetRotation(camera->transform().rotation());
+    if (engine::Camera* camera = engine::Camera::main())
+        panel->transform().SetRotation(camera->transform().rotation());
 }
 
 void CatHacthSleepController::LateUpdate() {

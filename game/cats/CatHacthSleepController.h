@@ -29,10 +29,10 @@ class CatNumRuleExcelData;
 class CatHacthSleepController : public engine::Component {
 public:
     glm::vec3 dialogOffset{0.0f, 0.95f, 0.0f};  // x, z from the cat's root bone; y is absolute
-    engine::GameObject* nestObj = nullptr;       // the nest model, shown only while hatching
-    engine::Animator* animator = nullptr;        // the nest's machine
-    engine::MeshRenderer* nestMesh = nullptr;    // textured per cat
-    engine::Transform* catBody = nullptr;        // the root bone followed (the cat when none)
+    engine::GameObject* nestObj = nullptr;      // the nest model, shown only while hatching
+    engine::Animator* animator = nullptr;       // the nest's machine
+    engine::MeshRenderer* nestMesh = nullptr;   // textured per cat
+    engine::Transform* catBody = nullptr;       // the root bone followed (the cat when none)
     engine::GameObject* panel = nullptr;
     engine::Text* countDownText = nullptr;
     engine::Image* progress = nullptr;

@@ -1,9 +1,8 @@
 #include "CoinItem.h"
 
-#include "CoinManager.h"
-
 #include <nlohmann/json.hpp>
 
+#include "CoinManager.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"

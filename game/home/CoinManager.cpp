@@ -90,7 +90,8 @@ void CoinManager::CoinBuilder(const glm::vec3& pos, const glm::vec3& offset) {
 std::vector<CoinItem*> CoinManager::Coins() const {
     std::vector<CoinItem*> coins;
     for (const auto& child : gameObject()->children())
-        if (auto* coin = child->GetComponent<CoinItem>(); coin && !child->IsDestroyed()) coins.push_back(coin);
+        if (auto* coin = child->GetComponent<CoinItem>(); coin && !child->IsDestroyed())
+            coins.push_back(coin);
     return coins;
 }
 

@@ -19,9 +19,9 @@ public:
     static constexpr float kSingleCoinDelay = 0.6f;
 
     std::string coinPrefab = "Prefabs/Coin";  // the coin model, carrying a CoinItem
-    glm::vec2 dropPointX{-0.4f, 0.4f};         // landing x offset from the drop origin
-    glm::vec2 dropPointY{0.15f, 0.2f};         // landing height (absolute)
-    glm::vec2 dropPointZ{1.3f, 2.0f};          // landing z offset from the drop origin
+    glm::vec2 dropPointX{-0.4f, 0.4f};        // landing x offset from the drop origin
+    glm::vec2 dropPointY{0.15f, 0.2f};        // landing height (absolute)
+    glm::vec2 dropPointZ{1.3f, 2.0f};         // landing z offset from the drop origin
     float parabolaHeight = 1.5f;
     float dropFlyTime = 0.5f;
 

@@ -25,7 +25,8 @@ const CatNumRuleExcelItem* RubbishManager::Rule() const {
     int catNum = PlayerDataManager::playerData().catNum;
     if (GameManager* gm = GameManager::getInstance(); gm && gm->dataManager)
         return gm->dataManager->GetEagerRule(catNum);
-    static std::shared_ptr<const CatNumRuleExcelData> table = DataAssetManager::LoadAsset<CatNumRuleExcelData>();
+    static std::shared_ptr<const CatNumRuleExcelData> table =
+        DataAssetManager::LoadAsset<CatNumRuleExcelData>();
     return table ? table->GetExcelItem(catNum) : nullptr;
 }
 
@@ -81,8 +82,8 @@ void RubbishManager::CalculateOfflineRubbish() {
     }
     const CatNumRuleExcelItem* rule = Rule();
     if (!rule) return;
-    int count = OfflineRubbishCount(engine::WallClock::Now().SecondsSince(*since), rule->OfflineTrashGenIntervale,
-                                    rule->MaxTrashCount);
+    int count = OfflineRubbishCount(engine::WallClock::Now().SecondsSince(*since),
+                                    rule->OfflineTrashGenIntervale, rule->MaxTrashCount);
     for (int i = 0; i < count; ++i) RubbishBuilder();
 }
 
@@ -97,11 +98,12 @@ void RubbishManager::ClearOneRubbish() {
 
 void RubbishManager::RubbishBuilder() {
     if (rubbishPrefabs.empty() || !rubbishParent) return;
-    const std::string& name =
-        rubbishPrefabs[static_cast<size_t>(ExtendTools::RandomInt(0, static_cast<int>(rubbishPrefabs.size())))];
+    const std::string& name = rubbishPrefabs[static_cast<size_t>(
+        ExtendTools::RandomInt(0, static_cast<int>(rubbishPrefabs.size())))];
     glm::vec3 pos(ExtendTools::RandomFloat(scopeLimitX), 0.0f, ExtendTools::RandomFloat(scopeLimitZ));
     engine::GameObject* piece = nullptr;
-    if (auto prefab = engine::Prefab::Load(name)) piece = prefab->Instantiate(rubbishParent->gameObject(), pos);
+    if (auto prefab = engine::Prefab::Load(name))
+        piece = prefab->Instantiate(rubbishParent->gameObject(), pos);
     if (!piece) return;  // the missing model was named by the loader
     ++SceneRubbishCount;
     piece->name = name.substr(name.find_last_of('/') + 1);
@@ -123,7 +125,8 @@ std::vector<RubbishItem*> RubbishManager::Pieces() const {
     std::vector<RubbishItem*> pieces;
     if (!rubbishParent) return pieces;
     for (const auto& child : rubbishParent->gameObject()->children())
-        if (auto* piece = child->GetComponent<RubbishItem>(); piece && !child->IsDestroyed()) pieces.push_back(piece);
+        if (auto* piece = child->GetComponent<RubbishItem>(); piece && !child->IsDestroyed())
+            pieces.push_back(piece);
     return pieces;
 }
 

@@ -123,9 +123,9 @@ TEST_F(GiftBoxTest, ShakesEverySixSecondsUntilOpened) {
 TEST_F(GiftBoxTest, OpensOnceHalfASecondLaterWithItsOwnCallbackThenTheCats) {
     std::vector<std::string> calls;
     GiftBox* box = MakeBox([&] { calls.push_back("box"); });
-    box->OnMouseUpAsButtonHandler();                       // a tap
-    box->OnMouseUpAsButtonHandler();                       // another tap while it opens
-    box->OpenGiftBox([&] { calls.push_back("cat"); });     // a cat reaches it while it opens
+    box->OnMouseUpAsButtonHandler();                    // a tap
+    box->OnMouseUpAsButtonHandler();                    // another tap while it opens
+    box->OpenGiftBox([&] { calls.push_back("cat"); });  // a cat reaches it while it opens
     Run(0.4f);
     EXPECT_TRUE(calls.empty());
     Run(0.2f);

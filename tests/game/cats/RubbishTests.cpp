@@ -48,8 +48,9 @@ TEST(RubbishCount, OnePiecePerIntervalAwayUpToTheCap) {
         int64_t away;
         int interval, max, expected;
     };
-    for (Case c : {Case{3600, 600, 10, 6}, Case{3600, 600, 4, 4}, Case{599, 600, 10, 0}, Case{-7200, 600, 10, 0},
-                   Case{3600, 0, 10, 0}, Case{3600, -5, 10, 0}, Case{3600, 600, 0, 0}})
+    for (Case c :
+         {Case{3600, 600, 10, 6}, Case{3600, 600, 4, 4}, Case{599, 600, 10, 0}, Case{-7200, 600, 10, 0},
+          Case{3600, 0, 10, 0}, Case{3600, -5, 10, 0}, Case{3600, 600, 0, 0}})
         EXPECT_EQ(RubbishManager::OfflineRubbishCount(c.away, c.interval, c.max), c.expected)
             << c.away << " s away, " << c.interval << " s per piece, cap " << c.max;
 }

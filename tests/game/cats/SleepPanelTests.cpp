@@ -27,8 +27,8 @@ TEST_F(SleepPanel, TheCountdownShowsTheTimeLeftItsSizeAndTheBar) {
         const char* text;
         int size;
     };
-    for (Case c : {Case{7200, 7000, "03:20", 18}, Case{7200, 3600, "01:00:00", 18}, Case{7200, 3599, "01:00:01", 14},
-                   Case{7200, 3601, "59:59", 18}}) {
+    for (Case c : {Case{7200, 7000, "03:20", 18}, Case{7200, 3600, "01:00:00", 18},
+                   Case{7200, 3599, "01:00:01", 14}, Case{7200, 3601, "59:59", 18}}) {
         SCOPED_TRACE(c.text);
         TearDown();
         house_ = nullptr;
@@ -61,7 +61,7 @@ TEST_F(SleepPanel, TheWakeUpButtonEndsTheSleepAtOnceWhateverIsLeft) {
     CatController* cat = Sleeper(7200, 10);
     CatHacthSleepController* panel = cat->hatchSleepController;
     SDKManager::cdTime = -100.0f;  // no video was shown just before
-    panel->wakeUpBtn->Click();  // a desktop run has no adverts: the video counts as watched
+    panel->wakeUpBtn->Click();     // a desktop run has no adverts: the video counts as watched
     EXPECT_FALSE(cat->cat->Sleeping);
     EXPECT_FALSE(panel->IsCounting());
     EXPECT_FALSE(panel->WakeUpObj->activeSelf());

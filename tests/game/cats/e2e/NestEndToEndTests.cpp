@@ -54,9 +54,9 @@ protected:
         fs::path file = dir / "script.txt";
         std::ofstream(file) << script;
         std::string cmd = "cd " + Quote(dir.string()) + " && " + Quote(PURRHAVEN_EXE) +
-                          " --headless --seed 7 --dump-save --now " + Quote(now) + Prefs() + " --script " + Quote(file.string()) +
-                          " --screenshot " + Quote((dir / "end.png").string()) + " 2>" +
-                          Quote((dir / "stderr.txt").string());
+                          " --headless --seed 7 --dump-save --now " + Quote(now) + Prefs() + " --script " +
+                          Quote(file.string()) + " --screenshot " + Quote((dir / "end.png").string()) +
+                          " 2>" + Quote((dir / "stderr.txt").string());
         return Shell(cmd, status);
     }
     fs::path dir;
@@ -74,10 +74,12 @@ TEST_F(NestRun, TheHatchButtonLetsTheFirstCatOutAndItsWaterBowlArrivesInABox) {
         fs::remove(dir / file);
 
     // The hatch button floats over the nest at (741, 370) of the reference screen.
-    std::string after = Run("wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap 741 370\nwait 2\nquit\n", status);
+    std::string after =
+        Run("wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap 741 370\nwait 2\nquit\n", status);
     ASSERT_EQ(status, 0) << ReadFile(dir / "stderr.txt");
     EXPECT_EQ(after.find("\"Hatching\":true"), std::string::npos) << after;
-    EXPECT_NE(after.find("\"214\":{\"itemId\":214,\"itemType\":0,\"unpack\":false}"), std::string::npos) << after;
+    EXPECT_NE(after.find("\"214\":{\"itemId\":214,\"itemType\":0,\"unpack\":false}"), std::string::npos)
+        << after;
     EXPECT_NE(ReadFile(dir / "analytics.jsonl").find("\"event\":\"10030\""), std::string::npos);
 
     // The player has been back from a first arcade game; the next start is a day later. The absence
@@ -93,8 +95,9 @@ TEST_F(NestRun, TheHatchButtonLetsTheFirstCatOutAndItsWaterBowlArrivesInABox) {
     Shell(Quote(PURRHAVEN_EXE) + " prefs set save_player_data " + Quote(save) + Prefs(), status);
     ASSERT_EQ(status, 0);
     // (752, 491) is a piece of rubbish, (600, 338) the cat's need bubble, in this seeded run.
-    std::string dayLater = Run("wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap 752 491\ntap 600 338\nwait 25\nquit\n",
-                               status, "2026-12-23 10:00:10");
+    std::string dayLater =
+        Run("wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap 752 491\ntap 600 338\nwait 25\nquit\n",
+            status, "2026-12-23 10:00:10");
     ASSERT_EQ(status, 0) << ReadFile(dir / "stderr.txt");
     std::string analytics = ReadFile(dir / "analytics.jsonl");
     EXPECT_NE(analytics.find("\"event\":\"10120\""), std::string::npos) << "a piece was picked up";
@@ -103,7 +106,8 @@ TEST_F(NestRun, TheHatchButtonLetsTheFirstCatOutAndItsWaterBowlArrivesInABox) {
     auto coin = dayLater.find("\"coin\":");
     ASSERT_NE(coin, std::string::npos);
     EXPECT_GT(std::stoi(dayLater.substr(coin + 7)), 1) << "the rubbish coin and the drink's coins";
-    EXPECT_NE(dayLater.find("\"offlineDate\":\"2026-12-23 10:00:"), std::string::npos) << "the absence is paid";
+    EXPECT_NE(dayLater.find("\"offlineDate\":\"2026-12-23 10:00:"), std::string::npos)
+        << "the absence is paid";
 }
 
 }  // namespace
