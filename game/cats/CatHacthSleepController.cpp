@@ -2,17 +2,62 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ShapeSprites.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/AssetManager.h"
 #include "game/foundation/CatBaseInfoExcelData.h"
 #include "game/foundation/CatNumRuleExcelData.h"
 #include "game/foundation/CatSave.h"
+#include "game/foundation/ExtendTools.h"
 #include "game/foundation/PlayerDataManager.h"
+#include "game/platform/SDKManager.h"
 
 namespace {
 
-// Seconds since `text` ("yyyy-MM-dd HH:mm:ss"); an unreadable or empty text counts as now.
+constexpr float kPanelPixels = 160.0f;
+constexpr float kPanelWorldSize = 0.8f;
+
+engine::GameObject* Child(engine::GameObject* parent, const std::string& name, glm::vec2 size,
+                          glm::vec3 at = glm::vec3(0.0f)) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->sizeDelta = size;
+    rect->localPosition = at;
+    return object;
+}
+
+engine::Image* Shape(engine::GameObject* object, const std::string& shape, glm::vec4 color) {
+    auto* image = object->AddComponent<engine::Image>();
+    image->sprite = engine::ShapeSprites::Get(shape);
+    image->color = color;
+    return image;
+}
+
+engine::Text* Label(engine::GameObject* parent, const std::string& text, int size, glm::vec2 box) {
+    engine::GameObject* object = Child(parent, "Text", box);
+    auto* label = object->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->color = {0.3f, 0.2f, 0.15f, 1.0f};
+    label->raycastTarget = false;
+    return label;
+}
+
+// Whole seconds since `text`; an unreadable or empty text counts as now.
 int64_t SecondsSince(const std::string& text, const std::string& what) {
     auto start = engine::DateTime::Parse(text);
     if (!start) {
@@ -24,19 +69,94 @@ int64_t SecondsSince(const std::string& text, const std::string& what) {
     return engine::WallClock::Now().SecondsSince(*start);
 }
 
+void Show(engine::GameObject* object, bool show) {
+    if (object) object->SetActive(show);
+}
+
 }  // namespace
 
 void CatHacthSleepController::Initialize(const CatNumRuleExcelData* rule,
                                          std::function<void()> completeCallBack) {
     catNumRule = rule;
     completeCallBack_ = std::move(completeCallBack);
+    if (!panel) BuildDefaultPanel();
+    if (!animator && nestObj) animator = nestObj->GetComponent<engine::Animator>();
+    if (!nestMesh && nestObj) nestMesh = nestObj->GetComponentInChildren<engine::MeshRenderer>(true);
+    if (levelUpBtn) levelUpBtn->onClick.AddListener([this] { OnBtnClick_Levelup(); });
+    if (wakeUpBtn) wakeUpBtn->onClick.AddListener([this] { OnBtnClick_WakeUp(); });
+    Show(panel, false);
 }
 
-void CatHacthSleepController::SwitchHatchOrSleepState(CatSave& record, const CatBaseInfoExcelItem&) {
+void CatHacthSleepController::BuildDefaultPanel() {
+    panel = engine::GameObject::Create("HatchSleepPanel", gameObject());
+    auto* canvas = panel->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
+    canvas->viewProjection = [] {
+        engine::Camera* camera = engine::Camera::main();
+        return camera ? camera->viewProjectionMatrix() : glm::mat4(1.0f);
+    };
+    auto* rootRect = panel->GetComponent<engine::RectTransform>();
+    if (!rootRect) rootRect = panel->AddComponent<engine::RectTransform>();
+    rootRect->sizeDelta = {kPanelPixels, kPanelPixels};
+    glm::vec3 parentScale = transform().lossyScale();
+    rootRect->localScale = glm::vec3(kPanelWorldSize / kPanelPixels / std::max(parentScale.x, 1e-4f));
+
+    // The countdown: a card with the time and a bar.
+    ADObj = Child(panel, "ADObj", {150, 44}, {0, 10, 0});
+    Shape(ADObj, "rounded", {1.0f, 0.97f, 0.9f, 0.95f})->type = engine::Image::Type::Sliced;
+    countDownText = Label(ADObj, "", 18, {150, 26});
+    countDownText->transform().localPosition = {0, 6, 0};
+    engine::GameObject* barBack = Child(ADObj, "Bar", {130, 10}, {0, -12, 0});
+    Shape(barBack, "bar", {0.85f, 0.8f, 0.72f, 1.0f});
+    engine::GameObject* fill = Child(barBack, "Fill", {130, 10});
+    progress = Shape(fill, "bar", {0.45f, 0.78f, 0.95f, 1.0f});
+    progress->type = engine::Image::Type::Filled;
+    progress->fillMethod = engine::Image::FillMethod::Horizontal;
+    progress->fillAmount = 0.0f;
+
+    // The wake-up button below the countdown: a video icon.
+    WakeUpObj = Child(panel, "WakeUpObj", {96, 36}, {0, -28, 0});
+    Shape(WakeUpObj, "pill", {1.0f, 0.72f, 0.25f, 1.0f})->type = engine::Image::Type::Sliced;
+    wakeUpBtn = WakeUpObj->AddComponent<engine::Button>();
+    wakeUpBtn->transition = engine::Selectable::Transition::Scale;
+    engine::GameObject* play = Child(WakeUpObj, "Play", {16, 16}, {-26, 0, 0});
+    Shape(play, "triangle", {1, 1, 1, 1})->raycastTarget = false;
+    play->transform().localRotation = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1));
+    Label(WakeUpObj, "叫醒", 18, {60, 30})->transform().localPosition = {10, 0, 0};
+
+    // The hatch button: a round green arrow.
+    LevelUpObj = Child(panel, "LevelUpObj", {64, 64}, {0, 0, 0});
+    Shape(LevelUpObj, "circle", {0.4f, 0.8f, 0.35f, 1.0f});
+    levelUpBtn = LevelUpObj->AddComponent<engine::Button>();
+    levelUpBtn->transition = engine::Selectable::Transition::Scale;
+    engine::GameObject* arrow = Child(LevelUpObj, "Arrow", {30, 30}, {0, 4, 0});
+    Shape(arrow, "triangle", {1, 1, 1, 1})->raycastTarget = false;
+    engine::GameObject* stem = Child(LevelUpObj, "Stem", {12, 18}, {0, -14, 0});
+    Shape(stem, "rounded", {1, 1, 1, 1})->raycastTarget = false;
+
+    // The guide hand pointing at the hatch button.
+    guideHandObj = Child(panel, "guideHandObj", {34, 34}, {36, -34, 0});
+    Shape(guideHandObj, "circle", {1.0f, 0.88f, 0.75f, 1.0f})->raycastTarget = false;
+    engine::GameObject* finger = Child(guideHandObj, "Finger", {12, 30}, {-10, 16, 0});
+    Shape(finger, "pill", {1.0f, 0.88f, 0.75f, 1.0f})->raycastTarget = false;
+    finger->transform().localRotation = glm::angleAxis(glm::radians(35.0f), glm::vec3(0, 0, 1));
+}
+
+void CatHacthSleepController::SwitchHatchOrSleepState(CatSave& record, const CatBaseInfoExcelItem& catBase) {
     cat = &record;
     StopCountDown();
-    if (nestObj) nestObj->SetActive(record.Hatching && !record.Sleeping);
+    Show(panel, record.Hatching || record.Sleeping);
+    Show(nestObj, record.Hatching && !record.Sleeping);
+    Show(ADObj, true);
+    Show(LevelUpObj, false);
+    Show(guideHandObj, false);
+    Show(WakeUpObj, false);
+    FollowCat();
     if (record.Hatching) {
+        if (animator) animator->SetTrigger("Transit");
+        if (nestMesh && !catBase.NestTex.empty())
+            if (auto texture = AssetManager::LoadCatTexture(catBase.NestTex))
+                nestMesh->material()->SetMainTexture(texture);
         if (record.HatchTime == 0) {
             const auto* row =
                 catNumRule ? catNumRule->GetExcelItem(PlayerDataManager::playerData().catNum) : nullptr;
@@ -44,60 +164,102 @@ void CatHacthSleepController::SwitchHatchOrSleepState(CatSave& record, const Cat
         }
         if (record.startHatchDt.empty()) record.startHatchDt = engine::WallClock::Now().ToString();
         allTime = record.HatchTime;
-    } else if (record.Sleeping) {
-        allTime = record.sleepTime;
-    } else {
+        lastTime = 0;  // hatching is complete at once: the player lets the cat out
+        HatchCompleted();
         return;
     }
-    lastTime = RemainingSeconds();
+    if (!record.Sleeping) return;
+    allTime = record.sleepTime;
+    lastTime = static_cast<int>(record.sleepTime - SecondsSince(record.startSleepDt, "startSleepDt"));
     if (lastTime <= 0) {
-        if (record.Hatching)
-            HatchCompleted();
-        else
-            SleepCompleted();
+        SleepCompleted();
         return;
     }
-    countDown_ = StartRoutine(CountDown());
+    RefreshCountDown();
+    _countDown = StartRoutine(CountDown());
+    Show(WakeUpObj, true);
 }
 
-int CatHacthSleepController::RemainingSeconds() const {
-    if (!cat) return 0;
-    if (cat->Hatching)
-        return static_cast<int>(cat->HatchTime - SecondsSince(cat->startHatchDt, "startHatchDt"));
-    if (cat->Sleeping)
-        return static_cast<int>(cat->sleepTime - SecondsSince(cat->startSleepDt, "startSleepDt"));
-    return 0;
+void CatHacthSleepController::RefreshCountDown() {
+    if (progress) progress->fillAmount = allTime > 0 ? 1.0f - static_cast<float>(lastTime) / allTime : 1.0f;
+    if (countDownText) {
+        countDownText->fontSize = lastTime <= 3600 ? 18 : 14;
+        countDownText->text = ExtendTools::ToTimeString(lastTime, lastTime >= 3600, true);
+    }
 }
 
 engine::Routine CatHacthSleepController::CountDown() {
     while (true) {
-        lastTime = RemainingSeconds();
         if (lastTime <= 0) break;
-        co_await engine::NextFrame{};
+        RefreshCountDown();
+        co_await engine::WaitSeconds(1.0f);
+        lastTime -= 1;
     }
-    countDown_ = {};
+    _countDown = {};
     if (cat && cat->Hatching)
         HatchCompleted();
-    else
+    else if (cat && cat->Sleeping)
         SleepCompleted();
 }
 
 void CatHacthSleepController::StopCountDown() {
-    if (countDown_) StopRoutine(countDown_);
-    countDown_ = {};
+    if (_countDown) StopRoutine(_countDown);
+    _countDown = {};
 }
 
 void CatHacthSleepController::HatchCompleted() {
+    Show(ADObj, false);
+    Show(LevelUpObj, true);
+    Show(guideHandObj, PlayerDataManager::playerData().catNum == 1);
     StopCountDown();
-    if (nestObj) nestObj->SetActive(false);
-    if (completeCallBack_) completeCallBack_();
 }
 
 void CatHacthSleepController::SleepCompleted() {
+    Show(ADObj, false);
+    Show(WakeUpObj, false);
     StopCountDown();
+    Show(panel, false);
     if (completeCallBack_) completeCallBack_();
 }
 
+void CatHacthSleepController::OnBtnClick_Levelup() {
+    if (!cat || !cat->Hatching) return;  // a second press after the cat has left
+    if (PlayerDataManager::playerData().catNum == 1) {
+        SDKManager::sendUmengEvent(UmengPoint::点击系统送的第一只猫窝的箭头);
+        SDKManager::SendCatNumUmengPoint();
+    }
+    if (completeCallBack_) completeCallBack_();
+    if (animator) animator->SetTrigger("Transit");
+    Show(guideHandObj, false);
+    Show(panel, false);
+}
+
+void CatHacthSleepController::OnBtnClick_WakeUp() {
+    engine::Handle<CatHacthSleepController> self(this);
+    SDKManager::showVideo(
+        [self] {
+            if (CatHacthSleepController* c = self.Get(); c && c->cat && c->cat->Sleeping) c->SleepCompleted();
+        },
+        UmengPoint::NONE, this);
+}
+
+void CatHacthSleepController::FollowCat() {
+    if (!panel) return;
+    const engine::Transform* root = catBody ? catBody : &transform();
+    glm::vec3 p = root->position();
+    panel->transform().SetPosition({p.x + dialogOffset.x, dialogOffset.y, p.z + dialogOffset.z});
+    if (engine::Camera* camera = engine::Camera::main())
+        panel->transform().SetRotation(camera->transform().rotation());
+}
+
+void CatHacthSleepController::LateUpdate() {
+    if (panel && panel->activeSelf()) FollowCat();
+}
+
 void CatHacthSleepController::ReadFields(const nlohmann::json& fields, engine::FieldContext& ctx) {
+    ctx.ReadVec3(fields, "dialogOffset", dialogOffset);
     ctx.ReadRef(fields, "nestObj", nestObj);
+    ctx.ReadRef(fields, "animator", animator);
+    ctx.ReadRef(fields, "nestMesh", nestMesh);
+    ctx.ReadRef(fields, "catBody", catBody);
 }

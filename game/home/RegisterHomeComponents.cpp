@@ -8,7 +8,10 @@
 #include "CameraMode.h"
 #include "CameraScale.h"
 #include "CameraSplineManager.h"
+#include "CoinItem.h"
 #include "CoinManager.h"
+#include "RubbishItem.h"
+#include "RubbishManager.h"
 #include "EngineComponentFields.h"
 #include "GiftBox.h"
 #include "InteractableItem.h"
@@ -74,6 +77,9 @@ void RegisterHomeComponents() {
     engine::RegisterComponent<BaseClick>();
     engine::RegisterComponent<GiftBox>();
     engine::RegisterComponent<CoinManager>();
+    engine::RegisterComponent<CoinItem>();
+    engine::RegisterComponent<RubbishManager>();
+    engine::RegisterComponent<RubbishItem>();
     engine::RegisterComponent<CameraController>();
     engine::RegisterComponent<CameraSplineManager>();
     engine::RegisterComponent<CameraScale>();

@@ -102,8 +102,8 @@ TEST_F(CatBehaviour, ABubbleTapWalksTheCatToTheBowlWhereItDrinksAndPays) {
     EXPECT_EQ(cat->catState, CatState::Move);
     EXPECT_EQ(water->currentCat.Get(), nullptr);
     const auto& coins = house_->data->clearEagerCoinLimit;
-    EXPECT_GE(PlayerDataManager::playerData().coin, coins.x);
-    EXPECT_LT(PlayerDataManager::playerData().coin, coins.y);
+    EXPECT_GE(CoinsPaid(), coins.x);
+    EXPECT_LT(CoinsPaid(), coins.y);
 }
 
 TEST_F(CatBehaviour, DecorationModeEndsADrinkAtOnce) {
@@ -117,7 +117,7 @@ TEST_F(CatBehaviour, DecorationModeEndsADrinkAtOnce) {
 
     cat->SwitchCatStay(true);
     EXPECT_EQ(cat->eagerState, CatEagerState::NoEager);
-    EXPECT_GE(PlayerDataManager::playerData().coin, house_->data->clearEagerCoinLimit.x);
+    EXPECT_GE(CoinsPaid(), house_->data->clearEagerCoinLimit.x);
     EXPECT_EQ(cat->currentItem, nullptr);
     EXPECT_EQ(water->currentCat.Get(), nullptr);
     EXPECT_EQ(cat->catState, CatState::Move) << "the cat walks off";
@@ -187,7 +187,7 @@ TEST_F(CatBehaviour, CatsFacingEachOtherCloseByGreet) {
     EXPECT_EQ(a->catState, CatState::Move);
 }
 
-TEST_F(CatBehaviour, AHatchingCatLeavesTheNestWhenItsTimeIsUp) {
+TEST_F(CatBehaviour, AHatchingCatWaitsInItsNestUntilTheHatchButtonLetsItOut) {
     CatController* cat = AddCat(1, {200, 600, 0, 0, 0}, {0, 0, 0}, true);
     CatSave& record = *cat->cat;
     ASSERT_GT(record.HatchTime, 0);
@@ -195,17 +195,26 @@ TEST_F(CatBehaviour, AHatchingCatLeavesTheNestWhenItsTimeIsUp) {
     const CatNumRuleExcelItem* rule = rules->GetExcelItem(1);
     EXPECT_EQ(record.HatchTime, static_cast<int>(rule->HatchTime * 3600));
     EXPECT_EQ(StateOf(cat), "Hatch");
-    EXPECT_TRUE(cat->hatchSleepController->nestObj->activeSelf());
+    CatHacthSleepController* nest = cat->hatchSleepController;
+    EXPECT_TRUE(nest->nestObj->activeSelf());
     EXPECT_FALSE(cat->catCollider->enabled());
+    EXPECT_TRUE(nest->panel->activeSelf());
+    EXPECT_TRUE(nest->LevelUpObj->activeSelf()) << "hatching is complete at once";
+    EXPECT_TRUE(nest->guideHandObj->activeSelf()) << "the first cat of the game";
+    EXPECT_FALSE(nest->ADObj->activeSelf());
+    EXPECT_FALSE(nest->WakeUpObj->activeSelf());
 
-    Run(static_cast<float>(record.HatchTime) - 2.0f);
-    EXPECT_TRUE(record.Hatching);
-    ASSERT_TRUE(RunUntil([&] { return !record.Hatching; }, 4.0f));
+    Run(static_cast<float>(record.HatchTime) + 2.0f);
+    EXPECT_TRUE(record.Hatching) << "the cat waits for the player";
+    nest->levelUpBtn->Click();
+    EXPECT_FALSE(record.Hatching);
     EXPECT_EQ(StateOf(cat), "HatchEnd");
-    EXPECT_FALSE(cat->hatchSleepController->nestObj->activeSelf());
+    EXPECT_FALSE(nest->panel->activeSelf());
     EXPECT_TRUE(PlayerDataManager::playerData().showPlayGame);
+    nest->OnBtnClick_Levelup();  // a second press does nothing
 
     ASSERT_TRUE(RunUntil([&] { return cat->catState != CatState::Sleep; }, 5.0f));
+    EXPECT_FALSE(nest->nestObj->activeSelf());
     EXPECT_TRUE(PlayerDataManager::playerData().itemData.count(214)) << "the water bowl is given";
     EXPECT_TRUE(cat->catCollider->enabled());
 }
@@ -233,7 +242,7 @@ TEST_F(CatBehaviour, ACatLiesDownOnABedSleepsItsTimeAndGetsUp) {
     EXPECT_EQ(StateOf(cat), "SleepBedDonutEnd");
     ASSERT_TRUE(RunUntil([&] { return cat->catState == CatState::Move; }, 5.0f));
     EXPECT_EQ(cat->eagerState, CatEagerState::NoEager);
-    EXPECT_GE(PlayerDataManager::playerData().coin, house_->data->clearEagerCoinLimit.x);
+    EXPECT_GE(CoinsPaid(), house_->data->clearEagerCoinLimit.x);
     EXPECT_EQ(bed->currentCat.Get(), nullptr);
 }
 

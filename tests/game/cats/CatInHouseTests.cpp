@@ -66,7 +66,7 @@ TEST_F(CatInHouse, AThirstyCatWalksToTheWaterBowlWhenItsBubbleIsTappedDrinksAndP
     int coinsBefore = PlayerDataManager::playerData().coin;
     ASSERT_TRUE(RunUntil([&] { return cat->catState != CatState::DoSth; }, 10.0f));
     EXPECT_EQ(cat->eagerState, CatEagerState::NoEager);
-    EXPECT_GE(PlayerDataManager::playerData().coin - coinsBefore, house_->data->clearEagerCoinLimit.x);
+    EXPECT_GE(CoinsPaid() - coinsBefore, house_->data->clearEagerCoinLimit.x);
     EXPECT_EQ(bowl->currentCat.Get(), nullptr);
 }
 

@@ -158,7 +158,7 @@ TEST_F(CatNeeds, TheFirstSatisfiedNeedGivesTheFoodBowlAndChecksEatAtOnce) {
     EXPECT_TRUE(player.itemData.count(215)) << "item 215 is given";
     EXPECT_EQ(cat->eagerState, CatEagerState::Eat)
         << "the eat need (level 0, at its threshold) shows at once";
-    EXPECT_GT(player.coin, 0);
+    EXPECT_GT(CoinsPaid(), 0);
     cat->currentItem = nullptr;
 }
 
@@ -170,8 +170,8 @@ TEST_F(CatNeeds, SatisfyingAnotherNeedThanTheOneShownPaysLessAndKeepsTheNeed) {
     EXPECT_FALSE(cat->ClearEagerState(CatEagerState::Toilet));
     EXPECT_EQ(cat->eagerState, CatEagerState::Drink);
     const GameStaticData& data = *house_->data;
-    EXPECT_GE(PlayerDataManager::playerData().coin, data.noClearEagerCoinLimit.x);
-    EXPECT_LT(PlayerDataManager::playerData().coin, data.noClearEagerCoinLimit.y);
+    EXPECT_GE(CoinsPaid(), data.noClearEagerCoinLimit.x);
+    EXPECT_LT(CoinsPaid(), data.noClearEagerCoinLimit.y);
     cat->currentItem = nullptr;
 }
 

@@ -23,6 +23,7 @@
 #include "game/cats/GameManager.h"
 #include "game/cats/RegisterCatComponents.h"
 #include "game/foundation/PlayerDataManager.h"
+#include "game/home/CoinItem.h"
 #include "game/home/CoinManager.h"
 #include "game/home/InteractableMeshItem.h"
 #include "game/home/InteractableNormalItem.h"
@@ -149,6 +150,13 @@ protected:
         record.EagerValues = std::move(levels);
         record.lastEagerDt = engine::WallClock::Now().ToMinuteString();
         return house->CatBuilder(record, pos);
+    }
+
+    // Pays every coin in the room at once (as if each had reached the counter) and gives the balance.
+    static int CoinsPaid() {
+        if (CoinManager* coins = CoinManager::getInstance())
+            for (CoinItem* coin : coins->Coins()) coin->FlyEnd(1);
+        return PlayerDataManager::playerData().coin;
     }
 
     static void Step(float seconds = kFrame) { engine::FrameLoop::Step(seconds); }

@@ -195,6 +195,8 @@ TEST_F(GameManagerTest, ASecondCatNestsAtPlaceOneAndBringsTheDecorationSignInABo
 
     bool callerRan = false;
     sign->giftBox->OpenGiftBox([&] { callerRan = true; });
+    EXPECT_FALSE(callerRan) << "the box opens for half a second first";
+    for (int i = 0; i < 40; ++i) engine::FrameLoop::Step(1.0f / 60.0f);
     EXPECT_TRUE(callerRan);
     EXPECT_TRUE(pd.itemData.at(241).unpack);
     EXPECT_TRUE(sign->gameObject()->activeSelf());
@@ -229,6 +231,7 @@ TEST_F(GameManagerTest, OpeningACoinBoxPlaysItsEffectAndTheItemJoinsTheDecoratio
     glm::vec3 boxAt = bath->giftBox->transform().position();
 
     bath->giftBox->OpenGiftBox();
+    for (int i = 0; i < 40; ++i) engine::FrameLoop::Step(1.0f / 60.0f);
     auto* effects = EffectManager::getInstance();
     ASSERT_NE(effects, nullptr);
     ASSERT_GE(effects->giftBoxOpenEffects.size(), 2u);
