@@ -204,7 +204,8 @@ protected:
 
 TEST_F(HouseRun, AThirstyCatGoesToTheBowlWhenItsBubbleIsTappedDrinksAndPays) {
     PrepareHouse({0, 800, 100, 100, 100}, "2026-12-22 10:00");
-    auto after = RunScript("wait 1\ntap-object CatGenerateNode/Cat[ID:1]/EagerCanvas/Bubble\nwait 12\nquit\n",
+    // Coins lie where they fell for ten seconds before they fly to the counter.
+    auto after = RunScript("wait 1\ntap-object CatGenerateNode/Cat[ID:1]/EagerCanvas/Bubble\nwait 30\nquit\n",
                            "2026-12-22 10:00:30");
     EXPECT_GT(after["coin"].get<int>(), 0);
     EXPECT_GT(after["catData"]["1"]["EagerValues"][0].get<int>(), 400);  // it drank
