@@ -91,7 +91,7 @@ TEST(InputScriptParseTest, LoadNamesTheFileInItsErrors) {
     EXPECT_FALSE(InputScript::Load("/nonexistent/dir/run.txt", error));
     EXPECT_NE(error.find("/nonexistent/dir/run.txt"), std::string::npos) << error;
 
-    std::string path = ::testing::TempDir() + "bad_input_script.txt";
+    std::string path = ::testing::TempDir() + "bad_input_script_" + std::to_string(::getpid()) + ".txt";
     std::ofstream(path) << "tap 1 1\nwait\n";
     EXPECT_FALSE(InputScript::Load(path, error));
     EXPECT_EQ(error, path + ": line 2: wait needs SECONDS");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <stb_image.h>
 
 #include <cstdio>
@@ -269,7 +270,7 @@ TEST_F(OffscreenRenderTest, ACameraRendersIntoATextureThatMaterialsShow) {
 }
 
 TEST_F(OffscreenRenderTest, ScreenshotsArePngsOfTheLastFrame) {
-    std::string path = ::testing::TempDir() + "/render_test_shot.png";
+    std::string path = ::testing::TempDir() + "/render_test_shot_" + std::to_string(::getpid()) + ".png";
     std::remove(path.c_str());
     EXPECT_FALSE(RenderSystem::SaveScreenshot(path)) << "no frame yet";
     RedBox()->transform().localPosition = {0, 1.2f, 0};  // in the upper half of the screen

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <stb_image_write.h>
 
 #include <filesystem>
@@ -15,8 +16,10 @@ namespace {
 class RenderResourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::path(::testing::TempDir()) / "render_resources";
-        std::filesystem::remove_all(root_);
+        // Each test process its own folder: CTest runs the cases side by side.
+        char pattern[] = "/tmp/purrhaven-render-resources-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root_ = pattern;
         std::filesystem::create_directories(root_ / "CatTexture");
         std::filesystem::create_directories(root_ / "CatMat");
         previousRoots_ = Resources::Roots();
