@@ -10,7 +10,7 @@
 
 namespace engine {
 
-std::vector<GameObject*> DocumentBuilder::Build(const DocumentSpec& document, Scene* scene,
+std::vector<GameObject*> DocumentBuilder::Build(const DocumentModel& document, Scene* scene,
                                                 GameObject* parent) {
     Frame& frame = frames_.emplace_back(Frame{document.name, "", {}});
     std::vector<GameObject*> made;
@@ -24,11 +24,11 @@ std::vector<GameObject*> DocumentBuilder::Build(const DocumentSpec& document, Sc
     return made;
 }
 
-DocumentBuilder::BuiltNode DocumentBuilder::BuildNode(const NodeSpec& node, Frame& frame, Scene* scene,
+DocumentBuilder::BuiltNode DocumentBuilder::BuildNode(const NodeEntry& node, Frame& frame, Scene* scene,
                                                       GameObject* parent, const std::string& path) {
     BuiltNode built;
     if (node.prefab) {
-        const NodeSpec& root = node.prefab->Root();
+        const NodeEntry& root = node.prefab->Root();
         Frame& inner =
             frames_.emplace_back(Frame{node.prefab->DocumentName(),
                                        " (instance at " + frame.document + ": " + path + frame.context + ")",
@@ -53,24 +53,24 @@ DocumentBuilder::BuiltNode DocumentBuilder::BuildNode(const NodeSpec& node, Fram
     // On a prefab node, the k-th entry of a type overrides the k-th such component of the prefab
     // root; entries beyond those add components.
     auto fromPrefab = built.components;
-    for (auto& spec : node.components) {
+    for (auto& plan : node.components) {
         Component* component = nullptr;
         for (auto it = fromPrefab.begin(); it != fromPrefab.end(); ++it)
-            if (it->first == spec.type) {
+            if (it->first == plan.type) {
                 component = it->second;
                 fromPrefab.erase(it);
                 break;
             }
         if (!component) {
-            component = object.AddComponentByName(spec.type);
+            component = object.AddComponentByName(plan.type);
             if (!component) {
                 errors_.push_back(frame.document + ": object " + path + ": unknown component type \"" +
-                                  spec.type + "\"" + frame.context);
+                                  plan.type + "\"" + frame.context);
                 continue;
             }
-            built.components.emplace_back(spec.type, component);
+            built.components.emplace_back(plan.type, component);
         }
-        pending_.push_back({component, spec.type, &spec.fields, &frame, path});
+        pending_.push_back({component, plan.type, &plan.fields, &frame, path});
     }
 
     for (auto& child : node.children) BuildNode(child, frame, scene, &object, path + "/" + child.name);

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "DocumentSpec.h"
+#include "DocumentModel.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ class Scene;
 class DocumentBuilder {
 public:
     // The document's top-level objects, as roots of `scene` when `parent` is null, else under `parent`.
-    std::vector<GameObject*> Build(const DocumentSpec& document, Scene* scene, GameObject* parent);
+    std::vector<GameObject*> Build(const DocumentModel& document, Scene* scene, GameObject* parent);
     // False when anything in either pass went wrong; the error lines are in Errors().
     bool ReadFields();
     const std::vector<std::string>& Errors() const { return errors_; }
@@ -49,7 +49,7 @@ private:
         std::vector<std::pair<std::string, Component*>> components;  // by registered type name
     };
 
-    BuiltNode BuildNode(const NodeSpec& node, Frame& frame, Scene* scene, GameObject* parent,
+    BuiltNode BuildNode(const NodeEntry& node, Frame& frame, Scene* scene, GameObject* parent,
                         const std::string& path);
     GameObject* Resolve(const Frame& frame, const std::string& path, std::string& whyNot) const;
 

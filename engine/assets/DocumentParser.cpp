@@ -37,7 +37,7 @@ public:
     }
 
     // `fallback` names the node in messages while its own name is unknown.
-    bool Node(const json& j, const std::string& parentPath, const std::string& fallback, NodeSpec& out) {
+    bool Node(const json& j, const std::string& parentPath, const std::string& fallback, NodeEntry& out) {
         size_t errorsBefore = errors_.size();
         std::string path = parentPath.empty() ? fallback : parentPath + "/" + fallback;
         if (!j.is_object()) {
@@ -110,7 +110,7 @@ public:
                 Error(path, "\"children\" must be a list");
             } else {
                 for (size_t i = 0; i < children->size(); ++i) {
-                    NodeSpec child;
+                    NodeEntry child;
                     if (Node((*children)[i], path, "children[" + std::to_string(i) + "]", child))
                         out.children.push_back(std::move(child));
                 }
@@ -119,7 +119,7 @@ public:
         return errors_.size() == errorsBefore;
     }
 
-    void Component(const json& entry, const std::string& path, size_t index, NodeSpec& out) {
+    void Component(const json& entry, const std::string& path, size_t index, NodeEntry& out) {
         std::string label = "components[" + std::to_string(index) + "]";
         if (!entry.is_object()) {
             Error(path, label + " must be an object, got " + entry.dump());
@@ -135,11 +135,11 @@ public:
             Error(path, "unknown component type \"" + typeName + "\"");
             return;
         }
-        ComponentSpec spec;
-        spec.type = typeName;
-        spec.fields = entry;
-        spec.fields.erase("type");
-        out.components.push_back(std::move(spec));
+        ComponentEntry plan;
+        plan.type = typeName;
+        plan.fields = entry;
+        plan.fields.erase("type");
+        out.components.push_back(std::move(plan));
     }
 
 private:
@@ -155,7 +155,7 @@ std::string WithoutExceptionPrefix(const std::string& what) {
 }
 }  // namespace
 
-std::optional<DocumentSpec> DocumentParser::Parse(const std::string& documentName, const std::string& text,
+std::optional<DocumentModel> DocumentParser::Parse(const std::string& documentName, const std::string& text,
                                                   std::vector<std::string>& errors) {
     json root;
     try {
@@ -176,11 +176,11 @@ std::optional<DocumentSpec> DocumentParser::Parse(const std::string& documentNam
         errors.push_back(documentName + ": \"objects\" must be a list");
         return std::nullopt;
     }
-    DocumentSpec doc;
+    DocumentModel doc;
     doc.name = documentName;
     Reader reader(doc.name, errors);
     for (size_t i = 0; i < objects->size(); ++i) {
-        NodeSpec node;
+        NodeEntry node;
         if (reader.Node((*objects)[i], "", "objects[" + std::to_string(i) + "]", node))
             doc.objects.push_back(std::move(node));
     }
@@ -188,7 +188,7 @@ std::optional<DocumentSpec> DocumentParser::Parse(const std::string& documentNam
     return doc;
 }
 
-std::optional<DocumentSpec> DocumentParser::Load(const std::string& path, std::vector<std::string>& errors) {
+std::optional<DocumentModel> DocumentParser::Load(const std::string& path, std::vector<std::string>& errors) {
     auto file = Resources::FindFile(path, {"json"});
     if (!file) return std::nullopt;
     std::ifstream in(*file, std::ios::binary);

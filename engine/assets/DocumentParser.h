@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "DocumentSpec.h"
+#include "DocumentModel.h"
 
 namespace engine {
 
-// Reads the text of a scene or prefab document into a DocumentSpec, checking its whole structure:
+// Reads the text of a scene or prefab document into a DocumentModel, checking its whole structure:
 // keys, value kinds, that every component type is registered and that every nested prefab loads.
 // Field values are checked later by the component readers, when the objects exist.
 class DocumentParser {
 public:
     // The document "<path>.json" of the data folders. Nothing when the file is absent (and `errors`
     // stays empty) or when it is malformed (one error line per fault, each naming file and object).
-    static std::optional<DocumentSpec> Load(const std::string& path, std::vector<std::string>& errors);
+    static std::optional<DocumentModel> Load(const std::string& path, std::vector<std::string>& errors);
     // The same for a text in hand; `documentName` is used in messages.
-    static std::optional<DocumentSpec> Parse(const std::string& documentName, const std::string& text,
+    static std::optional<DocumentModel> Parse(const std::string& documentName, const std::string& text,
                                              std::vector<std::string>& errors);
 };
 

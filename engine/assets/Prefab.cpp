@@ -22,7 +22,7 @@ void LogAll(const std::vector<std::string>& errors) {
 }
 }  // namespace
 
-std::shared_ptr<Prefab> Prefab::FromDocument(std::optional<DocumentSpec> document,
+std::shared_ptr<Prefab> Prefab::FromDocument(std::optional<DocumentModel> document,
                                              std::vector<std::string>& errors) {
     if (!document) return nullptr;
     if (document->objects.size() != 1) {

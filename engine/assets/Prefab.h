@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "DocumentSpec.h"
+#include "DocumentModel.h"
 
 namespace engine {
 
@@ -33,15 +33,15 @@ public:
                             std::optional<glm::quat> rotation = std::nullopt) const;
 
     const std::string& DocumentName() const { return document_.name; }
-    const NodeSpec& Root() const { return document_.objects.front(); }
+    const NodeEntry& Root() const { return document_.objects.front(); }
 
     // Registers the loader used by Load (done by Load itself when none is registered).
     static void RegisterLoader();
 
 private:
-    static std::shared_ptr<Prefab> FromDocument(std::optional<DocumentSpec> document,
+    static std::shared_ptr<Prefab> FromDocument(std::optional<DocumentModel> document,
                                                 std::vector<std::string>& errors);
-    DocumentSpec document_;
+    DocumentModel document_;
 };
 
 }  // namespace engine

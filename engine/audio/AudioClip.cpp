@@ -34,23 +34,23 @@ bool StartsWith(const std::vector<uint8_t>& bytes, size_t at, const char* magic)
 // WAV through SDL (PCM of any width, float, ADPCM), converted to signed 16-bit.
 bool DecodeWav(const std::vector<uint8_t>& bytes, std::vector<int16_t>& samples, int& frequency, int& channels,
                std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length)) {
         error = SDL_GetError();
         return false;
     }
-    frequency = spec.freq;
-    channels = spec.channels;
+    frequency = format.freq;
+    channels = format.channels;
     bool ok = true;
     if (frequency <= 0 || channels <= 0 || channels > kMaxChannels) {
         error = "unsupported rate or channel count";
         ok = false;
     }
     SDL_AudioCVT cvt{};
-    if (ok && SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0) {
+    if (ok && SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, format.channels, format.freq) < 0) {
         error = SDL_GetError();
         ok = false;
     }
