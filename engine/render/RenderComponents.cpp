@@ -122,10 +122,8 @@ void RegisterRenderComponents() {
     RegisterComponent<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& s, const json& f, FieldContext& ctx) {
         std::string path;
         if (ctx.ReadString(f, "sprite", path)) {
-            if (auto tex = Texture::Load(path))
-                s.sprite = Sprite::FromTexture(tex, path);
-            else
-                ctx.Fail("sprite", "no picture " + path);
+            s.sprite = Sprite::Load(path);
+            if (!s.sprite) ctx.Fail("sprite", "no picture " + path);
         }
         ctx.ReadColor(f, "color", s.color);
         ctx.ReadBool(f, "flipX", s.flipX);

@@ -10,6 +10,11 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, co
     return s;
 }
 
+std::shared_ptr<Sprite> Sprite::Load(const std::string& resourcePath) {
+    auto texture = Texture::Load(resourcePath);
+    return texture ? FromTexture(texture, resourcePath) : nullptr;
+}
+
 glm::vec4 Sprite::uvRect() const {
     if (!texture) return {0, 0, 1, 1};
     float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());

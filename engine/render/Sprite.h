@@ -19,6 +19,8 @@ struct Sprite {
 
     // The whole texture as one sprite.
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, const std::string& name = {});
+    // The whole picture at a resource path as one sprite; nullptr (logged "<path>丢失") when absent.
+    static std::shared_ptr<Sprite> Load(const std::string& resourcePath);
     // UVs of the sprite's rectangle (u0, v0 bottom left, u1, v1 top right; v grows upward).
     glm::vec4 uvRect() const;
 };

@@ -108,10 +108,9 @@ void RegisterUiComponents() {
             if (path.rfind(shapes, 0) == 0) {
                 i.sprite = ShapeSprites::Get(path.substr(shapes.size()));
                 if (!i.sprite) ctx.Fail("sprite", "no shape " + path);
-            } else if (auto tex = Texture::Load(path)) {
-                i.sprite = Sprite::FromTexture(tex, path);
             } else {
-                ctx.Fail("sprite", "no picture " + path);
+                i.sprite = Sprite::Load(path);
+                if (!i.sprite) ctx.Fail("sprite", "no picture " + path);
             }
         }
         // "imageType", as the entry's own "type" names the component.
