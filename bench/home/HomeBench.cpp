@@ -92,4 +92,16 @@ void BM_HomeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMicrosecond);
 
+// An hour of the lived-in house with nobody playing, in one-second frames (the steps a simulation or
+// the soak test takes; physics keeps to its cap of fixed steps a frame).
+void BM_HomeSimulatedHour(benchmark::State& state) {
+    SetUp();
+    engine::SceneManager::LoadScene("Home");
+    for (int i = 0; i < 120; ++i) engine::FrameLoop::Step(kFrame);
+    for (auto _ : state) engine::FrameLoop::RunFrames(3600, 1.0f);
+    if (GameManager::getInstance()->cats.size() != 6) state.SkipWithError("the house lost its cats");
+    TearDown();
+}
+BENCHMARK(BM_HomeSimulatedHour)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
 }  // namespace

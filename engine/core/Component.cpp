@@ -1,10 +1,13 @@
 #include "Component.h"
 
+#include "FrameLoop.h"
 #include "Transform.h"
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 const std::string& Component::name() const {
     static const std::string none;
@@ -22,6 +25,7 @@ void Component::SetEnabled(bool enabled) {
         }
         if (!enabledCalled_) {
             enabledCalled_ = true;
+            FrameLoop::NoteEnabled(this);
             OnEnable();
         }
     } else if (enabledCalled_) {
@@ -31,17 +35,25 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && !IsDestroyed() && gameObject_ && !gameObject_->IsDestroyed() && gameObject_->activeInHierarchy();
+    return enabled_ && !IsDestroyed() && gameObject_ && !gameObject_->IsDestroyed() &&
+           gameObject_->activeInHierarchy();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return RoutineScheduler::Start(std::move(routine), this); }
-void Component::StopRoutine(const RoutineHandle& handle) { RoutineScheduler::Stop(handle); }
-void Component::StopAllRoutines() { RoutineScheduler::StopAllOf(this); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return RoutineScheduler::Start(std::move(routine), this);
+}
+void Component::StopRoutine(const RoutineHandle& handle) {
+    RoutineScheduler::Stop(handle);
+}
+void Component::StopAllRoutines() {
+    RoutineScheduler::StopAllOf(this);
+}
 
 void Component::DoDestroy() {
     if (destroyed_ && !gameObject_) return;
     auto keep = shared_from_this();
     destroyed_ = true;
+    FrameLoop::NoteComponentGone();
     RoutineScheduler::StopAllOf(this);
     if (enabledCalled_) {
         enabledCalled_ = false;

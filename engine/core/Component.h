@@ -41,9 +41,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The frame loop calls these only on components that override them: the empty versions here tell
+    // it, on their first call, to stop calling. An override therefore never calls them.
+    virtual void FixedUpdate() { wantsFixedUpdate_ = false; }
+    virtual void Update() { wantsUpdate_ = false; }
+    virtual void LateUpdate() { wantsLateUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -79,6 +81,10 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
+    bool queuedToStart_ = false;  // on the frame loop's list of components waiting for Start
+    bool wantsFixedUpdate_ = true;
+    bool wantsUpdate_ = true;
+    bool wantsLateUpdate_ = true;
 };
 
 }  // namespace engine

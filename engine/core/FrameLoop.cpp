@@ -20,10 +20,19 @@ struct PendingDestroy {
     std::weak_ptr<Object> object;
     double at;  // game time
 };
+using ComponentList = std::vector<std::weak_ptr<Component>>;
 struct State {
     std::vector<HookEntry> hooks;
     int nextHookId = 1;
-    std::vector<std::weak_ptr<Component>> components;
+    // Every component, in the order they were made. Components switched on and waiting for Start;
+    // once started, a component joins the three update lists and leaves each when it turns out not to
+    // override that callback. Components that never come on cost the frame nothing.
+    ComponentList components;
+    ComponentList unstarted;
+    ComponentList fixedUpdaters;
+    ComponentList updaters;
+    ComponentList lateUpdaters;
+    bool someComponentGone = false;
     std::vector<PendingDestroy> destroyQueue;
     double fixedAccumulator = 0;
     bool wallClockFollows = true;
@@ -46,11 +55,17 @@ template <class Call>
 void ForEachLive(Call call) {
     auto& list = S().components;
     size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
         auto c = list[i].lock();
         if (c && c->isActiveAndEnabled()) call(*c);
     }
 }
+
+bool Gone(const std::weak_ptr<Component>& w) {
+    auto c = w.lock();
+    return !c || c->IsDestroyed();
+}
+
 }  // namespace
 
 int FrameLoop::AddHook(Phase phase, Hook hook) {
@@ -61,10 +76,75 @@ int FrameLoop::AddHook(Phase phase, Hook hook) {
 
 void FrameLoop::RemoveHook(int id) {
     auto& hooks = S().hooks;
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](auto& h) { return h.id == id; }), hooks.end());
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](auto& h) { return h.id == id; }),
+                hooks.end());
 }
 
-void FrameLoop::Register(Component* c) { S().components.push_back(std::static_pointer_cast<Component>(c->shared_from_this())); }
+void FrameLoop::Register(Component* c) {
+    S().components.push_back(std::static_pointer_cast<Component>(c->shared_from_this()));
+}
+
+void FrameLoop::NoteEnabled(Component* c) {
+    if (c->started_ || c->queuedToStart_) return;
+    c->queuedToStart_ = true;
+    S().unstarted.push_back(std::static_pointer_cast<Component>(c->shared_from_this()));
+}
+
+void FrameLoop::NoteComponentGone() {
+    S().someComponentGone = true;
+}
+
+// One pass: the callback on every started, live and enabled component of the pass's list. Components
+// whose flag for the callback turned off (they do not override it) leave the list.
+void FrameLoop::RunPass(Pass pass) {
+    auto& s = S();
+    ComponentList& list = pass == Pass::FixedUpdate ? s.fixedUpdaters
+                          : pass == Pass::Update    ? s.updaters
+                                                    : s.lateUpdaters;
+    bool Component::*wants = pass == Pass::FixedUpdate ? &Component::wantsFixedUpdate_
+                             : pass == Pass::Update    ? &Component::wantsUpdate_
+                                                       : &Component::wantsLateUpdate_;
+    size_t count = list.size();  // what registers during the pass waits for the next frame
+    bool drop = false;
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        auto c = list[i].lock();
+        if (!c || !(c.get()->*wants)) {
+            drop = true;
+            continue;
+        }
+        if (!c->started_ || !c->isActiveAndEnabled()) continue;
+        if (pass == Pass::FixedUpdate)
+            c->FixedUpdate();
+        else if (pass == Pass::Update)
+            c->Update();
+        else
+            c->LateUpdate();
+        if (!(c.get()->*wants)) drop = true;
+    }
+    if (drop)
+        std::erase_if(list, [wants](auto& w) {
+            auto c = w.lock();
+            return !c || !(c.get()->*wants);
+        });
+}
+
+// Start, once, on each component switched on since the last frame and still on; it then joins the
+// update lists. One switched off again before its Start leaves the queue until it comes back on.
+void FrameLoop::StartWhatIsReady() {
+    auto& s = S();
+    if (s.unstarted.empty()) return;
+    ComponentList waiting;
+    waiting.swap(s.unstarted);  // components switched on by a Start queue up for the next frame
+    for (auto& w : waiting) {
+        auto c = w.lock();
+        if (!c || c->started_) continue;
+        c->queuedToStart_ = false;
+        if (!c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        for (ComponentList* list : {&s.fixedUpdaters, &s.updaters, &s.lateUpdaters}) list->push_back(w);
+        c->Start();
+    }
+}
 
 void FrameLoop::QueueDestroy(Object* o, float delaySeconds) {
     if (delaySeconds <= 0) o->destroyed_ = true;  // handles see it gone at once
@@ -86,13 +166,11 @@ void FrameLoop::ProcessDestroyQueue() {
         o->destroyed_ = false;  // let DoDestroy run its full course
         o->DoDestroy();
     }
-    auto& list = S().components;
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](auto& w) {
-                                  auto c = w.lock();
-                                  return !c || c->IsDestroyed();
-                              }),
-               list.end());
+    auto& s = S();
+    if (!s.someComponentGone) return;
+    s.someComponentGone = false;
+    for (ComponentList* list : {&s.components, &s.unstarted, &s.fixedUpdaters, &s.updaters, &s.lateUpdaters})
+        std::erase_if(*list, Gone);
 }
 
 void FrameLoop::Step(float unscaledSeconds) {
@@ -115,26 +193,17 @@ void FrameLoop::Step(float unscaledSeconds) {
         ++steps;
         float frameDelta = Time::deltaTime_;
         Time::deltaTime_ = Time::fixedDeltaTime_;
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        RunPass(Pass::FixedUpdate);
         RunHooks(Phase::FixedStep);
         Time::deltaTime_ = frameDelta;
     }
     if (steps == 8) s.fixedAccumulator = 0;
 
-    ForEachLive([](Component& c) {
-        if (!c.started_) {
-            c.started_ = true;
-            c.Start();
-        }
-    });
-    ForEachLive([](Component& c) {
-        if (c.started_) c.Update();
-    });
+    StartWhatIsReady();
+    RunPass(Pass::Update);
     RunHooks(Phase::Update);
     RoutineScheduler::Tick(false);
-    ForEachLive([](Component& c) {
-        if (c.started_) c.LateUpdate();
-    });
+    RunPass(Pass::LateUpdate);
     RunHooks(Phase::LateUpdate);
     RunHooks(Phase::Render);
     RoutineScheduler::Tick(true);
@@ -148,7 +217,9 @@ void FrameLoop::RunFrames(int frames, float frameSeconds) {
     for (int i = 0; i < frames && !quitRequested_; ++i) Step(frameSeconds);
 }
 
-void FrameLoop::SetWallClockFollowsGameTime(bool follows) { S().wallClockFollows = follows; }
+void FrameLoop::SetWallClockFollowsGameTime(bool follows) {
+    S().wallClockFollows = follows;
+}
 
 void FrameLoop::SetPaused(bool paused) {
     if (Time::paused_ == paused) return;
@@ -165,7 +236,9 @@ void FrameLoop::Reset() {
     SceneManager::Reset();
     auto& s = S();
     s.destroyQueue.clear();
-    s.components.clear();
+    for (ComponentList* list : {&s.components, &s.unstarted, &s.fixedUpdaters, &s.updaters, &s.lateUpdaters})
+        list->clear();
+    s.someComponentGone = false;
     s.fixedAccumulator = 0;
     s.wallClockFollows = true;
     quitRequested_ = false;

@@ -39,12 +39,17 @@ public:
     // For tear-down and tests.
     static void Reset();
 
-    // Internal: the component list the loop walks.
+    // Internal: the component lists the loop walks.
     static void Register(Component* c);
+    static void NoteComponentGone();
+    static void NoteEnabled(Component* c);
     static void ProcessDestroyQueue();
     static void QueueDestroy(class Object* o, float delaySeconds);
 
 private:
+    enum class Pass { FixedUpdate, Update, LateUpdate };
+    static void RunPass(Pass pass);
+    static void StartWhatIsReady();
     static inline bool quitRequested_ = false;
 };
 

@@ -25,6 +25,7 @@ void GameObject::ActivateComponent(Component& c) {
     }
     if (c.enabled() && !c.enabledCalled_ && !c.IsDestroyed() && c.gameObject()->activeInHierarchy()) {
         c.enabledCalled_ = true;
+        FrameLoop::NoteEnabled(&c);
         c.OnEnable();
     }
 }
@@ -59,7 +60,8 @@ void VisitAll(GameObject& g, Visit& visit) {
 template <class Visit>
 void VisitLoaded(Visit visit) {
     auto visitScene = [&](Scene& s) {
-        for (auto& root : std::vector<std::shared_ptr<GameObject>>(s.GetRootGameObjects())) VisitAll(*root, visit);
+        for (auto& root : std::vector<std::shared_ptr<GameObject>>(s.GetRootGameObjects()))
+            VisitAll(*root, visit);
     };
     for (int i = 0; i < SceneManager::sceneCount(); ++i) visitScene(*SceneManager::GetSceneAt(i));
     visitScene(SceneManager::DontDestroyOnLoadScene());
@@ -83,7 +85,9 @@ void Object::DestroyImmediate(Object* object) {
 
 // ---- deferred activation ----
 
-DeferredActivation::DeferredActivation() { ++g_batchDepth; }
+DeferredActivation::DeferredActivation() {
+    ++g_batchDepth;
+}
 DeferredActivation::~DeferredActivation() {
     if (--g_batchDepth > 0) return;
     auto pending = std::move(g_pendingActivation);
@@ -217,7 +221,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 void GameObject::DetachFromParentOrScene() {
     auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : children_);
     if (!parent_ && !scene_) return;
-    list.erase(std::remove_if(list.begin(), list.end(), [this](auto& g) { return g.get() == this; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [this](auto& g) { return g.get() == this; }),
+               list.end());
 }
 
 void GameObject::SetSceneRecursive(Scene* s) {

@@ -11,6 +11,7 @@
 
 #include "NavMeshAgent.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,7 @@ struct NavState {
     bool hasFloor = false;
     bool dirty = true;
     std::vector<float> obstacleSignature;
+    int64_t signatureFrame = -1;  // obstacles are looked at for moves once a frame
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     int builds = 0;
@@ -57,6 +59,7 @@ bool Build() {
     auto& s = S();
     FreeMesh();
     s.obstacleSignature = ObstacleSignature();
+    s.signatureFrame = Time::frameCount();
     s.dirty = false;
     if (!s.hasFloor || s.indices.size() < 3) return false;
     ++s.builds;
@@ -88,17 +91,20 @@ bool Build() {
 
     rcContext ctx(false);
     std::unique_ptr<rcHeightfield, decltype(&rcFreeHeightField)> hf(rcAllocHeightfield(), rcFreeHeightField);
-    if (!rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
+    if (!rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return false;
     std::vector<unsigned char> areas(ntris, 0);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, s.indices.data(), ntris, areas.data());
-    if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, s.indices.data(), areas.data(), ntris, *hf, cfg.walkableClimb))
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, s.indices.data(), ntris,
+                            areas.data());
+    if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, s.indices.data(), areas.data(), ntris, *hf,
+                              cfg.walkableClimb))
         return false;
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
 
-    std::unique_ptr<rcCompactHeightfield, decltype(&rcFreeCompactHeightfield)> chf(rcAllocCompactHeightfield(),
-                                                                                    rcFreeCompactHeightfield);
+    std::unique_ptr<rcCompactHeightfield, decltype(&rcFreeCompactHeightfield)> chf(
+        rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) return false;
     // Carve the obstacles, grown by the agent radius by the erosion that follows.
     for (NavMeshObstacle* o : NavMeshObstacle::All()) {
@@ -108,7 +114,8 @@ bool Build() {
         o->GetWorldBox(foot, minY, maxY);
         std::vector<float> poly;
         for (auto& p : foot) poly.insert(poly.end(), {p.x, minY, p.z});
-        rcMarkConvexPolyArea(&ctx, poly.data(), static_cast<int>(foot.size()), minY - 0.5f, maxY, RC_NULL_AREA, *chf);
+        rcMarkConvexPolyArea(&ctx, poly.data(), static_cast<int>(foot.size()), minY - 0.5f, maxY,
+                             RC_NULL_AREA, *chf);
     }
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
     if (!rcBuildDistanceField(&ctx, *chf)) return false;
@@ -119,7 +126,7 @@ bool Build() {
     std::unique_ptr<rcPolyMesh, decltype(&rcFreePolyMesh)> pmesh(rcAllocPolyMesh(), rcFreePolyMesh);
     if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return false;
     std::unique_ptr<rcPolyMeshDetail, decltype(&rcFreePolyMeshDetail)> dmesh(rcAllocPolyMeshDetail(),
-                                                                              rcFreePolyMeshDetail);
+                                                                             rcFreePolyMeshDetail);
     if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
         return false;
     if (pmesh->npolys == 0) return false;
@@ -239,14 +246,23 @@ void NavMesh::Clear() {
     s.dirty = true;
 }
 
-bool NavMesh::HasFloor() { return S().hasFloor; }
-void NavMesh::MarkDirty() { S().dirty = true; }
-int NavMesh::BuildCount() { return S().builds; }
+bool NavMesh::HasFloor() {
+    return S().hasFloor;
+}
+void NavMesh::MarkDirty() {
+    S().dirty = true;
+}
+int NavMesh::BuildCount() {
+    return S().builds;
+}
 
 bool NavMesh::EnsureBuilt() {
     auto& s = S();
     if (!s.hasFloor) return false;
-    if (!s.dirty && ObstacleSignature() != s.obstacleSignature) s.dirty = true;
+    if (!s.dirty && s.signatureFrame != Time::frameCount()) {
+        s.signatureFrame = Time::frameCount();
+        if (ObstacleSignature() != s.obstacleSignature) s.dirty = true;
+    }
     if (s.dirty && !Build()) Log::Warning("the walkable floor could not be built");
     return s.query != nullptr;
 }
@@ -271,7 +287,8 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, std::vec
     dtPolyRef polys[512];
     int npolys = 0;
     float sp[3] = {start.x, start.y, start.z}, ep[3] = {end.x, end.y, end.z};
-    if (dtStatusFailed(s.query->findPath(startRef, endRef, sp, ep, &filter, polys, &npolys, 512)) || npolys == 0)
+    if (dtStatusFailed(s.query->findPath(startRef, endRef, sp, ep, &filter, polys, &npolys, 512)) ||
+        npolys == 0)
         return false;
     float last[3] = {ep[0], ep[1], ep[2]};
     if (polys[npolys - 1] != endRef) {
@@ -281,7 +298,8 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, std::vec
     float straight[256 * 3];
     int nstraight = 0;
     s.query->findStraightPath(sp, last, polys, npolys, straight, nullptr, nullptr, &nstraight, 256);
-    for (int i = 0; i < nstraight; ++i) corners.push_back({straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]});
+    for (int i = 0; i < nstraight; ++i)
+        corners.push_back({straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]});
     return !corners.empty();
 }
 

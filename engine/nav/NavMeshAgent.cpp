@@ -62,7 +62,8 @@ void NavMeshAgent::RecomputeRemaining() {
 void NavMeshAgent::Update() {
     int builds = NavMesh::BuildCount();
     NavMesh::EnsureBuilt();
-    if (NavMesh::BuildCount() != builds && !corners_.empty()) pathPending_ = true;  // the floor changed: re-path
+    if (NavMesh::BuildCount() != builds && !corners_.empty())
+        pathPending_ = true;  // the floor changed: re-path
     if (pathPending_) {
         pathPending_ = false;
         if (NavMesh::CalculatePath(transform().position(), destination_, corners_)) {
@@ -118,14 +119,20 @@ std::vector<NavMeshObstacle*>& Obstacles() {
 }
 }  // namespace
 
-NavMeshObstacle::NavMeshObstacle() { Obstacles().push_back(this); }
+NavMeshObstacle::NavMeshObstacle() {
+    Obstacles().push_back(this);
+}
 NavMeshObstacle::~NavMeshObstacle() {
     auto& all = Obstacles();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
     NavMesh::MarkDirty();
 }
-const std::vector<NavMeshObstacle*>& NavMeshObstacle::All() { return Obstacles(); }
-void NavMeshObstacle::NavMesh_MarkDirty() { NavMesh::MarkDirty(); }
+const std::vector<NavMeshObstacle*>& NavMeshObstacle::All() {
+    return Obstacles();
+}
+void NavMeshObstacle::NavMesh_MarkDirty() {
+    NavMesh::MarkDirty();
+}
 
 void NavMeshObstacle::GetWorldBox(std::vector<glm::vec3>& footprint, float& minY, float& maxY) const {
     glm::vec3 h = size * 0.5f;
@@ -133,9 +140,11 @@ void NavMeshObstacle::GetWorldBox(std::vector<glm::vec3>& footprint, float& minY
     minY = 1e9f;
     maxY = -1e9f;
     const glm::vec3 corners[4] = {{-h.x, 0, -h.z}, {h.x, 0, -h.z}, {h.x, 0, h.z}, {-h.x, 0, h.z}};
-    for (auto& c : corners) footprint.push_back(transform().TransformPoint(center + c));
+    const glm::mat4 toWorld = transform().localToWorldMatrix();
+    auto world = [&](const glm::vec3& local) { return glm::vec3(toWorld * glm::vec4(local, 1.0f)); };
+    for (auto& c : corners) footprint.push_back(world(center + c));
     for (float y : {-h.y, h.y}) {
-        float wy = transform().TransformPoint(center + glm::vec3(0, y, 0)).y;
+        float wy = world(center + glm::vec3(0, y, 0)).y;
         minY = std::min(minY, wy);
         maxY = std::max(maxY, wy);
     }

@@ -9,7 +9,9 @@
 namespace engine {
 
 Collider::Collider() = default;
-Collider::~Collider() { DestroyBody(); }
+Collider::~Collider() {
+    DestroyBody();
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (!gameObject()) return nullptr;
@@ -21,8 +23,12 @@ void Collider::OnEnable() {
     // The body is made at the next physics sync, so fields set right after AddComponent count.
     PhysicsWorld::Get().Add(this);
 }
-void Collider::OnDisable() { DestroyBody(); }
-void Collider::OnDestroy() { DestroyBody(); }
+void Collider::OnDisable() {
+    DestroyBody();
+}
+void Collider::OnDestroy() {
+    DestroyBody();
+}
 
 void Collider::RebuildShape() {
     if (!object_) return;
@@ -55,7 +61,8 @@ void Collider::CreateBody() {
         body->setActivationState(DISABLE_DEACTIVATION);
         object_ = std::move(body);
     }
-    if (isTrigger) object_->setCollisionFlags(object_->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (isTrigger)
+        object_->setCollisionFlags(object_->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     object_->setUserPointer(this);
     appliedScale_ = glm::vec3(0.0f);
     SyncToPhysics();
@@ -83,6 +90,10 @@ void Collider::DestroyBody() {
 }
 
 void Collider::SyncToPhysics() {
+    SyncToPhysics(attachedRigidbody());
+}
+
+void Collider::SyncToPhysics(Rigidbody* rb) {
     if (!object_ || !gameObject()) return;
     Transform& t = transform();
     glm::vec3 scale = glm::abs(t.lossyScale());
@@ -90,7 +101,6 @@ void Collider::SyncToPhysics() {
         compound_->setLocalScaling(ToBt(scale));
         appliedScale_ = scale;
     }
-    Rigidbody* rb = attachedRigidbody();
     bool dynamic = rb && !rb->isKinematic && rb->gameObject() == gameObject();
     if (dynamic) {
         if (rb->hasPendingVelocity_) {
@@ -131,7 +141,9 @@ std::unique_ptr<btCollisionShape> BoxCollider::MakeShape() const {
     return s;
 }
 
-std::unique_ptr<btCollisionShape> SphereCollider::MakeShape() const { return std::make_unique<btSphereShape>(radius); }
+std::unique_ptr<btCollisionShape> SphereCollider::MakeShape() const {
+    return std::make_unique<btSphereShape>(radius);
+}
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape() const {
     float cylinder = std::max(0.0f, height - 2 * radius);

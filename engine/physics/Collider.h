@@ -34,6 +34,8 @@ public:
     // Internal.
     btCollisionObject* body() const { return object_.get(); }
     void SyncToPhysics();
+    // The same, with the rigidbody the caller already looked up (attachedRigidbody walks the parents).
+    void SyncToPhysics(Rigidbody* rb);
 
 protected:
     virtual std::unique_ptr<btCollisionShape> MakeShape() const = 0;

@@ -10,7 +10,9 @@ namespace engine {
 
 bool Physics::queriesHitTriggers = true;
 
-GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
+GameObject* RaycastHit::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, unsigned layerMask) {
     std::vector<RaycastHit> hits;
@@ -77,8 +79,12 @@ std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float rad
     return out;
 }
 
-void Physics::SetGravity(const glm::vec3& g) { PhysicsWorld::Get().world().setGravity(ToBt(g)); }
+void Physics::SetGravity(const glm::vec3& g) {
+    PhysicsWorld::Get().world().setGravity(ToBt(g));
+}
 
-void Physics::Simulate(float seconds) { PhysicsWorld::Get().Step(seconds); }
+void Physics::Simulate(float seconds) {
+    PhysicsWorld::Get().Step(seconds);
+}
 
 }  // namespace engine

@@ -34,7 +34,8 @@ public:
 
     // Nearest hit along the ray within maxDistance among colliders whose object's layer bit is in
     // layerMask.
-    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e6f, unsigned layerMask = kAllLayers);
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e6f,
+                        unsigned layerMask = kAllLayers);
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = 1e6f,
                                               unsigned layerMask = kAllLayers);
     static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,

@@ -50,7 +50,8 @@ public:
             b2WorldManifold m;
             contact->GetWorldManifold(&m);
             for (int i = 0; i < contact->GetManifold()->pointCount; ++i)
-                e.points.push_back({glm::vec2(m.points[i].x, m.points[i].y) * unitsPerMetre, {m.normal.x, m.normal.y}});
+                e.points.push_back(
+                    {glm::vec2(m.points[i].x, m.points[i].y) * unitsPerMetre, {m.normal.x, m.normal.y}});
             b2Vec2 va = contact->GetFixtureA()->GetBody()->GetLinearVelocity();
             b2Vec2 vb = contact->GetFixtureB()->GetBody()->GetLinearVelocity();
             e.relativeVelocity = glm::vec2(vb.x - va.x, vb.y - va.y) * unitsPerMetre;
@@ -73,11 +74,15 @@ public:
         for (auto& comp : std::vector(self->gameObject()->components())) {
             if (comp->IsDestroyed() || !comp->isActiveAndEnabled()) continue;
             if (trigger) {
-                if (e.begin) comp->OnTriggerEnter2D(*other);
-                else comp->OnTriggerExit2D(*other);
+                if (e.begin)
+                    comp->OnTriggerEnter2D(*other);
+                else
+                    comp->OnTriggerExit2D(*other);
             } else {
-                if (e.begin) comp->OnCollisionEnter2D(c);
-                else comp->OnCollisionExit2D(c);
+                if (e.begin)
+                    comp->OnCollisionEnter2D(c);
+                else
+                    comp->OnCollisionExit2D(c);
             }
         }
     }
@@ -92,7 +97,8 @@ public:
             b2Vec2 cur = rb->body_->GetPosition();
             // Bodies moved by code (or kinematic ones) take their object's place.
             if (rb->bodyType != Rigidbody2D::BodyType::Dynamic || std::abs(cur.x - bp.x) > 1e-5f ||
-                std::abs(cur.y - bp.y) > 1e-5f || std::abs(std::remainder(rb->body_->GetAngle() - angle, 2 * b2_pi)) > 1e-4f)
+                std::abs(cur.y - bp.y) > 1e-5f ||
+                std::abs(std::remainder(rb->body_->GetAngle() - angle, 2 * b2_pi)) > 1e-4f)
                 rb->body_->SetTransform(bp, angle);
         }
         for (Collider2D* c : staticColliders) {
@@ -149,21 +155,31 @@ b2Vec2 ToBody(const glm::mat3& m, glm::vec2 p, float unitsToMetres) {
     glm::vec3 r = m * glm::vec3(p, 1.0f);
     return b2Vec2(r.x * unitsToMetres, r.y * unitsToMetres);
 }
-unsigned LayerBit(const Collider2D* c) { return 1u << (c->gameObject()->layer & 31); }
+unsigned LayerBit(const Collider2D* c) {
+    return 1u << (c->gameObject()->layer & 31);
+}
 }  // namespace
 
 // ---- colliders ----
 
 Collider2D::Collider2D() = default;
-Collider2D::~Collider2D() { DestroyFixture(); }
+Collider2D::~Collider2D() {
+    DestroyFixture();
+}
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     return gameObject() ? gameObject()->GetComponentInParent<Rigidbody2D>() : nullptr;
 }
 
-void Collider2D::OnEnable() { CreateFixture(); }
-void Collider2D::OnDisable() { DestroyFixture(); }
-void Collider2D::OnDestroy() { DestroyFixture(); }
+void Collider2D::OnEnable() {
+    CreateFixture();
+}
+void Collider2D::OnDisable() {
+    DestroyFixture();
+}
+void Collider2D::OnDestroy() {
+    DestroyFixture();
+}
 
 void Collider2D::Rebuild() {
     if (!isActiveAndEnabled()) return;
@@ -240,8 +256,10 @@ std::vector<b2Fixture*> CircleCollider2D::AddTo(b2Body& body, const glm::mat3& t
 
 std::vector<b2Fixture*> BoxCollider2D::AddTo(b2Body& body, const glm::mat3& toBody, float toMetres) {
     glm::vec2 h = size * 0.5f;
-    b2Vec2 v[4] = {ToBody(toBody, offset + glm::vec2(-h.x, -h.y), toMetres), ToBody(toBody, offset + glm::vec2(h.x, -h.y), toMetres),
-                   ToBody(toBody, offset + glm::vec2(h.x, h.y), toMetres), ToBody(toBody, offset + glm::vec2(-h.x, h.y), toMetres)};
+    b2Vec2 v[4] = {ToBody(toBody, offset + glm::vec2(-h.x, -h.y), toMetres),
+                   ToBody(toBody, offset + glm::vec2(h.x, -h.y), toMetres),
+                   ToBody(toBody, offset + glm::vec2(h.x, h.y), toMetres),
+                   ToBody(toBody, offset + glm::vec2(-h.x, h.y), toMetres)};
     b2PolygonShape shape;
     shape.Set(v, 4);
     b2FixtureDef def;
@@ -278,17 +296,27 @@ std::vector<b2Fixture*> EdgeCollider2D::AddTo(b2Body& body, const glm::mat3& toB
 // ---- bodies ----
 
 Rigidbody2D::Rigidbody2D() = default;
-Rigidbody2D::~Rigidbody2D() { DestroyBody(); }
+Rigidbody2D::~Rigidbody2D() {
+    DestroyBody();
+}
 
-void Rigidbody2D::OnEnable() { CreateBody(); }
-void Rigidbody2D::OnDisable() { DestroyBody(); }
-void Rigidbody2D::OnDestroy() { DestroyBody(); }
+void Rigidbody2D::OnEnable() {
+    CreateBody();
+}
+void Rigidbody2D::OnDisable() {
+    DestroyBody();
+}
+void Rigidbody2D::OnDestroy() {
+    DestroyBody();
+}
 
 void Rigidbody2D::CreateBody() {
     if (body_) return;
     auto& w = PhysicsWorld2D::Get();
     b2BodyDef def;
-    def.type = bodyType == BodyType::Dynamic ? b2_dynamicBody : bodyType == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
+    def.type = bodyType == BodyType::Dynamic     ? b2_dynamicBody
+               : bodyType == BodyType::Kinematic ? b2_kinematicBody
+                                                 : b2_staticBody;
     glm::vec3 p = transform().position();
     def.position = b2Vec2(p.x / w.unitsPerMetre, p.y / w.unitsPerMetre);
     def.angle = glm::radians(transform().eulerAngles().z);
@@ -319,7 +347,8 @@ void Rigidbody2D::DestroyBody() {
     w.bodies.erase(std::remove(w.bodies.begin(), w.bodies.end(), this), w.bodies.end());
     // Colliders that stay on become static.
     for (Collider2D* c : attached)
-        if (!c->IsDestroyed() && c->isActiveAndEnabled() && !IsDestroyed() && isActiveAndEnabled()) c->CreateFixture();
+        if (!c->IsDestroyed() && c->isActiveAndEnabled() && !IsDestroyed() && isActiveAndEnabled())
+            c->CreateFixture();
 }
 
 glm::vec2 Rigidbody2D::velocity() const {
@@ -335,7 +364,9 @@ void Rigidbody2D::SetVelocity(const glm::vec2& v) {
     body_->SetAwake(true);
 }
 
-float Rigidbody2D::angularVelocity() const { return body_ ? glm::degrees(body_->GetAngularVelocity()) : 0.0f; }
+float Rigidbody2D::angularVelocity() const {
+    return body_ ? glm::degrees(body_->GetAngularVelocity()) : 0.0f;
+}
 void Rigidbody2D::SetAngularVelocity(float dps) {
     if (body_) body_->SetAngularVelocity(glm::radians(dps));
 }
@@ -360,10 +391,14 @@ void Rigidbody2D::MovePosition(const glm::vec2& position) {
 void Rigidbody2D::SetBodyType(BodyType type) {
     bodyType = type;
     if (body_)
-        body_->SetType(type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody);
+        body_->SetType(type == BodyType::Dynamic     ? b2_dynamicBody
+                       : type == BodyType::Kinematic ? b2_kinematicBody
+                                                     : b2_staticBody);
 }
 
-float Rigidbody2D::mass() const { return body_ ? body_->GetMass() : 0.0f; }
+float Rigidbody2D::mass() const {
+    return body_ ? body_->GetMass() : 0.0f;
+}
 
 // ---- queries ----
 
@@ -378,10 +413,15 @@ glm::vec2 Physics2D::gravity() {
     return glm::vec2(g.x, g.y) * w.unitsPerMetre;
 }
 
-void Physics2D::SetUnitsPerMetre(float units) { PhysicsWorld2D::Get().unitsPerMetre = units > 0 ? units : 1.0f; }
-float Physics2D::unitsPerMetre() { return PhysicsWorld2D::Get().unitsPerMetre; }
+void Physics2D::SetUnitsPerMetre(float units) {
+    PhysicsWorld2D::Get().unitsPerMetre = units > 0 ? units : 1.0f;
+}
+float Physics2D::unitsPerMetre() {
+    return PhysicsWorld2D::Get().unitsPerMetre;
+}
 
-RaycastHit2D Physics2D::Raycast(const glm::vec2& origin, const glm::vec2& direction, float distance, unsigned mask) {
+RaycastHit2D Physics2D::Raycast(const glm::vec2& origin, const glm::vec2& direction, float distance,
+                                unsigned mask) {
     auto& w = PhysicsWorld2D::Get();
     w.SyncIn();
     struct Callback : b2RayCastCallback {
@@ -448,6 +488,8 @@ Collider2D* Physics2D::OverlapPoint(const glm::vec2& point, unsigned mask) {
     return nullptr;
 }
 
-void Physics2D::Simulate(float seconds) { PhysicsWorld2D::Get().Step(seconds); }
+void Physics2D::Simulate(float seconds) {
+    PhysicsWorld2D::Get().Step(seconds);
+}
 
 }  // namespace engine

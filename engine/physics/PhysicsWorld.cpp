@@ -33,6 +33,15 @@ Collider* FindCollider(const std::vector<Collider*>& list, int id) {
     return nullptr;
 }
 
+// Bullet's own contacts only matter where a dynamic body needs a response; trigger and contact
+// reports come from DeliverContacts. Pairs of fixed and kinematic shapes skip the narrow phase.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 void Tell(Collider* self, Collider* other, bool trigger, int kind, const glm::vec3& point) {
     if (!self || !other || !self->gameObject()) return;
     Collision collision;
@@ -53,15 +62,21 @@ void Tell(Collider* self, Collider* other, bool trigger, int kind, const glm::ve
 }
 }  // namespace
 
-glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btVector3 ToBt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
 
 PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    dispatcher_->setNearCallback(NearCallback);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get());
     world_->setGravity(btVector3(0, -9.81f, 0));
     FrameLoop::AddHook(FrameLoop::Phase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
 }
@@ -71,7 +86,9 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *g_world;
 }
 
-bool PhysicsWorld::Exists() { return g_world != nullptr; }
+bool PhysicsWorld::Exists() {
+    return g_world != nullptr;
+}
 
 void PhysicsWorld::Add(Collider* c) {
     if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
@@ -79,15 +96,19 @@ void PhysicsWorld::Add(Collider* c) {
 
 void PhysicsWorld::Remove(Collider* c) {
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    std::erase_if(synced_, [c](auto& entry) { return entry.first == c; });
     int id = c->GetInstanceID();
     for (auto it = touching_.begin(); it != touching_.end();)
         it = (it->first == id || it->second == id) ? touching_.erase(it) : std::next(it);
 }
 
 void PhysicsWorld::SyncTransforms() {
+    synced_.clear();
     for (Collider* c : std::vector(colliders_)) {
         if (!c->body()) c->CreateBody();
-        c->SyncToPhysics();
+        Rigidbody* rb = c->attachedRigidbody();
+        c->SyncToPhysics(rb);
+        synced_.push_back({c, rb});
     }
     world_->updateAabbs();
 }
@@ -97,9 +118,8 @@ void PhysicsWorld::Step(float seconds) {
     SyncTransforms();
     world_->stepSimulation(seconds, 0);  // one step of exactly `seconds`
     // Moved bodies write back to their objects.
-    for (Collider* c : colliders_) {
-        Rigidbody* rb = c->attachedRigidbody();
-        if (!rb || rb->isKinematic || !rb->isActiveAndEnabled()) continue;
+    for (auto [c, rb] : synced_) {
+        if (!rb || rb->isKinematic) continue;
         auto* body = btRigidBody::upcast(c->body());
         if (!body) continue;
         const btTransform& t = body->getWorldTransform();
@@ -114,17 +134,17 @@ void PhysicsWorld::Step(float seconds) {
 void PhysicsWorld::DeliverContacts() {
     std::map<std::pair<int, int>, std::pair<bool, glm::vec3>> now;  // pair -> (trigger, point)
     std::vector<Collider*> list = colliders_;
-    // What each collider is, worked out once per step (looking up a rigidbody walks the parents).
+    // What each collider is, as this step's sync found it.
     struct Entry {
         Collider* c;
         bool trigger, moving;
         btVector3 min, max;
     };
     std::vector<Entry> entries;
-    entries.reserve(list.size());
-    for (Collider* c : list) {
+    entries.reserve(synced_.size());
+    for (auto [c, rb] : synced_) {
         if (!c->body()) continue;
-        Entry e{c, c->isTrigger, c->attachedRigidbody() != nullptr, {}, {}};
+        Entry e{c, c->isTrigger, rb != nullptr, {}, {}};
         c->body()->getCollisionShape()->getAabb(c->body()->getWorldTransform(), e.min, e.max);
         entries.push_back(e);
     }

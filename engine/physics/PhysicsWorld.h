@@ -1,7 +1,7 @@
 #pragma once
 #include <btBulletDynamicsCommon.h>
-#include <glm/glm.hpp>
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <set>
 #include <utility>
@@ -10,6 +10,7 @@
 namespace engine {
 
 class Collider;
+class Rigidbody;
 
 // The process's 3D world (internal to the physics module).
 class PhysicsWorld {
@@ -35,6 +36,8 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<Collider*> colliders_;
+    // Each collider's rigidbody as the last sync found it, for the rest of that step.
+    std::vector<std::pair<Collider*, Rigidbody*>> synced_;
     std::set<std::pair<int, int>> touching_;  // instance ids, smaller first
 };
 

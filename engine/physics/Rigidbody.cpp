@@ -13,8 +13,12 @@ void Rigidbody::Rebuild() {
     for (Collider* c : gameObject()->GetComponentsInChildren<Collider>(false)) c->RebuildShape();
 }
 
-void Rigidbody::OnEnable() { Rebuild(); }
-void Rigidbody::OnDisable() { Rebuild(); }
+void Rigidbody::OnEnable() {
+    Rebuild();
+}
+void Rigidbody::OnDisable() {
+    Rebuild();
+}
 
 glm::vec3 Rigidbody::velocity() const {
     if (auto* c = gameObject()->GetComponent<Collider>())

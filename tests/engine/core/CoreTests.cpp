@@ -40,14 +40,68 @@ TEST_F(CoreTest, LifecycleRunsInOrderAndFollowsActivation) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
     FrameLoop::Step(1 / 60.f);
     FrameLoop::Step(1 / 60.f);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:Update"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:Update"}));
     g_events.clear();
     g->SetActive(false);
     FrameLoop::Step(1 / 60.f);
     g->SetActive(true);
     Object::Destroy(g);
     FrameLoop::Step(1 / 60.f);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"r:OnDisable", "r:OnEnable", "r:OnDisable", "r:OnDestroy"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"r:OnDisable", "r:OnEnable", "r:OnDisable", "r:OnDestroy"}));
+}
+
+// Components that override only some callbacks: each is called in the order the components were
+// made, a switched-off one resumes when switched back on, one destroyed by an earlier component in
+// the same pass is not called, and one made during a pass waits for the next frame.
+class LateOnly : public Component {
+public:
+    void LateUpdate() override { g_events.push_back("late"); }
+};
+class FixedOnly : public Component {
+public:
+    void FixedUpdate() override { g_events.push_back("fixed"); }
+};
+class Spawner : public Component {
+public:
+    Handle<GameObject> victim;
+    bool spawned = false;
+    void Update() override {
+        g_events.push_back("spawner");
+        if (victim) Object::DestroyImmediate(victim.Get());
+        if (!spawned) {
+            spawned = true;
+            gameObject()->AddComponent<Recorder>()->tagText = "new";
+        }
+    }
+};
+
+TEST_F(CoreTest, EachCallbackReachesTheComponentsThatHaveIt) {
+    GameObject* first = GameObject::Create("first");
+    first->AddComponent<Recorder>()->tagText = "a";
+    first->AddComponent<LateOnly>();
+    GameObject* spawnerObject = GameObject::Create("spawner");
+    auto* spawner = spawnerObject->AddComponent<Spawner>();
+    GameObject* victim = GameObject::Create("victim");
+    victim->AddComponent<Recorder>()->tagText = "victim";
+    spawner->victim = victim;
+    GameObject* physics = GameObject::Create("physics");
+    physics->AddComponent<FixedOnly>();
+    g_events.clear();
+
+    FrameLoop::Step(Time::fixedDeltaTime());  // starts everything; fixed steps run for started ones only
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"a:Start", "victim:Start", "a:Update", "spawner", "victim:OnDisable",
+                                        "victim:OnDestroy", "r:Awake", "r:OnEnable", "late"}));
+    g_events.clear();
+    first->SetActive(false);
+    FrameLoop::Step(Time::fixedDeltaTime());
+    first->SetActive(true);
+    FrameLoop::Step(Time::fixedDeltaTime());
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"a:OnDisable", "fixed", "new:Start", "spawner", "new:Update",
+                                        "a:OnEnable", "fixed", "a:Update", "spawner", "new:Update", "late"}));
 }
 
 TEST_F(CoreTest, InactiveParentDefersAwakeUntilActivated) {
@@ -144,7 +198,8 @@ TEST_F(CoreTest, RoutineStopsWithItsOwner) {
 
 TEST_F(CoreTest, ScenesLoadSingleAdditiveAndAsync) {
     SceneManager::SetBuildList({"Title", "House", "Games"});
-    SceneManager::RegisterBuilder("Title", [](Scene& s) { GameObject::CreateIn(s, "title")->AddComponent<Recorder>(); });
+    SceneManager::RegisterBuilder(
+        "Title", [](Scene& s) { GameObject::CreateIn(s, "title")->AddComponent<Recorder>(); });
     SceneManager::RegisterBuilder("House", [](Scene& s) { GameObject::CreateIn(s, "house"); });
     SceneManager::RegisterBuilder("Games", [](Scene& s) { GameObject::CreateIn(s, "games"); });
     ASSERT_NE(SceneManager::LoadScene(0), nullptr);

@@ -45,6 +45,13 @@ TEST_F(NavTest, CarvingObstacleMakesPathsGoRound) {
     obstacle->size = {1, 0.5f, 3};
     float round = PathLength({1, 0, 2}, {9, 0, 2});
     EXPECT_GT(round, open + 0.3f);
+    // Moved out of the way: the floor is carved anew once the frame has turned over.
+    table->transform().localPosition = {5, 0.25f, 20};
+    FrameLoop::Step(1 / 60.f);
+    EXPECT_NEAR(PathLength({1, 0, 2}, {9, 0, 2}), open, 0.05f);
+    table->transform().localPosition = {5, 0.25f, 2};
+    FrameLoop::Step(1 / 60.f);
+    EXPECT_GT(PathLength({1, 0, 2}, {9, 0, 2}), open + 0.3f);
     table->SetActive(false);
     EXPECT_NEAR(PathLength({1, 0, 2}, {9, 0, 2}), open, 0.05f);
 }
