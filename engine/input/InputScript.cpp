@@ -70,9 +70,18 @@ public:
             if (c.text.empty()) return Fail("tap-object needs an object path");
         } else if (word == "drag-object") {
             c.kind = ScriptCommand::Kind::DragObject;
-            if (tokens_.size() < 4) return Fail("drag-object needs an object path and X Y");
-            c.text = Rest(1, tokens_.size() - 2);
-            if (!ReadPoint(tokens_.size() - 2, c.point)) return false;
+            size_t onto = 0;
+            for (size_t i = 2; i + 1 < tokens_.size(); ++i)
+                if (tokens_[i].text == "onto") onto = i;
+            if (onto) {
+                c.text = Rest(1, onto);
+                c.target = Rest(onto + 1, tokens_.size());
+            } else {
+                if (tokens_.size() < 4)
+                    return Fail("drag-object needs an object path and X Y, or onto TARGET");
+                c.text = Rest(1, tokens_.size() - 2);
+                if (!ReadPoint(tokens_.size() - 2, c.point)) return false;
+            }
         } else if (word == "wait") {
             c.kind = ScriptCommand::Kind::Wait;
             if (tokens_.size() != 2) return Fail("wait needs SECONDS");

@@ -15,6 +15,7 @@ struct ScriptCommand {
     glm::vec2 point{0.0f};  // screen point in Input's convention (origin bottom left, y up)
     float seconds = 0.0f;   // wait
     std::string text;       // object path, key name or screenshot file
+    std::string target;     // drag-object ... onto TARGET: the object to drop on
 };
 
 // An input script for `--script FILE`: one command a line, read and checked as a whole before it runs.
@@ -25,6 +26,7 @@ struct ScriptCommand {
 //   tap X Y            press and release within one frame
 //   tap-object PATH    tap at the screen point of the scene object PATH ("Root/Child/...")
 //   drag-object PATH X Y   press at the object, hold, move over several frames to X Y, release
+//   drag-object PATH onto TARGET   the same, dropping on the screen point of the object TARGET
 //   wait SECONDS       let that much game time pass
 //   key NAME           press and release a key (names as in KeyNames, e.g. "escape", "left shift")
 //   screenshot FILE    save a picture of the screen

@@ -90,6 +90,15 @@ bool InputScriptPlayer::RunDrag(const ScriptCommand& c) {
                 return false;
             }
             dragFrom_ = *at;
+            dragTo_ = c.point;
+            if (!c.target.empty()) {
+                std::optional<glm::vec2> to = locator_(c.target);
+                if (!to) {
+                    Fail(c, "drag-object: object '" + c.target + "' not found on screen");
+                    return false;
+                }
+                dragTo_ = *to;
+            }
             dragPressedAt_ = now;
             Input::InjectPress(dragFrom_);
             dragStage_ = DragStage::Holding;
@@ -101,12 +110,20 @@ bool InputScriptPlayer::RunDrag(const ScriptCommand& c) {
             if (now + kTimeTolerance < moveStart) return false;
             float t =
                 static_cast<float>(std::min(1.0, (now - moveStart) / kDragMoveSeconds + kTimeTolerance));
-            Input::InjectMove(dragFrom_ + (c.point - dragFrom_) * std::min(t, 1.0f));
-            dragStage_ = t >= 1.0f ? DragStage::Releasing : DragStage::Moving;
+            if (!c.target.empty())  // the view may move during the drag: follow the target
+                if (auto to = locator_(c.target)) dragTo_ = *to;
+            Input::InjectMove(dragFrom_ + (dragTo_ - dragFrom_) * std::min(t, 1.0f));
+            if (t >= 1.0f) {
+                dragStage_ = DragStage::Releasing;
+                dragArrivedAt_ = now;
+            } else {
+                dragStage_ = DragStage::Moving;
+            }
             return false;
         }
         case DragStage::Releasing:
-            Input::InjectRelease(c.point);
+            if (now + kTimeTolerance < dragArrivedAt_ + kDragHoldSeconds) return false;
+            Input::InjectRelease(dragTo_);
             dragStage_ = DragStage::NotStarted;
             return true;
     }

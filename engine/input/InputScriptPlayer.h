@@ -16,8 +16,9 @@ namespace engine {
 // in the Input phase, of the frame rendered last). wait lets game time (Time::time) pass, counted from
 // the frame of the command before it; quit ends the run in the current frame. drag-object presses at the
 // object, holds still for kDragHoldSeconds, moves in a straight line to the target over
-// kDragMoveSeconds, one step per frame, and releases in the frame after arriving (real time, as
-// touch handlers measure it: Time::unscaledTime).
+// kDragMoveSeconds, one step per frame, holds still there for kDragHoldSeconds again (as a finger
+// does before letting go, long enough for what it is over to notice) and releases (real time, as touch
+// handlers measure it: Time::unscaledTime).
 //
 // A run-time failure (an object that cannot be found, a screenshot that cannot be taken) stops the
 // player with an error naming the line, logs it and asks the frame loop to quit.
@@ -64,6 +65,8 @@ private:
     double waitUntil_ = 0;
     DragStage dragStage_ = DragStage::NotStarted;
     glm::vec2 dragFrom_{0.0f};
+    glm::vec2 dragTo_{0.0f};
+    double dragArrivedAt_ = 0;
     double dragPressedAt_ = 0;
 };
 

@@ -854,6 +854,13 @@ void CatController::OnMouseDragHandler() {
 }
 
 void CatController::OnMouseUpHandler() {
+    if (catState == CatState::Drag) {
+        glm::vec3 at = transform().position();
+        engine::Log::Debug(
+            "cat " + std::to_string(catBase ? catBase->Id : 0) + " dropped at (" + std::to_string(at.x) +
+            ", " + std::to_string(at.z) + ") over " +
+            (currentItem && stayItem ? currentItem->gameObject()->name : std::string("the floor")));
+    }
     canDrag = false;
     SwitchDrag(CatState::Idle);
     if (currentItem && stayItem) {
@@ -861,6 +868,8 @@ void CatController::OnMouseUpHandler() {
             currentItem->currentCat = this;
             PlayAnimationWithItem();
         } else {
+            engine::Log::Debug("cat " + std::to_string(catBase ? catBase->Id : 0) + " refuses " +
+                               currentItem->gameObject()->name + " and goes back");
             PlaceAt(dragPos);
             currentItem->SwitchItemHighlighting(false, false);
             ReleaseCurrentItem();

@@ -6,9 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/render/Texture.h"
 
@@ -57,7 +56,8 @@ protected:
         return r;
     }
     Outcome Play(const std::string& now, std::vector<std::string> more = {}) {
-        std::vector<std::string> args = {"--headless", "--frames", "10", "--dump-save", "--prefs", prefs, "--now", now};
+        std::vector<std::string> args = {"--headless", "--frames", "10",    "--dump-save",
+                                         "--prefs",    prefs,      "--now", now};
         args.insert(args.end(), more.begin(), more.end());
         return Purrhaven(args);
     }
@@ -89,7 +89,8 @@ TEST_F(GameRun, GarbageSaveStartsFreshAndKeepsTheGarbage) {
     Outcome r = Play("2026-12-22 10:00:00");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Field(r.out, "openCount"), 1);
-    Outcome backup = Purrhaven({"prefs", "get", "save_player_data.unreadable.20261222-100000", "--prefs", prefs});
+    Outcome backup =
+        Purrhaven({"prefs", "get", "save_player_data.unreadable.20261222-100000", "--prefs", prefs});
     EXPECT_EQ(backup.status, 0) << backup.err;
     EXPECT_NE(backup.out.find("{broken"), std::string::npos);
 }
@@ -103,15 +104,16 @@ TEST_F(GameRun, BrokenDataIsNamedAndStopsTheStart) {
     Outcome check = Purrhaven({"validate-data", "--data", (dir / "data").string()});
     EXPECT_EQ(check.status, 1);
     EXPECT_NE(check.out.find("CatNumRuleExcelData"), std::string::npos) << check.out;
-    Outcome start = Purrhaven({"--headless", "--frames", "2", "--prefs", prefs, "--data", (dir / "data").string()});
+    Outcome start =
+        Purrhaven({"--headless", "--frames", "2", "--prefs", prefs, "--data", (dir / "data").string()});
     EXPECT_EQ(start.status, 1);
     EXPECT_NE(start.err.find("CatNumRuleExcelData"), std::string::npos);
     EXPECT_EQ(Purrhaven({"validate-data"}).status, 0);
 }
 
 TEST_F(GameRun, WrongCommandLinesAndWrongStoresAreRefused) {
-    for (std::vector<std::string> args : {std::vector<std::string>{"--frames", "many"}, {"--now", "yesterday"},
-                                          {"--unknown"}, {"--seed"}}) {
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--frames", "many"}, {"--now", "yesterday"}, {"--unknown"}, {"--seed"}}) {
         Outcome r = Purrhaven(args);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_NE(r.err.find("usage:"), std::string::npos);
@@ -127,7 +129,8 @@ TEST_F(GameRun, WrongCommandLinesAndWrongStoresAreRefused) {
 
 TEST_F(GameRun, ScreenshotShowsTheSceneItsInterfaceAndItsText) {
     std::string png = (dir / "showcase.png").string();
-    Outcome r = Purrhaven({"--headless", "--scene", "Showcase", "--frames", "5", "--screenshot", png, "--prefs", prefs});
+    Outcome r = Purrhaven(
+        {"--headless", "--scene", "Showcase", "--frames", "5", "--screenshot", png, "--prefs", prefs});
     ASSERT_EQ(r.status, 0) << r.err;
     auto shot = engine::Texture::LoadFromFile(png);
     ASSERT_TRUE(shot);
@@ -149,10 +152,11 @@ TEST_F(GameRun, TitleSwitchesAreSavedAndCounted) {
     fs::path script = dir / "title.txt";
     {
         std::ofstream out(script);
-        out << "wait 0.5\ntap-object Canvas/SoundSwitch\nwait 0.5\ntap-object Canvas/MusicSwitch\nwait 0.2\nquit\n";
+        out << "wait 0.5\ntap-object Canvas/SoundSwitch\nwait 0.5\ntap-object Canvas/MusicSwitch\nwait "
+               "0.2\nquit\n";
     }
-    Outcome r = Purrhaven({"--headless", "--script", script.string(), "--dump-save", "--prefs", prefs, "--now",
-                           "2026-12-22 10:00:00"});
+    Outcome r = Purrhaven({"--headless", "--script", script.string(), "--dump-save", "--prefs", prefs,
+                           "--now", "2026-12-22 10:00:00"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\"sound\":false"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"music\":false"), std::string::npos);
@@ -165,8 +169,8 @@ TEST_F(GameRun, TitleSwitchesAreSavedAndCounted) {
 TEST_F(GameRun, PlayOnTheTitleOpensTheHouse) {
     fs::path script = dir / "play.txt";
     { std::ofstream(script) << "wait 0.5\ntap-object Canvas/PlayButton\nwait 2\nquit\n"; }
-    Outcome r = Purrhaven({"--headless", "--script", script.string(), "--dump-save", "--prefs", prefs, "--now",
-                           "2026-12-22 10:00:00"});
+    Outcome r = Purrhaven({"--headless", "--script", script.string(), "--dump-save", "--prefs", prefs,
+                           "--now", "2026-12-22 10:00:00"});
     ASSERT_EQ(r.status, 0) << r.err;
     // The house topped the record up (the starter cat, hatching) and wrote the quit time.
     EXPECT_EQ(Field(r.out, "catNum"), 1);
@@ -179,25 +183,29 @@ TEST_F(GameRun, PlayOnTheTitleOpensTheHouse) {
 class HouseRun : public GameRun {
 protected:
     nlohmann::json PrepareHouse(std::vector<int> levels, const std::string& since) {
-        Outcome first = Purrhaven({"--headless", "--scene", "Home", "--frames", "2", "--prefs", prefs, "--now",
-                                   "2026-12-22 10:00:00", "--log-level", "off"});
+        Outcome first = Purrhaven({"--headless", "--scene", "Home", "--frames", "2", "--prefs", prefs,
+                                   "--now", "2026-12-22 10:00:00", "--log-level", "off"});
         EXPECT_EQ(first.status, 0) << first.err;
-        auto record = nlohmann::json::parse(Purrhaven({"prefs", "get", "save_player_data", "--prefs", prefs}).out);
+        auto record =
+            nlohmann::json::parse(Purrhaven({"prefs", "get", "save_player_data", "--prefs", prefs}).out);
         auto& cat = record["catData"]["1"];
         cat["Hatching"] = false;
         cat["EagerValues"] = levels;
         cat["lastEagerDt"] = since;
-        for (int id : {214, 215}) record["itemData"][std::to_string(id)] = {{"itemId", id}, {"itemType", 0}, {"unpack", true}};
+        for (int id : {214, 215})
+            record["itemData"][std::to_string(id)] = {{"itemId", id}, {"itemType", 0}, {"unpack", true}};
         record["firshDrink"] = false;
         EXPECT_EQ(Purrhaven({"prefs", "set", "save_player_data", record.dump(), "--prefs", prefs}).status, 0);
         return record;
     }
-    nlohmann::json RunScript(const std::string& lines, const std::string& now) {
+    nlohmann::json RunScript(const std::string& lines, const std::string& now, std::string* log = nullptr) {
         fs::path script = dir / "house.txt";
         { std::ofstream(script) << lines; }
-        Outcome r = Purrhaven({"--headless", "--scene", "Home", "--script", script.string(), "--dump-save", "--prefs",
-                               prefs, "--now", now, "--seed", "3"});
+        Outcome r =
+            Purrhaven({"--headless", "--scene", "Home", "--script", script.string(), "--dump-save", "--prefs",
+                       prefs, "--now", now, "--seed", "3", "--log-level", log ? "debug" : "info"});
         EXPECT_EQ(r.status, 0) << r.err;
+        if (log) *log = r.err;
         return nlohmann::json::parse(r.out);
     }
 };
@@ -209,6 +217,27 @@ TEST_F(HouseRun, AThirstyCatGoesToTheBowlWhenItsBubbleIsTappedDrinksAndPays) {
                            "2026-12-22 10:00:30");
     EXPECT_GT(after["coin"].get<int>(), 0);
     EXPECT_GT(after["catData"]["1"]["EagerValues"][0].get<int>(), 400);  // it drank
+}
+
+// Carried onto the food bowl, a cat that is not hungry refuses and goes back; a hungry one eats.
+TEST_F(HouseRun, ACatDroppedOnTheFoodBowlEatsOnlyWhenHungry) {
+    const std::string drop =
+        "wait 1\ndrag-object CatGenerateNode/Cat[ID:1] onto ItemGenerateNode/FoodBowl_01\nwait 8\nquit\n";
+    for (int eat : {700, 100}) {
+        PrepareHouse({800, eat, 100, 100, 100}, "2026-12-22 10:00");
+        std::string log;
+        auto after = RunScript(drop, "2026-12-22 10:00:30", &log);
+        bool refused = log.find("cat 1 refuses FoodBowl_01") != std::string::npos;
+        int eatAfter = after["catData"]["1"]["EagerValues"][1].get<int>();
+        if (eat > 500) {
+            EXPECT_TRUE(refused) << log;
+            EXPECT_LE(eatAfter, eat);
+            EXPECT_GT(eatAfter, 500);
+        } else {
+            EXPECT_FALSE(refused) << log;
+            EXPECT_GT(eatAfter, eat + 200) << "the hungry cat ate";
+        }
+    }
 }
 
 TEST_F(HouseRun, ACatAwayForNinetyMinutesCatchesUp) {

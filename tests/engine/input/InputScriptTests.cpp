@@ -64,9 +64,13 @@ TEST(InputScriptParseTest, ReadsCommandsWithTopLeftCoordinatesFlipped) {
         "\twait 0.25\n"
         "key Left Shift\n"
         "screenshot out/home 1.png\n"
-        "quit\n");
+        "quit\n"
+        "drag-object Home/Cat 01 onto Kitchen/Food Bowl\n");
     const auto& c = s.commands();
-    ASSERT_EQ(c.size(), 10u);
+    ASSERT_EQ(c.size(), 11u);
+    EXPECT_EQ(c[10].kind, Kind::DragObject);
+    EXPECT_EQ(c[10].text, "Home/Cat 01");
+    EXPECT_EQ(c[10].target, "Kitchen/Food Bowl");
     EXPECT_EQ(c[0].kind, Kind::Press);
     EXPECT_EQ(c[0].point, glm::vec2(100, 700));
     EXPECT_EQ(c[1].point, glm::vec2(0, 0));
@@ -208,6 +212,10 @@ TEST_F(InputScriptRunTest, DragObjectHoldsMovesAndReleasesAtTheTarget) {
     }
     EXPECT_GE(firstMove * frameSeconds + 1e-6, InputScriptPlayer::kDragHoldSeconds);
     EXPECT_EQ(frames[frames.size() - 2].position, glm::vec2(1000, 600));
+    // It rests on the target before letting go, as long as it rested on the cat.
+    size_t atTarget = 0;
+    for (size_t i = 1; i + 1 < frames.size(); ++i) atTarget += frames[i].position == glm::vec2(1000, 600);
+    EXPECT_GE(atTarget * frameSeconds + 1e-6, InputScriptPlayer::kDragHoldSeconds);
     EXPECT_TRUE(frames.back().up);
     EXPECT_EQ(frames.back().position, glm::vec2(1000, 600));
     // The hold is long enough for drag handlers that wait 0.2 s; the release is away from the cat.
