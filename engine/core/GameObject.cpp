@@ -51,10 +51,12 @@ GameObject* FindInChildren(const GameObject& from, const std::vector<std::string
 }
 
 // Like FindInChildren, over active children only, and "*" stands for any one name.
-GameObject* FindActiveInChildren(const GameObject& from, const std::vector<std::string>& parts, size_t index) {
+GameObject* FindActiveInChildren(const GameObject& from, const std::vector<std::string>& parts,
+                                 size_t index) {
     if (index == parts.size()) return const_cast<GameObject*>(&from);
     for (auto& child : from.children())
-        if (!child->IsDestroyed() && child->activeSelf() && (parts[index] == "*" || child->name == parts[index]))
+        if (!child->IsDestroyed() && child->activeSelf() &&
+            (parts[index] == "*" || child->name == parts[index]))
             if (auto* found = FindActiveInChildren(*child, parts, index + 1)) return found;
     return nullptr;
 }
@@ -68,7 +70,8 @@ void VisitAll(GameObject& g, Visit& visit) {
 template <class Visit>
 void VisitLoaded(Visit visit) {
     auto visitScene = [&](Scene& s) {
-        for (auto& root : std::vector<std::shared_ptr<GameObject>>(s.GetRootGameObjects())) VisitAll(*root, visit);
+        for (auto& root : std::vector<std::shared_ptr<GameObject>>(s.GetRootGameObjects()))
+            VisitAll(*root, visit);
     };
     for (int i = 0; i < SceneManager::sceneCount(); ++i) visitScene(*SceneManager::GetSceneAt(i));
     visitScene(SceneManager::DontDestroyOnLoadScene());
@@ -92,7 +95,9 @@ void Object::DestroyImmediate(Object* object) {
 
 // ---- deferred activation ----
 
-DeferredActivation::DeferredActivation() { ++g_batchDepth; }
+DeferredActivation::DeferredActivation() {
+    ++g_batchDepth;
+}
 DeferredActivation::~DeferredActivation() {
     if (--g_batchDepth > 0) return;
     auto pending = std::move(g_pendingActivation);
@@ -226,7 +231,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 void GameObject::DetachFromParentOrScene() {
     auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : children_);
     if (!parent_ && !scene_) return;
-    list.erase(std::remove_if(list.begin(), list.end(), [this](auto& g) { return g.get() == this; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [this](auto& g) { return g.get() == this; }),
+               list.end());
 }
 
 void GameObject::SetSceneRecursive(Scene* s) {

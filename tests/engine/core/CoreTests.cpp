@@ -40,14 +40,16 @@ TEST_F(CoreTest, LifecycleRunsInOrderAndFollowsActivation) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
     FrameLoop::Step(1 / 60.f);
     FrameLoop::Step(1 / 60.f);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:Update"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:Update"}));
     g_events.clear();
     g->SetActive(false);
     FrameLoop::Step(1 / 60.f);
     g->SetActive(true);
     Object::Destroy(g);
     FrameLoop::Step(1 / 60.f);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"r:OnDisable", "r:OnEnable", "r:OnDisable", "r:OnDestroy"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"r:OnDisable", "r:OnEnable", "r:OnDisable", "r:OnDestroy"}));
 }
 
 TEST_F(CoreTest, InactiveParentDefersAwakeUntilActivated) {
@@ -155,7 +157,8 @@ TEST_F(CoreTest, RoutineStopsWithItsOwner) {
 
 TEST_F(CoreTest, ScenesLoadSingleAdditiveAndAsync) {
     SceneManager::SetBuildList({"Title", "House", "Games"});
-    SceneManager::RegisterBuilder("Title", [](Scene& s) { GameObject::CreateIn(s, "title")->AddComponent<Recorder>(); });
+    SceneManager::RegisterBuilder(
+        "Title", [](Scene& s) { GameObject::CreateIn(s, "title")->AddComponent<Recorder>(); });
     SceneManager::RegisterBuilder("House", [](Scene& s) { GameObject::CreateIn(s, "house"); });
     SceneManager::RegisterBuilder("Games", [](Scene& s) { GameObject::CreateIn(s, "games"); });
     ASSERT_NE(SceneManager::LoadScene(0), nullptr);

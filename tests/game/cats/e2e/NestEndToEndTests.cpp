@@ -73,9 +73,11 @@ TEST_F(NestRun, TheHatchButtonLetsTheFirstCatOutAndItsWaterBowlArrivesInABox) {
     for (const char* file : {"prefs.sqlite3", "prefs.sqlite3-wal", "prefs.sqlite3-shm", "analytics.jsonl"})
         fs::remove(dir / file);
 
-    // The hatch button floats over the nest at (741, 370) of the reference screen.
-    std::string after =
-        Run("wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap 741 370\nwait 2\nquit\n", status);
+    // The hatch button floats over the nest.
+    std::string after = Run(
+        "wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap-object Cat[ID:1]/HatchSleepPanel/LevelUpObj\n"
+        "wait 2\nquit\n",
+        status);
     ASSERT_EQ(status, 0) << ReadFile(dir / "stderr.txt");
     EXPECT_EQ(after.find("\"Hatching\":true"), std::string::npos) << after;
     EXPECT_NE(after.find("\"214\":{\"itemId\":214,\"itemType\":0,\"unpack\":false}"), std::string::npos)
@@ -94,9 +96,10 @@ TEST_F(NestRun, TheHatchButtonLetsTheFirstCatOutAndItsWaterBowlArrivesInABox) {
     while (!save.empty() && (save.back() == '\n' || save.back() == '\r')) save.pop_back();
     Shell(Quote(PURRHAVEN_EXE) + " prefs set save_player_data " + Quote(save) + Prefs(), status);
     ASSERT_EQ(status, 0);
-    // (752, 491) is a piece of rubbish, (600, 338) the cat's need bubble, in this seeded run.
+    // Some piece of rubbish, then the cat's need bubble.
     std::string dayLater =
-        Run("wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap 752 491\ntap 600 338\nwait 25\nquit\n",
+        Run("wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap-object RubbishParent/*\n"
+            "tap-object Cat[ID:1]/EagerCanvas/Bubble\nwait 25\nquit\n",
             status, "2026-12-23 10:00:10");
     ASSERT_EQ(status, 0) << ReadFile(dir / "stderr.txt");
     std::string analytics = ReadFile(dir / "analytics.jsonl");
