@@ -154,6 +154,7 @@ void Hand(P& p) {
 }
 
 void Nest(P& p, vec4 egg) {
+    p.Fill(P::Ellipse({64, 60}, {33, 41}), P::Hex(0x5A3A22, 0.45f));  // outline: a pale egg stays seen
     p.Fill(P::Ellipse({64, 60}, {30, 38}), egg);
     p.Fill(P::Ellipse({52, 44}, {8, 12}), P::Hex(0xFFFFFF, 0.5f));
     p.Fill(P::Ellipse({64, 92}, {56, 24}), P::Hex(0xA0662E));
