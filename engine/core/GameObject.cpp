@@ -51,6 +51,17 @@ GameObject* FindInChildren(const GameObject& from, const std::vector<std::string
     return nullptr;
 }
 
+// Like FindInChildren, over active children only, and "*" stands for any one name.
+GameObject* FindActiveInChildren(const GameObject& from, const std::vector<std::string>& parts,
+                                 size_t index) {
+    if (index == parts.size()) return const_cast<GameObject*>(&from);
+    for (auto& child : from.children())
+        if (!child->IsDestroyed() && child->activeSelf() &&
+            (parts[index] == "*" || child->name == parts[index]))
+            if (auto* found = FindActiveInChildren(*child, parts, index + 1)) return found;
+    return nullptr;
+}
+
 template <class Visit>
 void VisitAll(GameObject& g, Visit& visit) {
     visit(g);
@@ -130,7 +141,7 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
     GameObject* found = nullptr;
     VisitLoaded([&](GameObject& g) {
         if (found || g.IsDestroyed() || !g.activeInHierarchy() || g.name != parts[0]) return;
-        if (auto* hit = FindInChildren(g, parts, 1); hit && hit->activeInHierarchy()) found = hit;
+        if (auto* hit = FindActiveInChildren(g, parts, 1)) found = hit;
     });
     return found;
 }

@@ -24,7 +24,8 @@ public:
     // Creates a root object in the given scene.
     static GameObject* CreateIn(Scene& scene, const std::string& name);
 
-    // The first active object of any loaded scene with this name (or path "a/b"), or nullptr.
+    // The first active object of any loaded scene with this name (or path "a/b"), or nullptr. A "*"
+    // after the first name stands for any one name: "RubbishParent/*" is some active piece.
     static GameObject* Find(const std::string& nameOrPath);
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "game/foundation/AssetManager.h"
+#include "game/ui/UIIcons.h"
 
 namespace {
 
@@ -29,12 +30,7 @@ void EnsureCatAssetLoaders() {
             return HasDocument(path) ? engine::Resources::Load<engine::Material>(path) : nullptr;
         });
     }
-    if (!AssetManager::HasLoader<engine::Texture>())
-        AssetManager::SetLoader<engine::Texture>(
-            [](const std::string& path) -> std::shared_ptr<engine::Texture> {
-                auto file = engine::Resources::FindFile(path, {"png", "jpg"});
-                return file ? engine::Texture::LoadFromFile(*file) : nullptr;
-            });
+    UIIcons::InstallTextureLoader();  // picture files, else the drawn nest textures
     if (!AssetManager::HasLoader<engine::Prefab>())
         AssetManager::SetLoader<engine::Prefab>(
             [](const std::string& path) { return HasDocument(path) ? engine::Prefab::Load(path) : nullptr; });

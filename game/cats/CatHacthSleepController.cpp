@@ -29,6 +29,7 @@ namespace {
 
 constexpr float kPanelPixels = 160.0f;
 constexpr float kPanelWorldSize = 0.8f;
+constexpr float kCountdownScale = 1.4f;  // the countdown card and the wake-up button
 
 engine::GameObject* Child(engine::GameObject* parent, const std::string& name, glm::vec2 size,
                           glm::vec3 at = glm::vec3(0.0f)) {
@@ -101,8 +102,10 @@ void CatHacthSleepController::BuildDefaultPanel() {
     glm::vec3 parentScale = transform().lossyScale();
     rootRect->localScale = glm::vec3(kPanelWorldSize / kPanelPixels / std::max(parentScale.x, 1e-4f));
 
-    // The countdown: a card with the time and a bar.
-    ADObj = Child(panel, "ADObj", {150, 44}, {0, 10, 0});
+    // The countdown: a card with the time and a bar, drawn larger than the hatch button so that
+    // the time stays readable over a bed at the back of the room.
+    ADObj = Child(panel, "ADObj", {150, 44}, {0, 16, 0});
+    ADObj->transform().localScale = glm::vec3(kCountdownScale);
     Shape(ADObj, "rounded", {1.0f, 0.97f, 0.9f, 0.95f})->type = engine::Image::Type::Sliced;
     countDownText = Label(ADObj, "", 18, {150, 26});
     countDownText->transform().localPosition = {0, 6, 0};
@@ -115,7 +118,8 @@ void CatHacthSleepController::BuildDefaultPanel() {
     progress->fillAmount = 0.0f;
 
     // The wake-up button below the countdown: a video icon.
-    WakeUpObj = Child(panel, "WakeUpObj", {96, 36}, {0, -28, 0});
+    WakeUpObj = Child(panel, "WakeUpObj", {96, 36}, {0, -46, 0});
+    WakeUpObj->transform().localScale = glm::vec3(kCountdownScale);
     Shape(WakeUpObj, "pill", {1.0f, 0.72f, 0.25f, 1.0f})->type = engine::Image::Type::Sliced;
     wakeUpBtn = WakeUpObj->AddComponent<engine::Button>();
     wakeUpBtn->transition = engine::Selectable::Transition::Scale;

@@ -667,6 +667,13 @@ void GameManager::ExitTinyGame() {
     PlayerData& pd = Save();
     pd.showBuyCat = true;
     PlayerDataManager::Save();
+    // Back from a first game the shop, care and daily buttons appear; a game may have paid coins.
+    if (UIManager* ui = UIManager::getInstance()) {
+        ui->SwitchBuyCatBtn();
+        ui->SwitchUIRoot(true);
+        ui->RefreshCoin();
+        if (ui->tinyGamePanel) ui->OnPanelHideEvent(ui->tinyGamePanel);
+    }
     // Closing every sound also ended the sea when the game opened: it comes back with the music.
     SoundManager::getInstance()->CloseAllSound();
     PlayHouseSounds();

@@ -1,8 +1,5 @@
 #include "RegisterHomeComponents.h"
 
-#include "engine/ui/UiComponents.h"
-#include "game/ui/ShellComponents.h"
-
 #include "BaseClick.h"
 #include "CameraController.h"
 #include "CameraMode.h"
@@ -10,8 +7,6 @@
 #include "CameraSplineManager.h"
 #include "CoinItem.h"
 #include "CoinManager.h"
-#include "RubbishItem.h"
-#include "RubbishManager.h"
 #include "EngineComponentFields.h"
 #include "GiftBox.h"
 #include "InteractableItem.h"
@@ -20,24 +15,29 @@
 #include "InteractableSceneItem.h"
 #include "ItemBase.h"
 #include "MouseInteractItem.h"
+#include "RubbishItem.h"
+#include "RubbishManager.h"
 #include "engine/assets/ComponentFields.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/LayerMask.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiComponents.h"
 #include "game/cats/BornPoint.h"
 #include "game/cats/GameManager.h"
-#include "engine/render/RenderComponents.h"
 #include "game/foundation/AssetManager.h"
 #include "game/foundation/FoundationComponents.h"
 #include "game/foundation/GameDataManager.h"
+#include "game/ui/ShellComponents.h"
+#include "game/ui/UIIcons.h"
 
 namespace {
 constexpr int kCatLayer = 8;
 constexpr int kDecorateLayer = 9;
 
-// Models are prefab documents; pictures are PNG or JPEG files. A missing one yields nothing and the
-// asset manager logs "<name>丢失".
+// Models are prefab documents; pictures are PNG or JPEG files, and the cats' textures are drawn when
+// there is no file. A missing one yields nothing and the asset manager logs "<name>丢失".
 void InstallModelLoaders() {
     if (!AssetManager::HasLoader<engine::Prefab>())
         AssetManager::SetLoader<engine::Prefab>(
@@ -45,12 +45,7 @@ void InstallModelLoaders() {
                 if (!engine::Resources::FindFile(path, {"json"})) return nullptr;
                 return engine::Prefab::Load(path);
             });
-    if (!AssetManager::HasLoader<engine::Texture>())
-        AssetManager::SetLoader<engine::Texture>(
-            [](const std::string& path) -> std::shared_ptr<engine::Texture> {
-                auto file = engine::Resources::FindFile(path, {"png", "jpg"});
-                return file ? engine::Texture::LoadFromFile(*file) : nullptr;
-            });
+    UIIcons::InstallTextureLoader();
 }
 }  // namespace
 

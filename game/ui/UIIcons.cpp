@@ -154,6 +154,7 @@ void Hand(P& p) {
 }
 
 void Nest(P& p, vec4 egg) {
+    p.Fill(P::Ellipse({64, 60}, {33, 41}), P::Hex(0x5A3A22, 0.45f));  // outline: a pale egg stays seen
     p.Fill(P::Ellipse({64, 60}, {30, 38}), egg);
     p.Fill(P::Ellipse({52, 44}, {8, 12}), P::Hex(0xFFFFFF, 0.5f));
     p.Fill(P::Ellipse({64, 92}, {56, 24}), P::Hex(0xA0662E));
@@ -293,6 +294,81 @@ std::shared_ptr<engine::Sprite> UIIcons::CatSprite(const std::string& spriteName
     auto sprite = MakeSprite(p.Finish(), spriteName);
     cache[spriteName] = sprite;
     return sprite;
+}
+
+namespace {
+
+// The nest basket's side: three woven rows around upright stakes, the middle one a ribbon. One tile
+// holds two stakes (the pattern's period); the texture repeats it once around the basket.
+constexpr int kNestTile = 40;
+constexpr int kNestTilesAround = 16;
+
+std::shared_ptr<engine::Texture> DrawNestSide(vec4 ribbon) {
+    const vec4 gap = P::Hex(0x6E4322), stake = P::Hex(0x9A6434), straw = P::Hex(0xD6A05C);
+    const vec4 strawLight = P::Hex(0xEBC489), shine = P::Hex(0xFFFFFF, 0.3f);
+    const vec4 ribbonDark = glm::vec4(glm::vec3(ribbon) * 0.72f, 1.0f);
+    P p(kNestTile, kNestTile);
+    p.Fill(P::RoundedBox({20, 20}, {21, 21}, 0), gap);
+    constexpr float kRow = 40.0f / 3.0f;
+    for (int row = 0; row < 3; ++row) {
+        float y = kRow * (static_cast<float>(row) + 0.5f);
+        bool isRibbon = row == 1;
+        vec4 top = isRibbon ? ribbon : strawLight, bottom = isRibbon ? ribbonDark : straw;
+        for (int cell = 0; cell < 2; ++cell) {
+            float x = 10.0f + 20.0f * static_cast<float>(cell);
+            // Over the stake in one cell, behind it in the next, shifted by one cell each row.
+            bool over = (cell + row) % 2 == 0;
+            P::Distance strand = P::RoundedBox({x, y}, {10.5f, kRow * 0.5f - 1.0f}, 4.0f);
+            P::Distance post = P::RoundedBox({x, y}, {3.0f, kRow * 0.5f + 1.0f}, 2.0f);
+            if (over) {
+                p.FillGradient(strand, top, bottom);
+                p.Fill(P::Ellipse({x - 3.0f, y - 2.5f}, {5.0f, 1.5f}), shine);
+            } else {
+                p.FillGradient(P::Subtract(strand, P::Grow(post, 1.0f)), top, bottom);
+                p.FillGradient(post, stake, gap);
+            }
+        }
+    }
+    auto tile = p.Finish();
+    auto side = std::make_shared<engine::Texture>(kNestTile * kNestTilesAround, kNestTile);
+    for (int y = 0; y < kNestTile; ++y)
+        for (int x = 0; x < side->width(); ++x) side->SetPixel(x, y, tile->GetPixel(x % kNestTile, y));
+    side->Apply();
+    return side;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> UIIcons::CatTexture(const std::string& textureName) {
+    static std::map<std::string, std::shared_ptr<engine::Texture>> cache;
+    if (auto it = cache.find(textureName); it != cache.end()) return it->second;
+    const std::string kind = "NestTex_";
+    if (textureName.rfind(kind, 0) != 0) return nullptr;
+    int n = 0;
+    try {
+        n = std::stoi(textureName.substr(kind.size()));
+    } catch (...) {
+        return nullptr;
+    }
+    // A pale cat would vanish in the straw: its ribbon is its markings' colour.
+    Fur fur = FurOf(n);
+    auto lightness = [](vec4 c) { return 0.3f * c.x + 0.59f * c.y + 0.11f * c.z; };
+    vec4 ribbon = lightness(fur.fur) > 0.8f ? fur.patch : fur.fur;
+    auto texture = DrawNestSide(ribbon);
+    texture->name = textureName;
+    cache[textureName] = texture;
+    return texture;
+}
+
+void UIIcons::InstallTextureLoader() {
+    if (AssetManager::HasLoader<engine::Texture>()) return;
+    AssetManager::SetLoader<engine::Texture>([](const std::string& path) -> std::shared_ptr<engine::Texture> {
+        if (auto file = engine::Resources::FindFile(path, {"png", "jpg"}))
+            return engine::Texture::LoadFromFile(*file);
+        const std::string folder = "CatTexture/";
+        if (path.rfind(folder, 0) == 0) return CatTexture(path.substr(folder.size()));
+        return nullptr;
+    });
 }
 
 void UIIcons::InstallCatSpriteLoader() {

@@ -25,4 +25,14 @@ public:
     // Makes AssetManager's sprite loads ("CatSprite/<name>") find a picture file of that name first,
     // else the drawn cat pictures above. Leaves a loader that someone else installed alone.
     static void InstallCatSpriteLoader();
+
+    // Textures of the cat models by their table names: "NestTex_<n>" is the woven side of cat n's
+    // nest basket (straw with a ribbon of the cat's colour woven through), made to wrap once around
+    // the basket. nullptr for other names.
+    static std::shared_ptr<engine::Texture> CatTexture(const std::string& textureName);
+
+    // Makes AssetManager's texture loads find a picture file of that name first, else (for
+    // "CatTexture/<name>") the drawn cat textures above. Leaves a loader that someone else installed
+    // alone.
+    static void InstallTextureLoader();
 };

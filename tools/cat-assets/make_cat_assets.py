@@ -561,7 +561,8 @@ def cat_prefab(name, size, head_scale, leg_len, bubble_height):
     ]
 
     nest = empty("Nest", (0, 0, 0), active=False, children=[
-        part("basket", mesh("cylinder", radius=0.16, height=0.05), (0, 0.025, 0), color="#A9744A"),
+        # White: the per-cat woven texture (NestTex_<n>) gives the basket its colours.
+        part("basket", mesh("cylinder", radius=0.16, height=0.05), (0, 0.025, 0), color="#FFFFFF"),
         part("cushion", mesh("cylinder", radius=0.13, height=0.02), (0, 0.05, 0), color="#F3E2C7"),
     ] + [part("rim_%d" % i, mesh("sphere", radius=0.03), (0.15 * math.cos(i * math.pi / 6), 0.055, 0.15 * math.sin(i * math.pi / 6)), color="#8C5A33")
          for i in range(12)] + [
@@ -598,7 +599,7 @@ def cat_prefab(name, size, head_scale, leg_len, bubble_height):
         skin,
         {"type": "CatSoundController"},
         {"type": "CatEffectController", "dizzyEffect": ref("DizzyEffect"), "dirtyEffect": ref("DirtyEffect"), "loveEffect": ref("LoveEffect")},
-        {"type": "CatHacthSleepController", "nestObj": ref("Nest")},
+        {"type": "CatHacthSleepController", "nestObj": ref("Nest"), "nestMesh": ref("Nest/basket")},
         {"type": "NavMeshAgent", "stoppingDistance": 0.1, "angularSpeed": 540, "acceleration": 12},
         {"type": "CapsuleCollider", "radius": 0.07 * size, "height": 0.3 * size, "direction": 2, "center": r3([0, 0.1 * size, 0.02 * size])},
     ]

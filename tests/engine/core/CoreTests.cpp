@@ -146,6 +146,17 @@ TEST_F(CoreTest, TransformHierarchyAndFind) {
     EXPECT_NEAR(bowl->transform().localPosition.x, -5.0f, 1e-5);
     EXPECT_EQ(GameObject::Find("house/bowl"), bowl);
     EXPECT_EQ(root->transform().Find("bowl"), &bowl->transform());
+    // A hidden object of the same name does not hide an active one behind it; "*" is any active child.
+    GameObject* hidden = GameObject::Create("bowl", root);
+    hidden->transform().SetAsFirstSibling();
+    hidden->SetActive(false);
+    EXPECT_EQ(GameObject::Find("house/bowl"), bowl);
+    EXPECT_EQ(GameObject::Find("house/*"), bowl);
+    EXPECT_EQ(root->FindChild("bowl"), hidden) << "a child by path finds hidden ones too";
+    bowl->SetActive(false);
+    EXPECT_EQ(GameObject::Find("house/*"), nullptr);
+    bowl->SetActive(true);
+    Object::DestroyImmediate(hidden);
     bowl->SetParent(nullptr);  // world position stays
     EXPECT_NEAR(bowl->transform().position().x, 0.0f, 1e-5);
     bowl->transform().SetLocalEulerAngles({0, 90, 0});

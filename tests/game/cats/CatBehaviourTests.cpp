@@ -4,6 +4,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/cats/CatAniController.h"
 #include "game/cats/CatEagerCanvas.h"
@@ -203,6 +205,12 @@ TEST_F(CatBehaviour, AHatchingCatWaitsInItsNestUntilTheHatchButtonLetsItOut) {
     EXPECT_TRUE(nest->guideHandObj->activeSelf()) << "the first cat of the game";
     EXPECT_FALSE(nest->ADObj->activeSelf());
     EXPECT_FALSE(nest->WakeUpObj->activeSelf());
+    // The basket wears the cat's own woven texture, drawn when there is no picture file.
+    ASSERT_TRUE(nest->nestMesh);
+    auto woven = nest->nestMesh->material()->mainTexture();
+    ASSERT_TRUE(woven);
+    EXPECT_EQ(woven->name, "NestTex_1");
+    EXPECT_FALSE(Logged("丢失"));
 
     Run(static_cast<float>(record.HatchTime) + 2.0f);
     EXPECT_TRUE(record.Hatching) << "the cat waits for the player";

@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/Button.h"
 #include "game/cats/BornPoint.h"
 #include "game/cats/CatController.h"
 #include "game/cats/GameManager.h"
@@ -36,6 +37,8 @@
 #include "game/home/GiftBox.h"
 #include "game/home/RegisterHomeComponents.h"
 #include "game/home/SceneItem.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UINormalPanel.h"
 
 using namespace engine;
 
@@ -451,8 +454,15 @@ TEST_F(GameManagerTest, ATinyGameOpensOverTheHouseAndLeavesItAsItWas) {
     EXPECT_FALSE(camera->gameObject()->activeSelf());
     EXPECT_FALSE(gm->UIMgr->activeSelf());
 
+    UIManager* ui = UIManager::getInstance();
+    ASSERT_TRUE(ui && ui->normalPanel && ui->normalPanel->buyCatBtn);
+    EXPECT_FALSE(ui->normalPanel->buyCatBtn->gameObject()->activeSelf()) << "not before a first game";
+    Save().coin = 42;  // paid inside the game
+
     gm->ExitTinyGame();
     for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
+    EXPECT_TRUE(ui->normalPanel->buyCatBtn->gameObject()->activeSelf()) << "the cat shop opens up at once";
+    EXPECT_EQ(ui->Coin(), 42);
     EXPECT_EQ(SceneManager::GetSceneByName("UpJump"), nullptr);
     EXPECT_TRUE(camera->gameObject()->activeSelf());
     EXPECT_TRUE(gm->UIMgr->activeSelf());

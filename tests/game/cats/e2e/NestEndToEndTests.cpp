@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -49,6 +51,25 @@ protected:
     }
     std::string Prefs() const { return " --prefs " + Quote((dir / "prefs.sqlite3").string()); }
 
+    // The stored record with each `from` text replaced by its `to`, stored again.
+    void EditSave(const std::vector<std::pair<std::string, std::string>>& edits) {
+        int status = -1;
+        std::string save = Shell(Quote(PURRHAVEN_EXE) + " prefs get save_player_data" + Prefs(), status);
+        ASSERT_EQ(status, 0);
+        for (const auto& [from, to] : edits) {
+            auto at = save.find(from);
+            ASSERT_NE(at, std::string::npos) << from << " in " << save;
+            save.replace(at, from.size(), to);
+        }
+        while (!save.empty() && (save.back() == '\n' || save.back() == '\r')) save.pop_back();
+        Shell(Quote(PURRHAVEN_EXE) + " prefs set save_player_data " + Quote(save) + Prefs(), status);
+        ASSERT_EQ(status, 0);
+    }
+    static int CoinOf(const std::string& save) {
+        auto coin = save.find("\"coin\":");
+        return coin == std::string::npos ? -1 : std::stoi(save.substr(coin + 7));
+    }
+
     // Runs the game on `script` from `now`; the save as dumped at the end.
     std::string Run(const std::string& script, int& status, const std::string& now = "2026-12-22 10:00:00") {
         fs::path file = dir / "script.txt";
@@ -73,9 +94,11 @@ TEST_F(NestRun, TheHatchButtonLetsTheFirstCatOutAndItsWaterBowlArrivesInABox) {
     for (const char* file : {"prefs.sqlite3", "prefs.sqlite3-wal", "prefs.sqlite3-shm", "analytics.jsonl"})
         fs::remove(dir / file);
 
-    // The hatch button floats over the nest at (741, 370) of the reference screen.
-    std::string after =
-        Run("wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap 741 370\nwait 2\nquit\n", status);
+    // The hatch button floats over the nest.
+    std::string after = Run(
+        "wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap-object Cat[ID:1]/HatchSleepPanel/LevelUpObj\n"
+        "wait 2\nquit\n",
+        status);
     ASSERT_EQ(status, 0) << ReadFile(dir / "stderr.txt");
     EXPECT_EQ(after.find("\"Hatching\":true"), std::string::npos) << after;
     EXPECT_NE(after.find("\"214\":{\"itemId\":214,\"itemType\":0,\"unpack\":false}"), std::string::npos)
@@ -85,29 +108,59 @@ TEST_F(NestRun, TheHatchButtonLetsTheFirstCatOutAndItsWaterBowlArrivesInABox) {
     // The player has been back from a first arcade game; the next start is a day later. The absence
     // left the most rubbish the rules allow; picking a piece up pays a coin, and the thirsty cat,
     // sent by its bubble, opens the water bowl's box, drinks and pays more.
-    std::string save = Shell(Quote(PURRHAVEN_EXE) + " prefs get save_player_data" + Prefs(), status);
-    ASSERT_EQ(status, 0);
-    const std::string notBack = "\"showBuyCat\":false";
-    auto flag = save.find(notBack);
-    ASSERT_NE(flag, std::string::npos) << save;
-    save.replace(flag, notBack.size(), "\"showBuyCat\":true");
-    while (!save.empty() && (save.back() == '\n' || save.back() == '\r')) save.pop_back();
-    Shell(Quote(PURRHAVEN_EXE) + " prefs set save_player_data " + Quote(save) + Prefs(), status);
-    ASSERT_EQ(status, 0);
-    // (752, 491) is a piece of rubbish, (600, 338) the cat's need bubble, in this seeded run.
+    EditSave({{"\"showBuyCat\":false", "\"showBuyCat\":true"}});
+    // Some piece of rubbish, then the cat's need bubble.
     std::string dayLater =
-        Run("wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap 752 491\ntap 600 338\nwait 25\nquit\n",
+        Run("wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap-object RubbishParent/*\n"
+            "tap-object Cat[ID:1]/EagerCanvas/Bubble\nwait 25\nquit\n",
             status, "2026-12-23 10:00:10");
     ASSERT_EQ(status, 0) << ReadFile(dir / "stderr.txt");
     std::string analytics = ReadFile(dir / "analytics.jsonl");
     EXPECT_NE(analytics.find("\"event\":\"10120\""), std::string::npos) << "a piece was picked up";
     EXPECT_NE(dayLater.find("\"214\":{\"itemId\":214,\"itemType\":0,\"unpack\":true}"), std::string::npos)
         << dayLater;
-    auto coin = dayLater.find("\"coin\":");
-    ASSERT_NE(coin, std::string::npos);
-    EXPECT_GT(std::stoi(dayLater.substr(coin + 7)), 1) << "the rubbish coin and the drink's coins";
+    EXPECT_GT(CoinOf(dayLater), 1) << "the rubbish coin and the drink's coins";
     EXPECT_NE(dayLater.find("\"offlineDate\":\"2026-12-23 10:00:"), std::string::npos)
         << "the absence is paid";
+}
+
+// The second cat from the shop. The shop button shows only once the player has come back from a
+// first arcade game (the save flag showBuyCat, which nothing else sets); the house has no arcade game
+// yet, so the record is given the flag, and the 305 coins the player has saved up.
+TEST_F(NestRun, TheShopSellsTheSecondCatWhoseNestArrivesWithTheDecorationSign) {
+    const std::string hatch =
+        "wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap-object Cat[ID:1]/HatchSleepPanel/LevelUpObj\n"
+        "wait 2\nquit\n";
+    const std::string buy =
+        "wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap-object BuyCatBtn\nwait 0.8\n"
+        "tap-object BuyCatItem[2]/BuyBtn\nwait 2\n";
+    int status = -1;
+    Run(hatch, status);
+    ASSERT_EQ(status, 0) << ReadFile(dir / "stderr.txt");
+    EditSave({{"\"coin\":0", "\"coin\":305"}});
+
+    // Coins alone do not open the shop: its button is not there.
+    std::string notBack = Run(buy + "quit\n", status, "2026-12-22 10:05:00");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(ReadFile(dir / "stderr.txt").find("'BuyCatBtn' not found"), std::string::npos);
+    EXPECT_EQ(CoinOf(notBack), 305);
+
+    EditSave({{"\"showBuyCat\":false", "\"showBuyCat\":true"}});
+    // The new nest is on screen (the camera went to it) with its hatch button.
+    std::string bought = Run(buy + "tap-object Cat[ID:2]/HatchSleepPanel/LevelUpObj\nwait 1\nquit\n", status,
+                             "2026-12-22 10:10:00");
+    std::string log = ReadFile(dir / "stderr.txt");
+    ASSERT_EQ(status, 0) << log;
+    EXPECT_EQ(log.find("丢失"), std::string::npos) << "every picture and texture is there: " << log;
+    EXPECT_NE(bought.find("\"catNum\":2"), std::string::npos) << bought;
+    EXPECT_NE(bought.find("\"2\":{\"Id\":2,\"growState\":0,\"unlock\":true"), std::string::npos) << bought;
+    EXPECT_NE(bought.find("\"241\":{\"itemId\":241,\"itemType\":0,\"unpack\":false}"), std::string::npos)
+        << "the decoration sign waits in a gift box: " << bought;
+    EXPECT_EQ(CoinOf(bought), 5);
+    std::string stored = Shell(Quote(PURRHAVEN_EXE) + " prefs get save_player_data" + Prefs(), status);
+    EXPECT_EQ(CoinOf(stored), 5) << "the balance is saved";
+    EXPECT_NE(ReadFile(dir / "analytics.jsonl").find("\"event\":\"10060\""), std::string::npos)
+        << "the owned-cat count of two";
 }
 
 }  // namespace
