@@ -57,7 +57,8 @@ void ReadMaterial(Renderer& r, const json& f, FieldContext& ctx) {
     }
     ShaderKind shader = ShaderKind::Lit;
     bool hasShader = ReadEnum(ctx, f, "shader", shader,
-                              {{"lit", ShaderKind::Lit}, {"unlit", ShaderKind::Unlit},
+                              {{"lit", ShaderKind::Lit},
+                               {"unlit", ShaderKind::Unlit},
                                {"unlit-transparent", ShaderKind::UnlitTransparent}});
     glm::vec4 color(1.0f);
     bool hasColor = ctx.ReadColor(f, "color", color);
@@ -98,7 +99,8 @@ void RegisterRenderComponents() {
         if (ctx.ReadInt(f, "cullingMask", mask)) c.cullingMask = static_cast<uint32_t>(mask);
         ctx.ReadFloat(f, "depth", c.depth);
         ReadEnum(ctx, f, "clearFlags", c.clearFlags,
-                 {{"solid", Camera::ClearFlags::SolidColor}, {"depth", Camera::ClearFlags::DepthOnly},
+                 {{"solid", Camera::ClearFlags::SolidColor},
+                  {"depth", Camera::ClearFlags::DepthOnly},
                   {"nothing", Camera::ClearFlags::Nothing}});
         ctx.ReadColor(f, "backgroundColor", c.backgroundColor);
         ctx.ReadColor(f, "rect", c.rect);
@@ -119,17 +121,18 @@ void RegisterRenderComponents() {
         }
         ReadMaterial(r, f, ctx);
     });
-    RegisterComponent<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& s, const json& f, FieldContext& ctx) {
-        std::string path;
-        if (ctx.ReadString(f, "sprite", path)) {
-            s.sprite = Sprite::Load(path);
-            if (!s.sprite) ctx.Fail("sprite", "no picture " + path);
-        }
-        ctx.ReadColor(f, "color", s.color);
-        ctx.ReadBool(f, "flipX", s.flipX);
-        ctx.ReadBool(f, "flipY", s.flipY);
-        ctx.ReadInt(f, "sortingOrder", s.sortingOrder);
-    });
+    RegisterComponent<SpriteRenderer>("SpriteRenderer",
+                                      [](SpriteRenderer& s, const json& f, FieldContext& ctx) {
+                                          std::string path;
+                                          if (ctx.ReadString(f, "sprite", path)) {
+                                              s.sprite = Sprite::Load(path);
+                                              if (!s.sprite) ctx.Fail("sprite", "no picture " + path);
+                                          }
+                                          ctx.ReadColor(f, "color", s.color);
+                                          ctx.ReadBool(f, "flipX", s.flipX);
+                                          ctx.ReadBool(f, "flipY", s.flipY);
+                                          ctx.ReadInt(f, "sortingOrder", s.sortingOrder);
+                                      });
     RegisterComponent<LineRenderer>("LineRenderer", [](LineRenderer& l, const json& f, FieldContext& ctx) {
         ctx.ReadList(f, "positions", l.positions);
         ctx.ReadBool(f, "useWorldSpace", l.useWorldSpace);
@@ -143,39 +146,41 @@ void RegisterRenderComponents() {
         ctx.ReadColor(f, "startColor", l.startColor);
         ctx.ReadColor(f, "endColor", l.endColor);
     });
-    RegisterComponent<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, const json& f, FieldContext& ctx) {
-        ctx.ReadFloat(f, "duration", p.duration);
-        ctx.ReadBool(f, "loop", p.loop);
-        ctx.ReadBool(f, "playOnAwake", p.playOnAwake);
-        ReadRange(ctx, f, "startLifetime", p.startLifetime);
-        ReadRange(ctx, f, "startSpeed", p.startSpeed);
-        ReadRange(ctx, f, "startSize", p.startSize);
-        ctx.ReadColor(f, "startColor", p.startColor);
-        ctx.ReadFloat(f, "gravityModifier", p.gravityModifier);
-        ctx.ReadInt(f, "maxParticles", p.maxParticles);
-        ctx.ReadBool(f, "worldSpace", p.worldSpace);
-        ctx.ReadFloat(f, "rateOverTime", p.rateOverTime);
-        if (f.contains("bursts")) {
-            ctx.MarkRead("bursts");
-            p.bursts.clear();
-            for (auto& b : f["bursts"]) {
-                if (!b.is_array() || b.size() != 2 || !b[0].is_number() || !b[1].is_number_integer()) {
-                    ctx.Fail("bursts", "each burst is [time, count]");
-                    break;
+    RegisterComponent<ParticleSystem>(
+        "ParticleSystem", [](ParticleSystem& p, const json& f, FieldContext& ctx) {
+            ctx.ReadFloat(f, "duration", p.duration);
+            ctx.ReadBool(f, "loop", p.loop);
+            ctx.ReadBool(f, "playOnAwake", p.playOnAwake);
+            ReadRange(ctx, f, "startLifetime", p.startLifetime);
+            ReadRange(ctx, f, "startSpeed", p.startSpeed);
+            ReadRange(ctx, f, "startSize", p.startSize);
+            ctx.ReadColor(f, "startColor", p.startColor);
+            ctx.ReadFloat(f, "gravityModifier", p.gravityModifier);
+            ctx.ReadInt(f, "maxParticles", p.maxParticles);
+            ctx.ReadBool(f, "worldSpace", p.worldSpace);
+            ctx.ReadFloat(f, "rateOverTime", p.rateOverTime);
+            if (f.contains("bursts")) {
+                ctx.MarkRead("bursts");
+                p.bursts.clear();
+                for (auto& b : f["bursts"]) {
+                    if (!b.is_array() || b.size() != 2 || !b[0].is_number() || !b[1].is_number_integer()) {
+                        ctx.Fail("bursts", "each burst is [time, count]");
+                        break;
+                    }
+                    p.bursts.push_back({b[0].get<float>(), b[1].get<int>()});
                 }
-                p.bursts.push_back({b[0].get<float>(), b[1].get<int>()});
             }
-        }
-        ReadEnum(ctx, f, "shape", p.shape,
-                 {{"point", ParticleSystem::Shape::Point}, {"sphere", ParticleSystem::Shape::Sphere},
-                  {"cone", ParticleSystem::Shape::Cone}});
-        ctx.ReadFloat(f, "shapeRadius", p.shapeRadius);
-        ctx.ReadFloat(f, "coneAngle", p.coneAngle);
-        ctx.ReadBool(f, "colorOverLifetime", p.colorOverLifetime);
-        ctx.ReadColor(f, "colorOverLifetimeStart", p.colorOverLifetimeStart);
-        ctx.ReadColor(f, "colorOverLifetimeEnd", p.colorOverLifetimeEnd);
-        ctx.ReadInt(f, "sortingOrder", p.sortingOrder);
-    });
+            ReadEnum(ctx, f, "shape", p.shape,
+                     {{"point", ParticleSystem::Shape::Point},
+                      {"sphere", ParticleSystem::Shape::Sphere},
+                      {"cone", ParticleSystem::Shape::Cone}});
+            ctx.ReadFloat(f, "shapeRadius", p.shapeRadius);
+            ctx.ReadFloat(f, "coneAngle", p.coneAngle);
+            ctx.ReadBool(f, "colorOverLifetime", p.colorOverLifetime);
+            ctx.ReadColor(f, "colorOverLifetimeStart", p.colorOverLifetimeStart);
+            ctx.ReadColor(f, "colorOverLifetimeEnd", p.colorOverLifetimeEnd);
+            ctx.ReadInt(f, "sortingOrder", p.sortingOrder);
+        });
     RegisterComponent<Outline>("Outline", [](Outline& o, const json& f, FieldContext& ctx) {
         ctx.ReadColor(f, "color", o.color);
         ctx.ReadFloat(f, "width", o.width);

@@ -36,7 +36,8 @@ void ReadGraphic(Graphic& g, const json& f, FieldContext& ctx) {
 void ReadSelectable(Selectable& s, const json& f, FieldContext& ctx) {
     ctx.ReadBool(f, "interactable", s.interactable);
     ReadEnum(ctx, f, "transition", s.transition,
-             {{"none", Selectable::Transition::None}, {"color-tint", Selectable::Transition::ColorTint},
+             {{"none", Selectable::Transition::None},
+              {"color-tint", Selectable::Transition::ColorTint},
               {"scale", Selectable::Transition::Scale}});
     ctx.ReadRef(f, "targetGraphic", s.targetGraphic);
     ctx.ReadFloat(f, "pressedScale", s.pressedScale);
@@ -51,10 +52,14 @@ void ReadLayout(LayoutGroup& l, const json& f, FieldContext& ctx) {
         l.padding.bottom = padding.w;
     }
     ReadEnum(ctx, f, "childAlignment", l.childAlignment,
-             {{"upper-left", TextAnchor::UpperLeft}, {"upper-center", TextAnchor::UpperCenter},
-              {"upper-right", TextAnchor::UpperRight}, {"middle-left", TextAnchor::MiddleLeft},
-              {"middle-center", TextAnchor::MiddleCenter}, {"middle-right", TextAnchor::MiddleRight},
-              {"lower-left", TextAnchor::LowerLeft}, {"lower-center", TextAnchor::LowerCenter},
+             {{"upper-left", TextAnchor::UpperLeft},
+              {"upper-center", TextAnchor::UpperCenter},
+              {"upper-right", TextAnchor::UpperRight},
+              {"middle-left", TextAnchor::MiddleLeft},
+              {"middle-center", TextAnchor::MiddleCenter},
+              {"middle-right", TextAnchor::MiddleRight},
+              {"lower-left", TextAnchor::LowerLeft},
+              {"lower-center", TextAnchor::LowerCenter},
               {"lower-right", TextAnchor::LowerRight}});
 }
 
@@ -83,8 +88,9 @@ void RegisterUiComponents() {
         if (ctx.ReadBool(f, "stretch", stretch) && stretch) r.StretchToParent();
     });
     RegisterComponent<Canvas>("Canvas", [](Canvas& c, const json& f, FieldContext& ctx) {
-        ReadEnum(ctx, f, "renderMode", c.renderMode,
-                 {{"overlay", Canvas::RenderMode::ScreenSpaceOverlay}, {"world", Canvas::RenderMode::WorldSpace}});
+        ReadEnum(
+            ctx, f, "renderMode", c.renderMode,
+            {{"overlay", Canvas::RenderMode::ScreenSpaceOverlay}, {"world", Canvas::RenderMode::WorldSpace}});
         ctx.ReadInt(f, "sortingOrder", c.sortingOrder);
         ctx.ReadBool(f, "overrideSorting", c.overrideSorting);
         ctx.ReadVec2(f, "referenceResolution", c.referenceResolution);
@@ -115,9 +121,12 @@ void RegisterUiComponents() {
         }
         // "imageType", as the entry's own "type" names the component.
         ReadEnum(ctx, f, "imageType", i.type,
-                 {{"simple", Image::Type::Simple}, {"sliced", Image::Type::Sliced}, {"filled", Image::Type::Filled}});
+                 {{"simple", Image::Type::Simple},
+                  {"sliced", Image::Type::Sliced},
+                  {"filled", Image::Type::Filled}});
         ReadEnum(ctx, f, "fillMethod", i.fillMethod,
-                 {{"horizontal", Image::FillMethod::Horizontal}, {"vertical", Image::FillMethod::Vertical},
+                 {{"horizontal", Image::FillMethod::Horizontal},
+                  {"vertical", Image::FillMethod::Vertical},
                   {"radial360", Image::FillMethod::Radial360}});
         ctx.ReadFloat(f, "fillAmount", i.fillAmount);
         ctx.ReadInt(f, "fillOrigin", i.fillOrigin);
@@ -129,17 +138,23 @@ void RegisterUiComponents() {
         ctx.ReadString(f, "text", t.text);
         ctx.ReadInt(f, "fontSize", t.fontSize);
         ReadEnum(ctx, f, "alignment", t.alignment,
-                 {{"upper-left", TextAnchor::UpperLeft}, {"upper-center", TextAnchor::UpperCenter},
-                  {"upper-right", TextAnchor::UpperRight}, {"middle-left", TextAnchor::MiddleLeft},
-                  {"middle-center", TextAnchor::MiddleCenter}, {"middle-right", TextAnchor::MiddleRight},
-                  {"lower-left", TextAnchor::LowerLeft}, {"lower-center", TextAnchor::LowerCenter},
+                 {{"upper-left", TextAnchor::UpperLeft},
+                  {"upper-center", TextAnchor::UpperCenter},
+                  {"upper-right", TextAnchor::UpperRight},
+                  {"middle-left", TextAnchor::MiddleLeft},
+                  {"middle-center", TextAnchor::MiddleCenter},
+                  {"middle-right", TextAnchor::MiddleRight},
+                  {"lower-left", TextAnchor::LowerLeft},
+                  {"lower-center", TextAnchor::LowerCenter},
                   {"lower-right", TextAnchor::LowerRight}});
         ctx.ReadFloat(f, "lineSpacing", t.lineSpacing);
         ctx.ReadBool(f, "supportRichText", t.supportRichText);
-        ReadEnum(ctx, f, "horizontalOverflow", t.horizontalOverflow,
-                 {{"wrap", Text::HorizontalWrapMode::Wrap}, {"overflow", Text::HorizontalWrapMode::Overflow}});
-        ReadEnum(ctx, f, "verticalOverflow", t.verticalOverflow,
-                 {{"truncate", Text::VerticalWrapMode::Truncate}, {"overflow", Text::VerticalWrapMode::Overflow}});
+        ReadEnum(
+            ctx, f, "horizontalOverflow", t.horizontalOverflow,
+            {{"wrap", Text::HorizontalWrapMode::Wrap}, {"overflow", Text::HorizontalWrapMode::Overflow}});
+        ReadEnum(
+            ctx, f, "verticalOverflow", t.verticalOverflow,
+            {{"truncate", Text::VerticalWrapMode::Truncate}, {"overflow", Text::VerticalWrapMode::Overflow}});
         std::string font;
         if (ctx.ReadString(f, "font", font)) {
             if (auto loaded = Font::LoadResource(font))
@@ -148,9 +163,8 @@ void RegisterUiComponents() {
                 ctx.Fail("font", "no font " + font);
         }
     });
-    RegisterComponent<Button>("Button", [](Button& b, const json& f, FieldContext& ctx) {
-        ReadSelectable(b, f, ctx);
-    });
+    RegisterComponent<Button>("Button",
+                              [](Button& b, const json& f, FieldContext& ctx) { ReadSelectable(b, f, ctx); });
     RegisterComponent<ToggleGroup>("ToggleGroup");
     RegisterComponent<Toggle>("Toggle", [](Toggle& t, const json& f, FieldContext& ctx) {
         ReadSelectable(t, f, ctx);
@@ -165,8 +179,10 @@ void RegisterUiComponents() {
         ctx.ReadRef(f, "fillRect", s.fillRect);
         ctx.ReadRef(f, "handleRect", s.handleRect);
         ReadEnum(ctx, f, "direction", s.direction,
-                 {{"left-to-right", Slider::Direction::LeftToRight}, {"right-to-left", Slider::Direction::RightToLeft},
-                  {"bottom-to-top", Slider::Direction::BottomToTop}, {"top-to-bottom", Slider::Direction::TopToBottom}});
+                 {{"left-to-right", Slider::Direction::LeftToRight},
+                  {"right-to-left", Slider::Direction::RightToLeft},
+                  {"bottom-to-top", Slider::Direction::BottomToTop},
+                  {"top-to-bottom", Slider::Direction::TopToBottom}});
         ctx.ReadFloat(f, "minValue", s.minValue);
         ctx.ReadFloat(f, "maxValue", s.maxValue);
         ctx.ReadBool(f, "wholeNumbers", s.wholeNumbers);
@@ -180,7 +196,8 @@ void RegisterUiComponents() {
         ctx.ReadBool(f, "inertia", s.inertia);
         ReadEnum(ctx, f, "movementType", s.movementType,
                  {{"unrestricted", ScrollRect::MovementType::Unrestricted},
-                  {"elastic", ScrollRect::MovementType::Elastic}, {"clamped", ScrollRect::MovementType::Clamped}});
+                  {"elastic", ScrollRect::MovementType::Elastic},
+                  {"clamped", ScrollRect::MovementType::Clamped}});
     });
     RegisterComponent<Carousel>("Carousel", [](Carousel& c, const json& f, FieldContext& ctx) {
         ctx.ReadRef(f, "content", c.content);
@@ -189,35 +206,37 @@ void RegisterUiComponents() {
         ctx.ReadFloat(f, "centreScale", c.centreScale);
         ctx.ReadFloat(f, "sideScale", c.sideScale);
     });
-    RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup",
-                                             [](HorizontalLayoutGroup& l, const json& f, FieldContext& ctx) {
-                                                 ReadRowOrColumn(l, f, ctx);
-                                             });
-    RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup",
-                                           [](VerticalLayoutGroup& l, const json& f, FieldContext& ctx) {
-                                               ReadRowOrColumn(l, f, ctx);
-                                           });
-    RegisterComponent<GridLayoutGroup>("GridLayoutGroup", [](GridLayoutGroup& g, const json& f, FieldContext& ctx) {
-        ReadLayout(g, f, ctx);
-        ctx.ReadVec2(f, "cellSize", g.cellSize);
-        ctx.ReadVec2(f, "spacing", g.spacing);
-        ReadEnum(ctx, f, "startCorner", g.startCorner,
-                 {{"upper-left", GridLayoutGroup::Corner::UpperLeft}, {"upper-right", GridLayoutGroup::Corner::UpperRight},
-                  {"lower-left", GridLayoutGroup::Corner::LowerLeft}, {"lower-right", GridLayoutGroup::Corner::LowerRight}});
-        ReadEnum(ctx, f, "constraint", g.constraint,
-                 {{"flexible", GridLayoutGroup::Constraint::Flexible},
-                  {"columns", GridLayoutGroup::Constraint::FixedColumnCount},
-                  {"rows", GridLayoutGroup::Constraint::FixedRowCount}});
-        ctx.ReadInt(f, "constraintCount", g.constraintCount);
-    });
-    RegisterComponent<ContentSizeFitter>("ContentSizeFitter", [](ContentSizeFitter& c, const json& f, FieldContext& ctx) {
-        ReadEnum(ctx, f, "horizontalFit", c.horizontalFit,
-                 {{"unconstrained", ContentSizeFitter::FitMode::Unconstrained},
-                  {"preferred", ContentSizeFitter::FitMode::PreferredSize}});
-        ReadEnum(ctx, f, "verticalFit", c.verticalFit,
-                 {{"unconstrained", ContentSizeFitter::FitMode::Unconstrained},
-                  {"preferred", ContentSizeFitter::FitMode::PreferredSize}});
-    });
+    RegisterComponent<HorizontalLayoutGroup>(
+        "HorizontalLayoutGroup",
+        [](HorizontalLayoutGroup& l, const json& f, FieldContext& ctx) { ReadRowOrColumn(l, f, ctx); });
+    RegisterComponent<VerticalLayoutGroup>(
+        "VerticalLayoutGroup",
+        [](VerticalLayoutGroup& l, const json& f, FieldContext& ctx) { ReadRowOrColumn(l, f, ctx); });
+    RegisterComponent<GridLayoutGroup>(
+        "GridLayoutGroup", [](GridLayoutGroup& g, const json& f, FieldContext& ctx) {
+            ReadLayout(g, f, ctx);
+            ctx.ReadVec2(f, "cellSize", g.cellSize);
+            ctx.ReadVec2(f, "spacing", g.spacing);
+            ReadEnum(ctx, f, "startCorner", g.startCorner,
+                     {{"upper-left", GridLayoutGroup::Corner::UpperLeft},
+                      {"upper-right", GridLayoutGroup::Corner::UpperRight},
+                      {"lower-left", GridLayoutGroup::Corner::LowerLeft},
+                      {"lower-right", GridLayoutGroup::Corner::LowerRight}});
+            ReadEnum(ctx, f, "constraint", g.constraint,
+                     {{"flexible", GridLayoutGroup::Constraint::Flexible},
+                      {"columns", GridLayoutGroup::Constraint::FixedColumnCount},
+                      {"rows", GridLayoutGroup::Constraint::FixedRowCount}});
+            ctx.ReadInt(f, "constraintCount", g.constraintCount);
+        });
+    RegisterComponent<ContentSizeFitter>(
+        "ContentSizeFitter", [](ContentSizeFitter& c, const json& f, FieldContext& ctx) {
+            ReadEnum(ctx, f, "horizontalFit", c.horizontalFit,
+                     {{"unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+                      {"preferred", ContentSizeFitter::FitMode::PreferredSize}});
+            ReadEnum(ctx, f, "verticalFit", c.verticalFit,
+                     {{"unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+                      {"preferred", ContentSizeFitter::FitMode::PreferredSize}});
+        });
     RegisterComponent<FontCreator>("FontCreator");
 }
 

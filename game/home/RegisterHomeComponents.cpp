@@ -7,7 +7,6 @@
 #include "CameraSplineManager.h"
 #include "CoinItem.h"
 #include "CoinManager.h"
-#include "EngineComponentFields.h"
 #include "GiftBox.h"
 #include "InteractableItem.h"
 #include "InteractableMeshItem.h"
@@ -17,10 +16,14 @@
 #include "MouseInteractItem.h"
 #include "RubbishItem.h"
 #include "RubbishManager.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentFields.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/core/LayerMask.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiComponents.h"
@@ -53,7 +56,10 @@ void RegisterHomeComponents() {
     // What the house's documents name besides the house's own: meshes, cameras, lights, effects.
     engine::RegisterRenderComponents();
     RegisterFoundationComponents();
-    RegisterEngineComponentFields();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterNavComponents();
+    engine::RegisterAnimComponents();
+    engine::RegisterAudioComponents();
     engine::RegisterUiComponents();
     RegisterShellComponents();  // the house instantiates the interface prefab
     engine::LayerMask::SetLayerName(kCatLayer, "Cat");
