@@ -75,15 +75,7 @@ void LineRenderer::AppendDraws(const Camera& camera, RenderQueue& queue) {
     band_.MarkChanged();
 
     material_.SetMainTexture(texture);
-    DrawItem item;
-    item.mesh = &band_;
-    item.material = &material_;
-    item.pass = DrawItem::Pass::Transparent;
-    item.sortingOrder = sortingOrder;
-    item.doubleSided = true;
-    item.repeatTexture = false;
-    item.viewDepth = queue.DepthOf(band_.bounds.center);
-    queue.Add(item);
+    queue.AddTransparentSheet(band_, material_, sortingOrder);
 }
 
 }  // namespace engine

@@ -200,15 +200,7 @@ void ParticleSystem::AppendDraws(const Camera& camera, RenderQueue& queue) {
     quads_.MarkChanged();
 
     material_.SetMainTexture(texture ? texture : SoftDot());
-    DrawItem item;
-    item.mesh = &quads_;
-    item.material = &material_;
-    item.pass = DrawItem::Pass::Transparent;
-    item.sortingOrder = sortingOrder;
-    item.doubleSided = true;
-    item.repeatTexture = false;
-    item.viewDepth = queue.DepthOf(quads_.bounds.center);
-    queue.Add(item);
+    queue.AddTransparentSheet(quads_, material_, sortingOrder);
 }
 
 }  // namespace engine

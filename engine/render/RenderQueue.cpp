@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Material.h"
+#include "Mesh.h"
 
 namespace engine {
 
@@ -18,6 +19,18 @@ void RenderQueue::Sort() {
             return a.material->renderQueue < b.material->renderQueue;
         return a.material < b.material;  // fewer state changes
     });
+}
+
+void RenderQueue::AddTransparentSheet(const Mesh& mesh, const Material& material, int sortingOrder) {
+    DrawItem item;
+    item.mesh = &mesh;
+    item.material = &material;
+    item.pass = DrawItem::Pass::Transparent;
+    item.sortingOrder = sortingOrder;
+    item.doubleSided = true;
+    item.repeatTexture = false;
+    item.viewDepth = DepthOf(mesh.bounds.center);
+    items.push_back(item);
 }
 
 }  // namespace engine

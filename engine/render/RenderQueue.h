@@ -17,6 +17,9 @@ public:
     float DepthOf(const glm::vec3& world) const { return glm::dot(world - eye, forward); }
     void Clear() { items.clear(); }
     void Add(const DrawItem& item) { items.push_back(item); }
+    // A camera-facing sheet made this frame (line bands, particle quads): transparent, seen from both
+    // sides, its texture not repeated, sorted by the depth of its centre.
+    void AddTransparentSheet(const Mesh& mesh, const Material& material, int sortingOrder);
     // Opaque items grouped by material, outlines, then transparent items back to front.
     void Sort();
 };
