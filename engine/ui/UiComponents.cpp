@@ -43,6 +43,14 @@ void ReadSelectable(Selectable& s, const json& f, FieldContext& ctx) {
     ctx.ReadFloat(f, "pressedScale", s.pressedScale);
 }
 
+// Names of the nine anchors, as documents write them.
+const std::initializer_list<std::pair<const char*, TextAnchor>> kAnchorNames = {
+    {"upper-left", TextAnchor::UpperLeft},       {"upper-center", TextAnchor::UpperCenter},
+    {"upper-right", TextAnchor::UpperRight},     {"middle-left", TextAnchor::MiddleLeft},
+    {"middle-center", TextAnchor::MiddleCenter}, {"middle-right", TextAnchor::MiddleRight},
+    {"lower-left", TextAnchor::LowerLeft},       {"lower-center", TextAnchor::LowerCenter},
+    {"lower-right", TextAnchor::LowerRight}};
+
 void ReadLayout(LayoutGroup& l, const json& f, FieldContext& ctx) {
     glm::vec4 padding;  // left, right, top, bottom
     if (ctx.ReadColor(f, "padding", padding)) {
@@ -51,16 +59,7 @@ void ReadLayout(LayoutGroup& l, const json& f, FieldContext& ctx) {
         l.padding.top = padding.z;
         l.padding.bottom = padding.w;
     }
-    ReadEnum(ctx, f, "childAlignment", l.childAlignment,
-             {{"upper-left", TextAnchor::UpperLeft},
-              {"upper-center", TextAnchor::UpperCenter},
-              {"upper-right", TextAnchor::UpperRight},
-              {"middle-left", TextAnchor::MiddleLeft},
-              {"middle-center", TextAnchor::MiddleCenter},
-              {"middle-right", TextAnchor::MiddleRight},
-              {"lower-left", TextAnchor::LowerLeft},
-              {"lower-center", TextAnchor::LowerCenter},
-              {"lower-right", TextAnchor::LowerRight}});
+    ReadEnum(ctx, f, "childAlignment", l.childAlignment, kAnchorNames);
 }
 
 void ReadRowOrColumn(HorizontalOrVerticalLayoutGroup& l, const json& f, FieldContext& ctx) {
@@ -137,16 +136,7 @@ void RegisterUiComponents() {
         ReadGraphic(t, f, ctx);
         ctx.ReadString(f, "text", t.text);
         ctx.ReadInt(f, "fontSize", t.fontSize);
-        ReadEnum(ctx, f, "alignment", t.alignment,
-                 {{"upper-left", TextAnchor::UpperLeft},
-                  {"upper-center", TextAnchor::UpperCenter},
-                  {"upper-right", TextAnchor::UpperRight},
-                  {"middle-left", TextAnchor::MiddleLeft},
-                  {"middle-center", TextAnchor::MiddleCenter},
-                  {"middle-right", TextAnchor::MiddleRight},
-                  {"lower-left", TextAnchor::LowerLeft},
-                  {"lower-center", TextAnchor::LowerCenter},
-                  {"lower-right", TextAnchor::LowerRight}});
+        ReadEnum(ctx, f, "alignment", t.alignment, kAnchorNames);
         ctx.ReadFloat(f, "lineSpacing", t.lineSpacing);
         ctx.ReadBool(f, "supportRichText", t.supportRichText);
         ReadEnum(
