@@ -26,23 +26,25 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) return false;
     // Rows of RGB, each behind filter type 1 (difference to the pixel on the left): it packs flat
     // colours well at the fastest compression level.
-    std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(height) * (width * 3 + 1));
+    const size_t rowBytes = static_cast<size_t>(width) * 3 + 1;
+    std::vector<uint8_t> raw(static_cast<size_t>(height) * rowBytes);
     for (int y = 0; y < height; ++y) {
-        raw.push_back(1);
+        uint8_t* out = &raw[static_cast<size_t>(y) * rowBytes];
         const uint8_t* row = &rgba[static_cast<size_t>(y) * width * 4];
-        uint8_t prev[3] = {0, 0, 0};
-        for (int x = 0; x < width; ++x) {
-            for (int c = 0; c < 3; ++c) {
-                uint8_t v = row[x * 4 + c];
-                raw.push_back(static_cast<uint8_t>(v - prev[c]));
-                prev[c] = v;
-            }
+        out[0] = 1;
+        out[1] = row[0], out[2] = row[1], out[3] = row[2];
+        for (int x = 1; x < width; ++x) {
+            const uint8_t* p = row + x * 4;
+            uint8_t* o = out + 1 + x * 3;
+            o[0] = static_cast<uint8_t>(p[0] - p[-4]);
+            o[1] = static_cast<uint8_t>(p[1] - p[-3]);
+            o[2] = static_cast<uint8_t>(p[2] - p[-2]);
         }
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) !=
+        Z_OK)
         return false;
     packed.resize(packedSize);
 
