@@ -23,7 +23,7 @@ struct ChannelSlot {
     AudioSource* owner = nullptr;
     Mix_Chunk partial{};  // the rest of the clip when started mid-way
     bool playingPartial = false;
-    int volume = -1;  // last values given to the mixer
+    int volume = -1;      // last values given to the mixer
     int left = -1, right = -1;
 };
 
@@ -45,68 +45,9 @@ DeviceState& S() {
     return *state;
 }
 
-// SDL_mixer is loaded when a mixer is first opened rather than linked: it brings a score of decoder
-// and synthesiser libraries (MIDI, MOD, MP3, FLAC, Opus, and theirs) whose loading costs every
-// start, while a silent run never mixes a sample.
-struct Mixer {
-    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
-    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
-    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
-    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
-    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
-    decltype(&Mix_Playing) Playing = nullptr;
-    decltype(&Mix_Pause) Pause = nullptr;
-    decltype(&Mix_Resume) Resume = nullptr;
-    decltype(&Mix_Volume) Volume = nullptr;
-    decltype(&Mix_SetPanning) SetPanning = nullptr;
-};
+bool Audible() { return S().mode == AudioMode::Device || S().mode == AudioMode::Dummy; }
 
-Mixer& M() {
-    static Mixer mixer;
-    return mixer;
-}
-
-template <class F>
-bool Find(void* library, const char* name, F& function, std::string& error) {
-    function = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-    if (!function) error = std::string("SDL_mixer has no ") + name;
-    return function != nullptr;
-}
-
-// Loads SDL_mixer once; the library stays for the process (the mixer may be opened again).
-bool LoadMixer(std::string& error) {
-    static bool loaded = false;
-    static std::string loadError;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
-        Mixer& m = M();
-        loaded = library && Find(library, "Mix_OpenAudio", m.OpenAudio, loadError) &&
-                 Find(library, "Mix_CloseAudio", m.CloseAudio, loadError) &&
-                 Find(library, "Mix_QuerySpec", m.QuerySpec, loadError) &&
-                 Find(library, "Mix_AllocateChannels", m.AllocateChannels, loadError) &&
-                 Find(library, "Mix_PlayChannel", m.PlayChannel, loadError) &&
-                 Find(library, "Mix_HaltChannel", m.HaltChannel, loadError) &&
-                 Find(library, "Mix_Playing", m.Playing, loadError) &&
-                 Find(library, "Mix_Pause", m.Pause, loadError) &&
-                 Find(library, "Mix_Resume", m.Resume, loadError) &&
-                 Find(library, "Mix_Volume", m.Volume, loadError) &&
-                 Find(library, "Mix_SetPanning", m.SetPanning, loadError);
-        if (!library) loadError = std::string("SDL_mixer cannot be loaded: ") + SDL_GetError();
-    }
-    if (!loaded) error = loadError;
-    return loaded;
-}
-
-bool Audible() {
-    return S().mode == AudioMode::Device || S().mode == AudioMode::Dummy;
-}
-
-bool ValidChannel(int channel) {
-    return channel >= 0 && channel < static_cast<int>(S().slots.size());
-}
+bool ValidChannel(int channel) { return channel >= 0 && channel < static_cast<int>(S().slots.size()); }
 
 // Opens SDL audio and the mixer with the driver SDL picks (empty) or the one named.
 bool TryOpen(const char* driver, int frequency, std::string& error) {
@@ -118,11 +59,7 @@ bool TryOpen(const char* driver, int frequency, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    if (!LoadMixer(error)) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    if (M().OpenAudio(frequency, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(frequency, AUDIO_S16SYS, 2, 1024) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -132,7 +69,7 @@ bool TryOpen(const char* driver, int frequency, std::string& error) {
 
 void ResizeSlots(int count) {
     auto& s = S();
-    M().AllocateChannels(count);
+    Mix_AllocateChannels(count);
     while (static_cast<int>(s.slots.size()) < count) s.slots.push_back(std::make_unique<ChannelSlot>());
 }
 
@@ -151,8 +88,7 @@ AudioClipDeviceBuffer* AudioDevice::BufferFor(AudioClip& clip) {
     if (buffer->generation == s.generation) return buffer;
     SDL_AudioCVT cvt{};
     int frameBytes = (SDL_AUDIO_BITSIZE(s.format) / 8) * s.channels;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, clip.channels(), clip.frequency(), s.format, s.channels,
-                          s.frequency) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, clip.channels(), clip.frequency(), s.format, s.channels, s.frequency) < 0) {
         Log::Error("AudioClip: cannot convert \"" + clip.name() + "\" for the device: " + SDL_GetError());
         return nullptr;
     }
@@ -188,8 +124,7 @@ AudioMode AudioDevice::Open(const AudioDeviceOptions& options) {
         s.mode = AudioMode::Device;
     } else if (TryOpen("dummy", options.frequency, dummyError)) {
         s.mode = AudioMode::Dummy;
-        if (!options.headless)
-            Log::Warning("audio: no sound device (" + deviceError + "), mixing to the dummy driver");
+        if (!options.headless) Log::Warning("audio: no sound device (" + deviceError + "), mixing to the dummy driver");
     } else {
         s.mode = AudioMode::Silent;
         Log::Warning("audio: no sound device (" + (options.headless ? std::string("headless") : deviceError) +
@@ -198,7 +133,7 @@ AudioMode AudioDevice::Open(const AudioDeviceOptions& options) {
     if (!Audible()) return s.mode;
 
     int channels = 0;
-    M().QuerySpec(&s.frequency, &s.format, &channels);
+    Mix_QuerySpec(&s.frequency, &s.format, &channels);
     s.channels = channels;
     const char* driver = SDL_GetCurrentAudioDriver();
     s.driver = driver ? driver : "";
@@ -211,8 +146,8 @@ AudioMode AudioDevice::Open(const AudioDeviceOptions& options) {
 void AudioDevice::Close() {
     auto& s = S();
     if (Audible()) {
-        M().HaltChannel(-1);
-        M().CloseAudio();
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     for (auto* source : s.sources) source->channel_ = -1;
@@ -223,12 +158,8 @@ void AudioDevice::Close() {
     ++s.generation;
 }
 
-AudioMode AudioDevice::mode() {
-    return S().mode;
-}
-const std::string& AudioDevice::driverName() {
-    return S().driver;
-}
+AudioMode AudioDevice::mode() { return S().mode; }
+const std::string& AudioDevice::driverName() { return S().driver; }
 
 int AudioDevice::channelsInUse() {
     int n = 0;
@@ -262,8 +193,7 @@ std::vector<AudioDevice::PlayingSound> AudioDevice::Playing() {
 
 bool AudioDevice::IsPlaying(const std::string& clipName) {
     for (auto* source : S().sources)
-        if (source->isPlaying() && source->playingClip_ && source->playingClip_->name() == clipName)
-            return true;
+        if (source->isPlaying() && source->playingClip_ && source->playingClip_->name() == clipName) return true;
     return false;
 }
 
@@ -274,10 +204,8 @@ void AudioDevice::Update() {
         for (size_t channel = 0; channel < s.slots.size(); ++channel) {
             AudioSource* owner = s.slots[channel]->owner;
             if (!owner || !owner->isPlaying()) continue;
-            if (paused)
-                M().Pause(static_cast<int>(channel));
-            else
-                M().Resume(static_cast<int>(channel));
+            if (paused) Mix_Pause(static_cast<int>(channel));
+            else Mix_Resume(static_cast<int>(channel));
         }
     }
     s.paused = paused;
@@ -293,9 +221,7 @@ void AudioDevice::Register(AudioSource* source) {
     S().sources.push_back(source);
 }
 
-void AudioDevice::Unregister(AudioSource* source) {
-    std::erase(S().sources, source);
-}
+void AudioDevice::Unregister(AudioSource* source) { std::erase(S().sources, source); }
 
 int AudioDevice::StartChannel(AudioSource* owner, AudioClip& clip, double seconds, bool loop) {
     auto& s = S();
@@ -315,13 +241,13 @@ int AudioDevice::StartChannel(AudioSource* owner, AudioClip& clip, double second
     int result;
     if (startFrame == 0) {
         slot.playingPartial = false;
-        result = M().PlayChannel(channel, &buffer->chunk, loop ? -1 : 0);
+        result = Mix_PlayChannel(channel, &buffer->chunk, loop ? -1 : 0);
     } else {
         size_t offset = startFrame * buffer->frameBytes;
-        slot.partial = Mix_Chunk{0, buffer->bytes.data() + offset,
-                                 static_cast<Uint32>(buffer->bytes.size() - offset), MIX_MAX_VOLUME};
+        slot.partial = Mix_Chunk{0, buffer->bytes.data() + offset, static_cast<Uint32>(buffer->bytes.size() - offset),
+                                 MIX_MAX_VOLUME};
         slot.playingPartial = true;
-        result = M().PlayChannel(channel, &slot.partial, 0);
+        result = Mix_PlayChannel(channel, &slot.partial, 0);
     }
     if (result < 0) return -1;
     slot.owner = owner;
@@ -332,12 +258,12 @@ int AudioDevice::StartChannel(AudioSource* owner, AudioClip& clip, double second
 void AudioDevice::KeepLooping(int channel, AudioClip& clip, bool loop) {
     if (!Audible() || !ValidChannel(channel)) return;
     auto& slot = *S().slots[channel];
-    if (!loop || M().Playing(channel)) return;
+    if (!loop || Mix_Playing(channel)) return;
     // The part started mid-clip ran out (or the source turned to looping): loop the whole clip.
     auto* buffer = BufferFor(clip);
     if (!buffer || buffer->bytes.empty()) return;
     slot.playingPartial = false;
-    M().PlayChannel(channel, &buffer->chunk, -1);
+    Mix_PlayChannel(channel, &buffer->chunk, -1);
 }
 
 void AudioDevice::SetChannelMix(int channel, float gain, float pan) {
@@ -345,31 +271,31 @@ void AudioDevice::SetChannelMix(int channel, float gain, float pan) {
     auto& slot = *S().slots[channel];
     int volume = static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     if (volume != slot.volume) {
-        M().Volume(channel, volume);
+        Mix_Volume(channel, volume);
         slot.volume = volume;
     }
     pan = std::clamp(pan, -1.0f, 1.0f);
     int left = static_cast<int>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
     int right = static_cast<int>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
     if (left != slot.left || right != slot.right) {
-        M().SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right));
+        Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right));
         slot.left = left;
         slot.right = right;
     }
 }
 
 void AudioDevice::PauseChannel(int channel) {
-    if (Audible() && ValidChannel(channel)) M().Pause(channel);
+    if (Audible() && ValidChannel(channel)) Mix_Pause(channel);
 }
 
 void AudioDevice::ResumeChannel(int channel) {
-    if (Audible() && ValidChannel(channel) && !S().paused) M().Resume(channel);
+    if (Audible() && ValidChannel(channel) && !S().paused) Mix_Resume(channel);
 }
 
 void AudioDevice::StopChannel(int channel) {
     if (!Audible() || !ValidChannel(channel)) return;
-    M().HaltChannel(channel);
-    M().SetPanning(channel, 255, 255);
+    Mix_HaltChannel(channel);
+    Mix_SetPanning(channel, 255, 255);
     auto& slot = *S().slots[channel];
     slot.owner = nullptr;
     slot.playingPartial = false;
