@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <iostream>
 
+#include "EngineWiring.h"
+#include "GameComponents.h"
+#include "PrefsCommand.h"
 #include "engine/assets/BuildList.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneDocument.h"
@@ -17,12 +20,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/InputSystem.h"
-#include "engine/host/DesktopHost.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderDemoScene.h"
@@ -31,12 +35,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "game/foundation/DataValidator.h"
 #include "game/foundation/PlayerDataManager.h"
-#include "EngineWiring.h"
-#include "GameComponents.h"
-#include "PrefsCommand.h"
 
 using namespace engine;
 
@@ -89,14 +89,16 @@ int App::Run() {
                 return 1;
             }
             return RunGame();
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
 std::optional<std::string> App::StartSceneName(std::string& error) {
     if (!options_.scene) return SceneManager::NameOfBuildIndex(0);
     const std::string& s = *options_.scene;
-    bool numeric = !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+    bool numeric =
+        !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
     std::string name = numeric ? SceneManager::NameOfBuildIndex(std::stoi(s.substr(0, 6))) : s;
     if (name.empty() || !SceneManager::CanLoad(name)) {
         error = "--scene: there is no scene \"" + s + "\"";
@@ -168,7 +170,9 @@ bool App::StartEngine(InputScriptPlayer* player) {
     windowed_ = backend == RenderBackend::Window;
     Canvas::SetScreenSize({RenderSystem::screenWidth(), RenderSystem::screenHeight()});
     Input::SetWindowSize(RenderSystem::screenWidth(), RenderSystem::screenHeight());
-    AudioDevice::Open({.headless = options_.headless});
+    // A headless run has no audio device: sources keep their playback state (what plays, and for how
+    // long) without a mixer, so no clip is converted for a device nobody hears.
+    AudioDevice::Open({.silent = options_.headless});
 
     InputSystem::Install(windowed_);
     InputSystem::SetSdlEventListener([](const SDL_Event& e) {
@@ -179,7 +183,8 @@ bool App::StartEngine(InputScriptPlayer* player) {
     if (player) {
         player->SetObjectLocator([](const std::string& path) { return LocateOnScreen(path); });
         // The picture of the last drawn frame: what the player sees when the command runs.
-        player->SetScreenshotHandler([](const std::string& file) { return RenderSystem::SaveScreenshot(file); });
+        player->SetScreenshotHandler(
+            [](const std::string& file) { return RenderSystem::SaveScreenshot(file); });
         InputSystem::SetScriptPlayer(player);
     }
     return true;

@@ -20,10 +20,13 @@ namespace {
 constexpr int kMaxChannels = 8;
 
 bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    out.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size));
 }
 
 bool StartsWith(const std::vector<uint8_t>& bytes, size_t at, const char* magic) {
@@ -32,8 +35,8 @@ bool StartsWith(const std::vector<uint8_t>& bytes, size_t at, const char* magic)
 }
 
 // WAV through SDL (PCM of any width, float, ADPCM), converted to signed 16-bit.
-bool DecodeWav(const std::vector<uint8_t>& bytes, std::vector<int16_t>& samples, int& frequency, int& channels,
-               std::string& error) {
+bool DecodeWav(const std::vector<uint8_t>& bytes, std::vector<int16_t>& samples, int& frequency,
+               int& channels, std::string& error) {
     SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
@@ -50,32 +53,44 @@ bool DecodeWav(const std::vector<uint8_t>& bytes, std::vector<int16_t>& samples,
         ok = false;
     }
     SDL_AudioCVT cvt{};
-    if (ok && SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, format.channels, format.freq) < 0) {
+    int needed = ok ? SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS,
+                                        format.channels, format.freq)
+                    : 0;
+    if (needed < 0) {
         error = SDL_GetError();
         ok = false;
     }
     if (ok) {
-        std::vector<uint8_t> work(static_cast<size_t>(length) * std::max(1, cvt.len_mult));
-        std::memcpy(work.data(), buffer, length);
-        cvt.buf = work.data();
-        cvt.len = static_cast<int>(length);
-        if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
-            error = SDL_GetError();
-            ok = false;
-        } else {
-            size_t bytesOut = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
+        // Signed 16-bit files (the usual case) are taken as they are; others are converted first.
+        const Uint8* from = buffer;
+        size_t bytesOut = length;
+        std::vector<uint8_t> work;
+        if (needed) {
+            work.resize(static_cast<size_t>(length) * std::max(1, cvt.len_mult));
+            std::memcpy(work.data(), buffer, length);
+            cvt.buf = work.data();
+            cvt.len = static_cast<int>(length);
+            if (SDL_ConvertAudio(&cvt) < 0) {
+                error = SDL_GetError();
+                ok = false;
+            }
+            from = work.data();
+            bytesOut = static_cast<size_t>(cvt.len_cvt);
+        }
+        if (ok) {
             samples.resize(bytesOut / sizeof(int16_t));
-            std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
+            std::memcpy(samples.data(), from, samples.size() * sizeof(int16_t));
         }
     }
     SDL_FreeWAV(buffer);
     return ok;
 }
 
-bool DecodeOgg(const std::vector<uint8_t>& bytes, std::vector<int16_t>& samples, int& frequency, int& channels,
-               std::string& error) {
+bool DecodeOgg(const std::vector<uint8_t>& bytes, std::vector<int16_t>& samples, int& frequency,
+               int& channels, std::string& error) {
     short* output = nullptr;
-    int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &frequency, &output);
+    int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &frequency,
+                                          &output);
     if (frames < 0 || !output) {
         free(output);
         error = "not a readable Ogg Vorbis stream";
@@ -100,11 +115,17 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int frequen
     samples_.resize(samples_.size() - samples_.size() % channels_);  // whole frames only
 }
 
-AudioClip::~AudioClip() { delete deviceBuffer_; }
+AudioClip::~AudioClip() {
+    delete deviceBuffer_;
+}
 
-float AudioClip::length() const { return static_cast<float>(sampleFrames()) / static_cast<float>(frequency_); }
+float AudioClip::length() const {
+    return static_cast<float>(sampleFrames()) / static_cast<float>(frequency_);
+}
 
-int AudioClip::sampleFrames() const { return static_cast<int>(samples_.size() / channels_); }
+int AudioClip::sampleFrames() const {
+    return static_cast<int>(samples_.size() / channels_);
+}
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& filePath) {
     std::vector<uint8_t> bytes;

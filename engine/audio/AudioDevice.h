@@ -11,7 +11,7 @@ struct AudioClipDeviceBuffer;
 // How the process makes sound.
 //  - Closed: nothing opened yet. Sources still keep their playback state; nothing is heard.
 //  - Device: a real sound card through SDL_mixer.
-//  - Dummy: SDL's "dummy" driver: mixing runs and is thrown away (headless runs, machines without sound).
+//  - Dummy: SDL's "dummy" driver: mixing runs and is thrown away (machines without a sound card).
 //  - Silent: no mixer at all; sources keep their playback state only.
 enum class AudioMode { Closed, Device, Dummy, Silent };
 
@@ -44,8 +44,8 @@ public:
         float time = 0;    // seconds into the clip
         float length = 0;  // of the clip
         bool loop = false;
-        float gain = 0;    // what the mix applies, 0..1
-        float pan = 0;     // -1 left .. +1 right
+        float gain = 0;      // what the mix applies, 0..1
+        float pan = 0;       // -1 left .. +1 right
         bool heard = false;  // on a mixer channel
         const AudioSource* source = nullptr;
     };

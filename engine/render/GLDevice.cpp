@@ -96,13 +96,18 @@ void SetVertexLayout(GLsizei stride, size_t position, size_t normal, size_t uv, 
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(color));
 }
 
-// Rows of a GL read (row 0 at the bottom) into a picture (row 0 on top).
-std::shared_ptr<Texture> FromGLRows(int width, int height, const std::vector<uint8_t>& rows) {
+// The pixels of a framebuffer as a picture (row 0 on top; GL's row 0 is the bottom).
+std::shared_ptr<Texture> ReadFramebuffer(unsigned framebuffer, int width, int height) {
     auto t = std::make_shared<Texture>(width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, t->pixels().data());
     size_t stride = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(rows.begin() + static_cast<ptrdiff_t>((height - 1 - y) * stride), stride,
-                    t->pixels().begin() + static_cast<ptrdiff_t>(y * stride));
+    for (int y = 0; y < height / 2; ++y) {
+        auto top = t->pixels().begin() + static_cast<ptrdiff_t>(y * stride);
+        auto bottom = t->pixels().begin() + static_cast<ptrdiff_t>((height - 1 - y) * stride);
+        std::swap_ranges(top, top + static_cast<ptrdiff_t>(stride), bottom);
+    }
     return t;
 }
 }  // namespace
@@ -551,22 +556,16 @@ void GLDevice::Finish() {
 
 std::shared_ptr<Texture> GLDevice::ReadScreen() {
     if (!frameDrawn_) return nullptr;
-    std::vector<uint8_t> rows(static_cast<size_t>(screenWidth_) * screenHeight_ * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFramebuffer_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, screenWidth_, screenHeight_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    auto picture = ReadFramebuffer(screenFramebuffer_, screenWidth_, screenHeight_);
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
-    return FromGLRows(screenWidth_, screenHeight_, rows);
+    return picture;
 }
 
 std::shared_ptr<Texture> GLDevice::ReadRenderTexture(const RenderTexture& target) {
     if (target.gpu.context != contextId_ || !target.gpu.framebuffer || !target.gpu.drawn) return nullptr;
-    std::vector<uint8_t> rows(static_cast<size_t>(target.width()) * target.height() * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.gpu.framebuffer);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, target.width(), target.height(), GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    auto picture = ReadFramebuffer(target.gpu.framebuffer, target.width(), target.height());
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
-    return FromGLRows(target.width(), target.height(), rows);
+    return picture;
 }
 
 }  // namespace engine

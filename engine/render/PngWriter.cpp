@@ -11,49 +11,76 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
 }
 
-void Chunk(std::vector<uint8_t>& out, const char type[4], const std::vector<uint8_t>& data) {
-    Put32(out, static_cast<uint32_t>(data.size()));
-    size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    uLong crc = crc32(0L, out.data() + start, static_cast<uInt>(out.size() - start));
+// Length, type and CRC around the `size` bytes of data already at the end of `out`, behind room
+// left for the length and type.
+void CloseChunk(std::vector<uint8_t>& out, size_t chunkStart) {
+    size_t size = out.size() - chunkStart - 8;
+    for (int i = 0; i < 4; ++i) out[chunkStart + i] = static_cast<uint8_t>(size >> (24 - 8 * i));
+    uLong crc = crc32(0L, out.data() + chunkStart + 4, static_cast<uInt>(size + 4));
     Put32(out, static_cast<uint32_t>(crc));
+}
+
+size_t OpenChunk(std::vector<uint8_t>& out, const char type[4]) {
+    size_t start = out.size();
+    out.insert(out.end(), 4, 0);  // the length, once known
+    out.insert(out.end(), type, type + 4);
+    return start;
+}
+
+// Rows of RGB, each behind filter type 1 (difference to the pixel on the left): it packs flat
+// colours well at the fastest compression level. Row by row, so the picture is never held twice.
+bool Deflate(std::vector<uint8_t>& out, int width, int height, const std::vector<uint8_t>& rgba) {
+    z_stream z{};
+    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 3 + 1);
+    row[0] = 1;
+    bool ok = true;
+    for (int y = 0; y <= height && ok; ++y) {
+        bool last = y == height;
+        if (!last) {
+            const uint8_t* p = &rgba[static_cast<size_t>(y) * width * 4];
+            row[1] = p[0], row[2] = p[1], row[3] = p[2];
+            for (int x = 1; x < width; ++x) {
+                const uint8_t* q = p + x * 4;
+                uint8_t* o = &row[1 + static_cast<size_t>(x) * 3];
+                o[0] = static_cast<uint8_t>(q[0] - q[-4]);
+                o[1] = static_cast<uint8_t>(q[1] - q[-3]);
+                o[2] = static_cast<uint8_t>(q[2] - q[-2]);
+            }
+        }
+        z.next_in = last ? nullptr : row.data();
+        z.avail_in = last ? 0 : static_cast<uInt>(row.size());
+        int flush = last ? Z_FINISH : Z_NO_FLUSH;
+        int status = Z_OK;
+        do {
+            size_t used = out.size();
+            size_t room = deflateBound(&z, z.avail_in) + 64;
+            out.resize(used + room);
+            z.next_out = out.data() + used;
+            z.avail_out = static_cast<uInt>(room);
+            status = deflate(&z, flush);
+            out.resize(used + room - z.avail_out);
+        } while (status == Z_OK && (z.avail_in > 0 || last));
+        ok = status == (last ? Z_STREAM_END : Z_OK);
+    }
+    deflateEnd(&z);
+    return ok;
 }
 
 }  // namespace
 
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) return false;
-    // Rows of RGB, each behind filter type 1 (difference to the pixel on the left): it packs flat
-    // colours well at the fastest compression level.
-    std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(height) * (width * 3 + 1));
-    for (int y = 0; y < height; ++y) {
-        raw.push_back(1);
-        const uint8_t* row = &rgba[static_cast<size_t>(y) * width * 4];
-        uint8_t prev[3] = {0, 0, 0};
-        for (int x = 0; x < width; ++x) {
-            for (int c = 0; c < 3; ++c) {
-                uint8_t v = row[x * 4 + c];
-                raw.push_back(static_cast<uint8_t>(v - prev[c]));
-                prev[c] = v;
-            }
-        }
-    }
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
-        return false;
-    packed.resize(packedSize);
-
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::vector<uint8_t> header;
-    Put32(header, static_cast<uint32_t>(width));
-    Put32(header, static_cast<uint32_t>(height));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter set, no interlace
-    Chunk(png, "IHDR", header);
-    Chunk(png, "IDAT", packed);
-    Chunk(png, "IEND", {});
+    size_t chunk = OpenChunk(png, "IHDR");
+    Put32(png, static_cast<uint32_t>(width));
+    Put32(png, static_cast<uint32_t>(height));
+    png.insert(png.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter set, no interlace
+    CloseChunk(png, chunk);
+    chunk = OpenChunk(png, "IDAT");
+    if (!Deflate(png, width, height, rgba)) return false;
+    CloseChunk(png, chunk);
+    CloseChunk(png, OpenChunk(png, "IEND"));
 
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
