@@ -1,11 +1,11 @@
 #include "Transform.h"
 
-#include "Scene.h"
-
 #include <algorithm>
 #include <cmath>
 #include <glm/gtx/euler_angles.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
+
+#include "Scene.h"
 
 namespace engine {
 namespace {
@@ -33,7 +33,9 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-int Transform::childCount() const { return gameObject() ? static_cast<int>(gameObject()->children().size()) : 0; }
+int Transform::childCount() const {
+    return gameObject() ? static_cast<int>(gameObject()->children().size()) : 0;
+}
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
@@ -68,12 +70,18 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, self);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 glm::mat4 Transform::localMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation);
-    return glm::scale(m, localScale);
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
+    glm::mat3 r = glm::mat3_cast(localRotation);
+    return glm::mat4(glm::vec4(r[0] * localScale.x, 0.0f), glm::vec4(r[1] * localScale.y, 0.0f),
+                     glm::vec4(r[2] * localScale.z, 0.0f), glm::vec4(localPosition, 1.0f));
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
@@ -81,7 +89,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
     Transform* p = parent();
@@ -108,14 +118,28 @@ glm::vec3 Transform::lossyScale() const {
     return p ? p->lossyScale() * localScale : localScale;
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = EulerToQuat(degrees); }
+glm::vec3 Transform::eulerAngles() const {
+    return QuatToEuler(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
+glm::vec3 Transform::localEulerAngles() const {
+    return QuatToEuler(localRotation);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation = EulerToQuat(degrees);
+}
 
-glm::vec3 Transform::forward() const { return glm::normalize(rotation() * glm::vec3(0, 0, 1)); }
-glm::vec3 Transform::right() const { return glm::normalize(rotation() * glm::vec3(1, 0, 0)); }
-glm::vec3 Transform::up() const { return glm::normalize(rotation() * glm::vec3(0, 1, 0)); }
+glm::vec3 Transform::forward() const {
+    return glm::normalize(rotation() * glm::vec3(0, 0, 1));
+}
+glm::vec3 Transform::right() const {
+    return glm::normalize(rotation() * glm::vec3(1, 0, 0));
+}
+glm::vec3 Transform::up() const {
+    return glm::normalize(rotation() * glm::vec3(0, 1, 0));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -123,7 +147,9 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+    return rotation() * local;
+}
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
     return glm::inverse(rotation()) * world;
 }

@@ -8,9 +8,11 @@
 namespace engine {
 
 Mesh* MeshRenderer::mesh() const {
-    if (!filter_) filter_ = Handle<MeshFilter>(GetComponent<MeshFilter>());
-    MeshFilter* filter = filter_.Get();
-    return filter ? filter->mesh.get() : nullptr;
+    if (!filter_ || filterRef_.expired() || filter_->IsDestroyed()) {
+        filter_ = GetComponent<MeshFilter>();
+        filterRef_ = filter_ ? filter_->weak_from_this() : std::weak_ptr<Object>();
+    }
+    return filter_ ? filter_->mesh.get() : nullptr;
 }
 
 Bounds MeshRenderer::bounds() const {

@@ -61,6 +61,19 @@ TEST_F(NullBackendTest, AFramePlansTheSceneWithoutGL) {
     EXPECT_EQ(RenderSystem::window(), nullptr);
 }
 
+// A renderer draws whatever filter its object has now: none after the filter goes, the new one's mesh
+// once another is added.
+TEST_F(NullBackendTest, ARendererFollowsItsFilterGoingAndComing) {
+    GameObject* box = GameObject::Create("box");
+    auto* renderer = MeshRenderer::AddTo(box, Mesh::Box(), glm::vec4(1));
+    ASSERT_NE(renderer->mesh(), nullptr);
+    Object::DestroyImmediate(box->GetComponent<MeshFilter>());
+    EXPECT_EQ(renderer->mesh(), nullptr);
+    auto sphere = Mesh::Sphere();
+    box->AddComponent<MeshFilter>()->mesh = sphere;
+    EXPECT_EQ(renderer->mesh(), sphere.get());
+}
+
 TEST_F(NullBackendTest, PixelsCannotBeReadAndSayWhy) {
     GameObject::Create("cam")->AddComponent<Camera>();
     FrameLoop::Step(1 / 60.0f);
