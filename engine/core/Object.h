@@ -40,19 +40,23 @@ public:
     Handle() = default;
     Handle(T* object) {  // NOLINT: implicit on purpose, a handle is taken from a plain pointer
         if (object) ptr_ = std::static_pointer_cast<T>(object->shared_from_this());
+        raw_ = object;
     }
-    T* Get() const {
-        auto p = ptr_.lock();
-        return p && !p->IsDestroyed() ? p.get() : nullptr;
-    }
+    // The object while it lives and is not asked to go. Objects live on the main thread only, so
+    // checking the weak reference is enough; it need not be locked.
+    T* Get() const { return raw_ && !ptr_.expired() && !raw_->IsDestroyed() ? raw_ : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Handle& o) const { return Get() == o.Get(); }
-    void Reset() { ptr_.reset(); }
+    void Reset() {
+        ptr_.reset();
+        raw_ = nullptr;
+    }
 
 private:
     std::weak_ptr<T> ptr_;
+    T* raw_ = nullptr;
 };
 
 }  // namespace engine

@@ -8,11 +8,12 @@
 namespace engine {
 
 Mesh* MeshRenderer::mesh() const {
-    if (!filter_ || filterRef_.expired() || filter_->IsDestroyed()) {
-        filter_ = GetComponent<MeshFilter>();
-        filterRef_ = filter_ ? filter_->weak_from_this() : std::weak_ptr<Object>();
+    MeshFilter* filter = filter_.Get();
+    if (!filter) {
+        filter = GetComponent<MeshFilter>();
+        filter_ = filter;
     }
-    return filter_ ? filter_->mesh.get() : nullptr;
+    return filter ? filter->mesh.get() : nullptr;
 }
 
 Bounds MeshRenderer::bounds() const {

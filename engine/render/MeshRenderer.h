@@ -27,10 +27,7 @@ public:
 
 private:
     const Mesh* MeshFor(const Camera& camera, const glm::mat4& model, float depth) const;
-    // The filter beside this renderer, found once: a plain pointer checked against its weak
-    // reference, which is cheaper than locking a handle several times a frame.
-    mutable MeshFilter* filter_ = nullptr;
-    mutable std::weak_ptr<Object> filterRef_;
+    mutable Handle<MeshFilter> filter_;
 };
 
 }  // namespace engine
