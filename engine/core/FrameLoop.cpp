@@ -98,31 +98,26 @@ void FrameLoop::NoteComponentGone() {
 // whose flag for the callback turned off (they do not override it) leave the list.
 void FrameLoop::RunPass(Pass pass) {
     auto& s = S();
-    ComponentList& list = pass == Pass::FixedUpdate ? s.fixedUpdaters
-                          : pass == Pass::Update    ? s.updaters
-                                                    : s.lateUpdaters;
-    bool Component::*wants = pass == Pass::FixedUpdate ? &Component::wantsFixedUpdate_
-                             : pass == Pass::Update    ? &Component::wantsUpdate_
-                                                       : &Component::wantsLateUpdate_;
+    struct Callback {
+        ComponentList& list;
+        bool Component::*wants;
+        void (Component::*call)();
+    };
+    Callback cb = pass == Pass::FixedUpdate
+                      ? Callback{s.fixedUpdaters, &Component::wantsFixedUpdate_, &Component::FixedUpdate}
+                  : pass == Pass::Update
+                      ? Callback{s.updaters, &Component::wantsUpdate_, &Component::Update}
+                      : Callback{s.lateUpdaters, &Component::wantsLateUpdate_, &Component::LateUpdate};
+    auto& list = cb.list;
     size_t count = list.size();  // what registers during the pass waits for the next frame
     bool drop = false;
     for (size_t i = 0; i < count && i < list.size(); ++i) {
         auto c = list[i].lock();
-        if (!c || !(c.get()->*wants)) {
-            drop = true;
-            continue;
-        }
-        if (!c->started_ || !c->isActiveAndEnabled()) continue;
-        if (pass == Pass::FixedUpdate)
-            c->FixedUpdate();
-        else if (pass == Pass::Update)
-            c->Update();
-        else
-            c->LateUpdate();
-        if (!(c.get()->*wants)) drop = true;
+        if (c && c.get()->*cb.wants && c->started_ && c->isActiveAndEnabled()) (c.get()->*cb.call)();
+        drop |= !c || !(c.get()->*cb.wants);
     }
     if (drop)
-        std::erase_if(list, [wants](auto& w) {
+        std::erase_if(list, [wants = cb.wants](auto& w) {
             auto c = w.lock();
             return !c || !(c.get()->*wants);
         });
