@@ -1,11 +1,13 @@
 #include "ShellComponents.h"
 
 #include "BuyCatItem.h"
+#include "DailyItem.h"
 #include "MButton.h"
 #include "UIAddCoinPanel.h"
 #include "UIBase.h"
 #include "UIButtonAnimation.h"
 #include "UIBuyCatPanel.h"
+#include "UIDailyRewardPanel.h"
 #include "UIDragBase.h"
 #include "UIIconImage.h"
 #include "UIIcons.h"
@@ -31,6 +33,8 @@ void RegisterShellComponents() {
     engine::RegisterComponent<BuyCatItem>();
     engine::RegisterComponent<UIAddCoinPanel>();
     engine::RegisterComponent<UIRewardPanel>();
+    engine::RegisterComponent<UIDailyRewardPanel>();
+    engine::RegisterComponent<DailyItem>();
     engine::RegisterComponent<UISuccessPanel>();
     engine::RegisterComponent<UIMiniGamePanel>();
     engine::RegisterComponent<MButton>();

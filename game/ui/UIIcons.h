@@ -8,7 +8,8 @@
 // The interface's pictures, drawn from shapes when first asked for and kept for the process.
 //
 // Icons (128 x 128): "coin", "cathead", "paw", "gift", "arrow_left", "arrow_right", "plus", "close",
-// "play", "hat", "video", "check", "back", "star", "calendar", "hand", "nest".
+// "play", "hat", "video", "check", "back", "star", "calendar", "hand", "nest", "glasses",
+// "bathtub", "lock".
 // Frames (nine-sliced, white, tinted by the image colour): "panel", "button", "pill", "circle".
 // "white" is a plain white square, "shade" a dark one (the dimming mask).
 class UIIcons {

@@ -6,6 +6,7 @@
 #include "UIAddCoinPanel.h"
 #include "UIBase.h"
 #include "UIBuyCatPanel.h"
+#include "UIDailyRewardPanel.h"
 #include "UIMaskPanel.h"
 #include "UIMiniGamePanel.h"
 #include "UINormalPanel.h"
@@ -124,11 +125,8 @@ void UIManager::Initialize(const CatBaseInfoExcelData* table) {
     if (buyCatPanel)
         buyCatPanel->Initialize(table, [this](int32_t catId) { OnBuyCatPanel_BtnClick_BuyCat(catId); });
     if (miniGamePanel) miniGamePanel->Initialize();
-    if (rewardPanel)
-        rewardPanel->Initialize([this] {
-            OnPanelHideEvent(rewardPanel);
-            if (normalPanel) normalPanel->CheckDailyWarn();
-        });
+    if (auto* daily = dynamic_cast<UIDailyRewardPanel*>(dailyRewardPanel)) daily->Initialize();
+    if (rewardPanel) rewardPanel->Initialize([this] { OnRewardPresented(); });
 
     RefreshCoin();
 
@@ -180,6 +178,8 @@ void UIManager::WireButtons() {
     }
     if (buyCatPanel) OnClick(buyCatPanel->closeBtn, [this] { OnPanelHideEvent(buyCatPanel); });
     if (miniGamePanel) OnClick(miniGamePanel->closeBtn, [this] { OnPanelHideEvent(miniGamePanel); });
+    if (auto* daily = dynamic_cast<UIDailyRewardPanel*>(dailyRewardPanel))
+        OnClick(daily->closeBtn, [this] { OnPanelHideEvent(dailyRewardPanel); });
     if (successPanel) {
         OnClick(successPanel->closeBtn, [this] { OnBackToHome(); });
         OnClick(successPanel->homeBtn, [this] { OnBackToHome(); });
@@ -234,9 +234,26 @@ void UIManager::ShowAddCoinPanel() {
 void UIManager::ShowRewardPanel(bool isCoin, engine::Transform* tsf, int coin,
                                 std::shared_ptr<engine::Sprite> rewardSprite) {
     if (!rewardPanel) return;
+    // One presentation at a time, each with its own amount: a reward that arrives while another is
+    // presented waits for its end, and every presentation pushes and pops the mask once.
+    if (rewardPresenting_) {
+        pendingRewards_.push_back({isCoin, tsf, coin, std::move(rewardSprite)});
+        return;
+    }
+    rewardPresenting_ = true;
     OnPanelShowEvent(rewardPanel, false, true);
     rewardPanel->ShowReward(isCoin, tsf, coin, std::move(rewardSprite));
     CheckDailyState();
+}
+
+void UIManager::OnRewardPresented() {
+    OnPanelHideEvent(rewardPanel);
+    rewardPresenting_ = false;
+    if (normalPanel) normalPanel->CheckDailyWarn();
+    if (pendingRewards_.empty()) return;
+    PendingReward next = std::move(pendingRewards_.front());
+    pendingRewards_.pop_front();
+    ShowRewardPanel(next.isCoin, next.tsf, next.coin, std::move(next.sprite));
 }
 
 void UIManager::ShowSuccessPanel(int gold) {

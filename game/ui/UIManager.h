@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <glm/glm.hpp>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -95,6 +96,8 @@ public:
     void ShowAddCoinPanel();
     void ShowRewardPanel(bool isCoin, engine::Transform* tsf, int coin,
                          std::shared_ptr<engine::Sprite> rewardSprite);
+    // The end of a reward presentation: the panel closes and the next waiting reward, if any, shows.
+    void OnRewardPresented();
     void ShowSuccessPanel(int gold);
     void EnterToDress(int catId);
     void OpenDressPanel();
@@ -115,6 +118,14 @@ private:
     void WireButtons();
     engine::Routine ShowSuccessLater(int gold);
     UIBase* CarePanelOf(int gameType) const;
+    struct PendingReward {
+        bool isCoin = false;
+        engine::Transform* tsf = nullptr;
+        int coin = 0;
+        std::shared_ptr<engine::Sprite> sprite;
+    };
+    std::deque<PendingReward> pendingRewards_;
+    bool rewardPresenting_ = false;
     int32_t _coin = 0;
     bool initialized_ = false;
     std::shared_ptr<const CatBaseInfoExcelData> ownTable_;  // loaded by a house-less start
