@@ -5,11 +5,6 @@
 void DailyItemData::ReadColumns(JsonFieldReader& reader) {
     int type = 0;
     reader.Required("rewardType", type);
-    if (type < 0 || type > static_cast<int>(DailyRewardType::Cat))
-        reader.Problem("rewardType", "must be 0 (coins), 1 (dress), 2 (decoration) or 3 (cat), found " +
-                                         std::to_string(type));
-    else
-        rewardType = static_cast<DailyRewardType>(type);
     reader.Optional("coinNum", coinNum);
     reader.Optional("dressId", dressId);
     reader.Optional("dressSprite", dressSprite);
@@ -18,6 +13,12 @@ void DailyItemData::ReadColumns(JsonFieldReader& reader) {
     reader.Optional("decorateSprite", decorateSprite);
     reader.Optional("catId", catId);
     reader.Optional("catSprite", catSprite);
+    if (type < 0 || type > static_cast<int>(DailyRewardType::Cat)) {
+        reader.Problem("rewardType", "must be 0 (coins), 1 (dress), 2 (decoration) or 3 (cat), found " +
+                                         std::to_string(type));
+        return;
+    }
+    rewardType = static_cast<DailyRewardType>(type);
     if (rewardType == DailyRewardType::Coin && coinNum <= 0)
         reader.Problem("coinNum", "a coin day pays at least one coin, found " + std::to_string(coinNum));
     if (decorateIndex < 0)
