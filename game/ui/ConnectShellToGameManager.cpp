@@ -4,6 +4,7 @@
 #include "game/cats/CatController.h"
 #include "game/cats/GameManager.h"
 #include "game/foundation/CatSave.h"
+#include "game/home/SceneObjManager.h"
 
 void ConnectShellToGameManager() {
     UIHouseLink::connector = [] {
@@ -27,6 +28,9 @@ void ConnectShellToGameManager() {
         };
         link.switchDecorateState = [](bool open) {
             if (GameManager* gm = GameManager::getInstance()) gm->SwitchDecorateState(open);
+        };
+        link.switchWardrobe = [](bool open) {
+            if (SceneObjManager* objects = SceneObjManager::getInstance()) objects->SwitchWardrobe(open);
         };
         return link;
     };

@@ -1,6 +1,7 @@
 #include "ShellComponents.h"
 
 #include "BuyCatItem.h"
+#include "ClickAniUtil.h"
 #include "DailyItem.h"
 #include "MButton.h"
 #include "UIAddCoinPanel.h"
@@ -42,6 +43,7 @@ void RegisterShellComponents() {
     engine::RegisterComponent<UITweenItem>();
     engine::RegisterComponent<UIDragBase>();
     engine::RegisterComponent<UIIconImage>();
+    engine::RegisterComponent<ClickAniUtil>();
     engine::RegisterComponent<UISparkleEffect>();
     UIIcons::InstallCatSpriteLoader();
 }

@@ -24,6 +24,8 @@ struct UIHouseLink {
     std::function<std::shared_ptr<engine::Sprite>(int32_t id)> catHeadSprite;
     std::function<void(bool left)> cameraGuideToTarget;
     std::function<void(bool open)> switchDecorateState;
+    // Opens or closes the wardrobe's curtain.
+    std::function<void(bool open)> switchWardrobe;
 
     // The ids of the cats that are not hatching, in registry order.
     std::vector<int32_t> HatchedCatIds() const;

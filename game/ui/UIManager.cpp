@@ -210,6 +210,7 @@ void UIManager::SwitchBuyCatBtn() {
                    active && miniGamePanel && !miniGamePanel->miniGameItems.empty());
         ShowButton(normalPanel->dailyRewardBtn, active && dailyRewardPanel);
     }
+    if (house.switchWardrobe) house.switchWardrobe(active);
     if (!active || !dailyRewardPanel || !CheckDailyState()) return;
     std::string today = engine::WallClock::Now().ToShortDateString();
     if (record.dateShowDailyPanel && *record.dateShowDailyPanel == today) return;

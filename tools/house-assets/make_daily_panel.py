@@ -82,7 +82,7 @@ def slot(i):
                   ui("Mask", SLOT, image=True, color=[0.22, 0.16, 0.28, 0.55], icon="panel",
                      children=[ui("Lock", (46, 46), (58, -76), image=True, icon="lock")]),
                   ui("Received", SLOT, children=[
-                      ui("ReceiveImage", SLOT, image=True, color=[0.3, 0.24, 0.36, 0.45], icon="panel"),
+                      ui("ReceiveImage", SLOT, image=True, color=[0.97, 0.93, 0.86, 0.8], icon="panel"),
                       ui("Badge", (84, 84), (0, -12), image=True, color=[0.357, 0.769, 0.416, 1.0], icon="circle",
                          children=[ui("Check", (56, 56), image=True, icon="check")])])])
     item = {"type": "DailyItem", "clickBtn": ref(day), "dayText": ref(day + "/DayBand/DayText"),
