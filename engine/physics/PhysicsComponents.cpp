@@ -1,6 +1,7 @@
 #include "PhysicsComponents.h"
 
 #include "Collider.h"
+#include "Rigidbody.h"
 #include "engine/assets/ComponentFields.h"
 
 namespace engine {
@@ -14,6 +15,11 @@ void ReadCollider(Collider& c, const json& f, FieldContext& ctx) {
 }  // namespace
 
 void RegisterPhysicsComponents() {
+    RegisterComponent<Rigidbody>("Rigidbody", [](Rigidbody& b, const json& f, FieldContext& ctx) {
+        ctx.ReadFloat(f, "mass", b.mass);
+        ctx.ReadBool(f, "isKinematic", b.isKinematic);
+        ctx.ReadBool(f, "useGravity", b.useGravity);
+    });
     RegisterComponent<BoxCollider>("BoxCollider", [](BoxCollider& c, const json& f, FieldContext& ctx) {
         ReadCollider(c, f, ctx);
         ctx.ReadVec3(f, "size", c.size);

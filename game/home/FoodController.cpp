@@ -2,6 +2,8 @@
 
 #include "FoodItem.h"
 #include "engine/assets/FieldContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/foundation/ExtendTools.h"
 
 void FoodController::Start() {
@@ -23,7 +25,10 @@ void FoodController::ShowFood() {
     }
     if (foods.empty()) return;
     selectIndex = ExtendTools::RandomInt(0, static_cast<int>(foods.size()));
-    if (FoodItem* food = foods[static_cast<size_t>(selectIndex)]) food->SwitchFood(true);
+    if (FoodItem* food = foods[static_cast<size_t>(selectIndex)]) {
+        food->SwitchFood(true);
+        engine::Log::Debug("food bowl refilled with " + food->gameObject()->name);
+    }
 }
 
 void FoodController::PlayEatFood() {

@@ -1,9 +1,11 @@
 #include "FoodItem.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/assets/FieldContext.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
@@ -52,6 +54,8 @@ engine::Routine FoodItem::EatFood() {
     for (engine::Renderer* piece : fragments) {
         FadePiece(piece, 0.0f, fragFadeTime);
         eatFragIndex = std::min(eatFragIndex + 1, fragCount);
+        engine::Log::Debug("food " + gameObject()->name + ": piece " + std::to_string(eatFragIndex) + " of " +
+                           std::to_string(fragCount) + " eaten");
         co_await engine::WaitSeconds{eatPerFragTime};
     }
     eating_.erase(eating_.begin());  // the oldest sequence ends first
