@@ -18,6 +18,17 @@ TEST_F(HouseObjectsRun, TappingTheCabinetMakesTheCatJumpUpAndPayACoin) {
     EXPECT_NE(analytics.find("\"event\":\"10240\""), std::string::npos) << "the cabinet tap is counted";
 }
 
+// Out in the garden and on the beach: each object answers its tap (counted by its analytics event).
+TEST_F(HouseObjectsRun, TheGardenAndBeachObjectsAnswerTheirTaps) {
+    nlohmann::json after = Play("garden-taps.txt");
+    ASSERT_TRUE(after.is_object());
+    std::string analytics = scriptrun::ReadFile(dir / "analytics.jsonl");
+    for (const char* event : {"20120", "10200", "20130", "10210"})  // balloon, palm, sandcastle, crab
+        EXPECT_NE(analytics.find("\"event\":\"" + std::string(event) + "\""), std::string::npos) << event;
+    EXPECT_TRUE(fs::exists(dir / "garden-objects.png"));
+    EXPECT_EQ(log.find("丢失"), std::string::npos) << log;
+}
+
 TEST_F(HouseObjectsRun, AHungryCatOnTheFoodBowlEatsItPieceByPieceAndTheBowlRefills) {
     Start("2026-12-22 10:00:00");
     EditRecord([](nlohmann::json& record) {
