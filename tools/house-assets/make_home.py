@@ -228,7 +228,7 @@ def beach():
                 node("Ball", "sphere", "#FFFFFF", radius=0.2),
                 node("Band", "cylinder", "#FF6F7D", radius=0.202, height=0.1),
                 node("Band_2", "cylinder", "#5BB8F0", rot=[0, 0, 90], radius=0.203, height=0.08)]),
-            clicks.palm(-17.0, -3.4), clicks.crab(-16.4, 0.2), clicks.sandcastle(-16.8, -1.1)]
+            clicks.palm(-17.0, -3.4), clicks.crab(-17.5, 0.6), clicks.sandcastle(-16.8, -1.1)]
     return node("Beach", children=kids)
 
 
