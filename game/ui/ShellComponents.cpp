@@ -19,6 +19,7 @@
 #include "UIRewardPanel.h"
 #include "UISparkleEffect.h"
 #include "UISuccessPanel.h"
+#include "UITurnPlay.h"
 #include "UITweenItem.h"
 #include "engine/assets/ComponentFields.h"
 
@@ -44,6 +45,7 @@ void RegisterShellComponents() {
     engine::RegisterComponent<UIDragBase>();
     engine::RegisterComponent<UIIconImage>();
     engine::RegisterComponent<ClickAniUtil>();
+    engine::RegisterComponent<UITurnPlay>();
     engine::RegisterComponent<UISparkleEffect>();
     UIIcons::InstallCatSpriteLoader();
 }
