@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "DailyRewardData.h"
+#include "game/foundation/DailyRewardData.h"
 #include "UIManager.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/GameObject.h"

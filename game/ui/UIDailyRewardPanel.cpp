@@ -1,7 +1,7 @@
 #include "UIDailyRewardPanel.h"
 
 #include "DailyItem.h"
-#include "DailyRewardData.h"
+#include "game/foundation/DailyRewardData.h"
 #include "UIIcons.h"
 #include "UIManager.h"
 #include "engine/assets/FieldContext.h"

@@ -4,7 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/ui/DailyItem.h"
-#include "game/ui/DailyRewardData.h"
+#include "game/foundation/DailyRewardData.h"
 #include "game/ui/UIDailyRewardPanel.h"
 
 namespace {

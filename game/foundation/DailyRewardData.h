@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "DailyRewardType.h"
-#include "game/foundation/DataProblem.h"
+#include "DataProblem.h"
 
 class JsonFieldReader;
 

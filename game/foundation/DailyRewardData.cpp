@@ -1,6 +1,6 @@
 #include "DailyRewardData.h"
 
-#include "game/foundation/ExcelRowsReader.h"
+#include "ExcelRowsReader.h"
 
 void DailyItemData::ReadColumns(JsonFieldReader& reader) {
     int type = 0;
