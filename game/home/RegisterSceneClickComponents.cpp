@@ -5,10 +5,12 @@
 #include "CabinetClick.h"
 #include "CoconutItem.h"
 #include "Crab.h"
+#include "DragManager.h"
 #include "FallingClick.h"
 #include "FoodController.h"
 #include "FoodItem.h"
 #include "GlassClick.h"
+#include "Grabber.h"
 #include "LookAtCamera.h"
 #include "Rotate.h"
 #include "SandcastleClick.h"
@@ -45,4 +47,7 @@ void RegisterSceneClickComponents() {
     engine::RegisterComponent<Rotate>();
     engine::RegisterComponent<LookAtCamera>();
     engine::RegisterComponent<AutoHide>();
+    // The layout tools a developer may add to a scene while arranging it.
+    engine::RegisterComponent<DragManager>();
+    engine::RegisterComponent<Grabber>();
 }

@@ -121,7 +121,8 @@ def wardrobe(x, z):
                        (name, "scale", [[0, s0[0][1]], [0.5, s1[0][1]]])]
         states[state] = (0.5, False, tracks, None)
     return node("衣柜", pos=[x, 0, z], comps=[
-        {"type": "BoxCollider", "center": [0, 1.0, 0], "size": [1.1, 2.0, 0.64]},
+        # A trigger: a carried cat notices it by its name; taps find it all the same.
+        {"type": "BoxCollider", "center": [0, 1.0, 0], "size": [1.1, 2.0, 0.64], "isTrigger": True},
         {"type": "NavMeshObstacle", "center": [0, 1.0, 0], "size": [1.1, 2.0, 0.7]},
         {"type": "Outline", "color": [0, 1, 0, 1], "width": 0.04},
         animator("Wardrobe", states),
