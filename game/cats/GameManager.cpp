@@ -152,7 +152,7 @@ void GameManager::InitializePlayerData() {
         }
     }
 
-    // 2. One record per dress row, appended in row order.
+    // 2. One record per dress row.
     if (catDressInfo) {
         const auto& rows = catDressInfo->items;
         auto addDress = [&](const CatDressExcelItem& row) {
@@ -161,11 +161,9 @@ void GameManager::InitializePlayerData() {
             s.unlock = row.DressUnlockType == 0;
             pd.dressData[row.Id] = s;
         };
-        if (pd.dressData.empty()) {
-            for (const auto& row : rows) addDress(row);
-        } else if (pd.dressData.size() < rows.size()) {
-            for (size_t i = pd.dressData.size(); i < rows.size(); ++i) addDress(rows[i]);
-        }
+        // Only rows without a record get one: a stored record (an owned dress) is kept as it is.
+        for (const auto& row : rows)
+            if (!pd.dressData.count(row.Id)) addDress(row);
     }
 
     // 3. Decorations: a record per row, and a lock flag per skin variant.
@@ -218,11 +216,13 @@ void GameManager::InitializeSceneData() {
     PlayerData& pd = Save();
     for (auto& [id, itemsave] : pd.itemData) InteractableItemBuilder(itemsave);
 
-    auto owned = std::count_if(pd.catData.begin(), pd.catData.end(), [](auto& e) { return e.second.unlock; });
-    auto notHatching =
-        std::count_if(pd.catData.begin(), pd.catData.end(), [](auto& e) { return !e.second.Hatching; });
-    for (int id : {kWaterBowlId, kFoodBowlId})
-        if (!pd.itemData.count(id) && owned == 1 && notHatching == 4) GenerateNewItem(id);
+    // The first bowls arrive when a cat has left its nest (the water bowl) and when a need was first
+    // satisfied (the food bowl). A run that ended between those moments and the bowls' arrival left
+    // the record without them: they come now, in their gift boxes.
+    bool hatchedCat = std::any_of(pd.catData.begin(), pd.catData.end(),
+                                  [](auto& e) { return e.second.unlock && !e.second.Hatching; });
+    if (hatchedCat && !pd.itemData.count(kWaterBowlId)) GenerateNewItem(kWaterBowlId);
+    if (hatchedCat && !pd.firshDrink && !pd.itemData.count(kFoodBowlId)) GenerateNewItem(kFoodBowlId);
 
     int grown = 0;
     std::vector<CatSave*> hatching;

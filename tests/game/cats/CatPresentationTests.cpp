@@ -8,8 +8,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/cats/CatEagerCanvas.h"
+#include "game/cats/CatEagerIcons.h"
 #include "game/cats/CatEffectController.h"
 #include "game/cats/CatSkinController.h"
 #include "game/cats/CatSoundController.h"
@@ -169,3 +171,22 @@ TEST_F(CatPresentation, TheDizzyStarsFollowTheCatForFourSeconds) {
 }
 
 }  // namespace
+
+// The triangular parts of the bubble's pictures are inked, whichever way round their corners go:
+// the drop's tip, the fish's tail, the bubble's pointer and the toy box's flaps.
+TEST(CatEagerIconsLook, TriangularPartsAreInked) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<engine::Sprite> sprite;
+        int x, y;
+    };
+    const auto& needs = CatEagerIcons::NeedIcons();
+    const auto& toys = CatEagerIcons::ToyIcons();
+    for (const Case& c : {Case{"drop tip", needs[0], 32, 17}, Case{"fish tail", needs[1], 53, 32},
+                          Case{"bubble pointer", CatEagerIcons::Bubble(), 32, 60},
+                          Case{"left box flap", toys[4], 24, 20}, Case{"right box flap", toys[4], 42, 20}}) {
+        EXPECT_GT(c.sprite->texture->GetPixel(c.x, c.y).a, 200) << c.what;
+    }
+    // Outside the drop, beside its tip, stays clear.
+    EXPECT_EQ(needs[0]->texture->GetPixel(20, 14).a, 0);
+}

@@ -33,7 +33,7 @@ TEST_F(ShellPanels, TheDocumentBuildsEveryPanelHiddenBehindTheMainPanel) {
     EXPECT_TRUE(Active(ui.normalPanel->buyCatBtn));
 }
 
-TEST_F(ShellPanels, TheMaskPopsOnEveryHideAndSortsUnderTheNewTop) {
+TEST_F(ShellPanels, AHideTakesOffThatPanelsMaskAndTheMaskSortsUnderTheNewTop) {
     UIManager& ui = Build();
     UIMaskPanel& mask = *ui.maskPanel;
     ui.OnPanelShowEvent(ui.buyCatPanel, true, true);
@@ -49,13 +49,29 @@ TEST_F(ShellPanels, TheMaskPopsOnEveryHideAndSortsUnderTheNewTop) {
     EXPECT_EQ(mask.GetCanvas()->sortingOrder, ui.buyCatPanel->SortingOrder() - 1);
     EXPECT_FLOAT_EQ(mask.maskImage->color.w, mask.fadeValue);  // shown again at once, no fade
 
-    // Any hide pops, also of a panel that never asked for the mask.
+    // A panel that never asked for the mask leaves it where it is.
     ui.OnPanelShowEvent(ui.successPanel, false, false);
     ui.OnPanelHideEvent(ui.successPanel);
+    EXPECT_EQ(mask.Top(), ui.buyCatPanel);
+    EXPECT_TRUE(mask.IsShown());
+    ui.OnPanelHideEvent(ui.buyCatPanel);
     EXPECT_TRUE(mask.layerStack.empty());
     EXPECT_FALSE(mask.IsShown());
     ui.OnPanelHideEvent(ui.buyCatPanel);  // an empty stack stays empty
     EXPECT_TRUE(mask.layerStack.empty());
+
+    // Coming back from an arcade game: the daily panel opens masked over the hub, then the hub
+    // closes underneath it. The daily panel stays dimmed behind. (The shop stands in for the hub and
+    // the add-coin panel for the daily panel.)
+    UIBase* hub = ui.buyCatPanel;
+    UIBase* daily = ui.addCoinPanel;
+    ui.OnPanelShowEvent(hub, true, true);
+    ui.OnPanelShowEvent(daily, true, true);
+    ui.OnPanelHideEvent(hub);
+    EXPECT_EQ(mask.Top(), daily);
+    ASSERT_EQ(mask.layerStack.size(), 1u);
+    EXPECT_TRUE(mask.IsShown());
+    EXPECT_EQ(mask.GetCanvas()->sortingOrder, daily->SortingOrder() - 1);
 }
 
 TEST_F(ShellPanels, APanelPopsInWithTheMaskFadingBehindIt) {
