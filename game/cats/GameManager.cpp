@@ -31,6 +31,7 @@
 #include "game/home/ItemBase.h"
 #include "game/home/MouseInteractItem.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UINormalPanel.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -555,7 +556,7 @@ void GameManager::CheckUnpackItem() {
     giftBoxs.erase(std::remove_if(giftBoxs.begin(), giftBoxs.end(), [](auto& h) { return !h; }),
                    giftBoxs.end());
     if (giftBoxs.empty()) {
-        leftGuideShown_ = rightGuideShown_ = false;
+        ShowGiftGuides(false, false);
         return;
     }
     leftBox.clear();
@@ -567,8 +568,16 @@ void GameManager::CheckUnpackItem() {
         // The camera looks towards -z, so greater x is on the left of the screen.
         (h->transform().position().x > cameraX ? leftBox : rightBox).push_back(h);
     }
-    leftGuideShown_ = !leftBox.empty();
-    rightGuideShown_ = !rightBox.empty();
+    ShowGiftGuides(!leftBox.empty(), !rightBox.empty());
+}
+
+void GameManager::ShowGiftGuides(bool left, bool right) {
+    leftGuideShown_ = left;
+    rightGuideShown_ = right;
+    UIManager* ui = UIManager::getInstance();
+    if (!ui || !ui->normalPanel) return;
+    ui->normalPanel->SwitchGiftGuide_Left(left);
+    ui->normalPanel->SwitchGiftGuide_Right(right);
 }
 
 void GameManager::CameraGuideToTarget(bool left) {

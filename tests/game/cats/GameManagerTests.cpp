@@ -449,12 +449,18 @@ TEST_F(GameManagerTest, GiftGuidesPointAtBoxesOffScreenAndTheCameraGoesThere) {
     EXPECT_FALSE(gm->leftGuideShown());
     EXPECT_TRUE(gm->rightGuideShown()) << "lower x lies to the right of a camera looking into the house";
     EXPECT_EQ(gm->rightBox.size(), 2u);
+    // The main panel shows the arrow that points there, and only that one.
+    UINormalPanel* panel = UIManager::getInstance()->normalPanel;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->giftBtn_Right->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->giftBtn_Left->gameObject()->activeSelf());
 
     gm->CameraGuideToTarget(false);  // the nearest on the right: the ball's box
     for (int i = 0; i < 40; ++i) FrameLoop::Step(1.0f / 60.0f);
     EXPECT_NEAR(camera->transform().position().x, -2.0f, 0.1f);
     EXPECT_TRUE(gm->IsInCameraView(ball->transform()));
     EXPECT_TRUE(gm->leftGuideShown()) << "the litter tray's box is now off to the left";
+    EXPECT_TRUE(panel->giftBtn_Left->gameObject()->activeSelf());
 
     // A box behind the camera is never in view, whatever its screen point.
     GameObject* behind = GameObject::Create("Behind");

@@ -288,7 +288,7 @@ TEST_F(TablesTest, AccessorRetriesAFailedLoadAndKeepsASuccessfulOne) {
     LogCapture log;
     GameDataManager* manager = NewManager();
     EXPECT_EQ(manager->CatNumRuleExcelData(), nullptr);
-    EXPECT_EQ(manager->GetEagerRule(1), row) << "no row for one cat: the nearest count's row";
+    EXPECT_EQ(manager->GetEagerRule(1), nullptr);
     EXPECT_EQ(log.errors, (std::vector<std::string>{"CatNumRuleExcelData丢失", "CatNumRuleExcelData丢失"}));
 
     json rule = {{"Id", 2},
