@@ -63,9 +63,10 @@ TEST_F(CatPresentation, EachKindOfCatWearsItsOwnMaterialsAndSize) {
                       0.15f)
                 << a << " and " << b;
 
-    skin->SetCatSkinAndScale(99, 2.0f, true);  // no such row: logged, looks kept
+    skin->SetCatSkinAndScale(99, 2.0f, true);  // no such row: logged, looks kept, size taken
     EXPECT_TRUE(Logged("99"));
-    EXPECT_EQ(cat->transform().localScale, glm::vec3(7.5f));
+    EXPECT_EQ(skin->body->sharedMaterial()->color(), ColorOf("Cat1_Body"));
+    EXPECT_EQ(cat->transform().localScale, glm::vec3(2.0f));
 }
 
 TEST_F(CatPresentation, WornItemsFollowTheRecord) {
@@ -88,10 +89,15 @@ TEST_F(CatPresentation, WornItemsFollowTheRecord) {
     skin->SwitchHat("没有这顶帽子", true);
     EXPECT_TRUE(shown(skin->hats).empty());
     EXPECT_EQ(shown(skin->glassess).size(), 1u) << "other kinds stay";
-    skin->ShowGlassesById(3);
-    EXPECT_EQ(shown(skin->glassess), std::vector<std::string>{skin->glassess[3]->name});
+    // The water park's pets name their hats and glasses by dress id, as the record does.
+    skin->ShowHatById(303);
+    EXPECT_EQ(shown(skin->hats), std::vector<std::string>{"皇冠"});
+    skin->ShowGlassesById(311);
+    EXPECT_EQ(shown(skin->glassess), std::vector<std::string>{"圆框眼镜"});
     skin->ShowGlassesById(-1);
     EXPECT_TRUE(shown(skin->glassess).empty());
+    skin->ShowHatById(999);  // no such dress
+    EXPECT_TRUE(shown(skin->hats).empty());
 }
 
 TEST_F(CatPresentation, TheBubbleShowsTheNeedOrTheToyAtAFixedHeight) {
