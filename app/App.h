@@ -1,9 +1,8 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "CommandLine.h"
 #include "StoreLock.h"

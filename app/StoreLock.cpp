@@ -21,10 +21,9 @@ bool StoreLock::Acquire(const std::string& storePath, std::string& error) {
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int why = errno;
         close(fd);
-        error = why == EWOULDBLOCK
-                    ? "another copy of the game is already playing on the store " + storePath +
-                          "; close it first (two copies on one store would lose progress)"
-                    : "cannot lock the store " + storePath + ": " + std::strerror(why);
+        error = why == EWOULDBLOCK ? "another copy of the game is already playing on the store " + storePath +
+                                         "; close it first (two copies on one store would lose progress)"
+                                   : "cannot lock the store " + storePath + ": " + std::strerror(why);
         return false;
     }
     fd_ = fd;

@@ -109,10 +109,16 @@ void DesktopHost::openMarket(const std::string& packageName) {
     }
 }
 
-void DesktopHost::Vibrate(int milliseconds) { Log::Info("vibrate " + std::to_string(milliseconds) + " ms"); }
+void DesktopHost::Vibrate(int milliseconds) {
+    Log::Info("vibrate " + std::to_string(milliseconds) + " ms");
+}
 
-void DesktopHost::SetOpenerEnabled(bool enabled) { g_openerEnabled = enabled; }
-const std::string& DesktopHost::LastOpened() { return g_lastOpened; }
+void DesktopHost::SetOpenerEnabled(bool enabled) {
+    g_openerEnabled = enabled;
+}
+const std::string& DesktopHost::LastOpened() {
+    return g_lastOpened;
+}
 
 void DesktopHost::Open(const std::string& address) {
     g_lastOpened = address;

@@ -23,7 +23,9 @@ public:
     void Ring(glm::vec2 c, float r, float width, glm::vec4 color) {
         Shape(IconPainter::Ring(c, r, width * 0.5f), color);
     }
-    void Ellipse(glm::vec2 c, glm::vec2 radii, glm::vec4 color) { Shape(IconPainter::Ellipse(c, radii), color); }
+    void Ellipse(glm::vec2 c, glm::vec2 radii, glm::vec4 color) {
+        Shape(IconPainter::Ellipse(c, radii), color);
+    }
     void Box(glm::vec2 lo, glm::vec2 hi, glm::vec4 color, float round = 0.0f) {
         Shape(IconPainter::RoundedBox((lo + hi) * 0.5f, (hi - lo) * 0.5f, round), color);
     }

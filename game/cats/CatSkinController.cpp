@@ -74,8 +74,9 @@ void CatSkinController::ShowById(const std::vector<engine::GameObject*>& list, i
     }
     auto table = DataAssetManager::LoadAsset<CatDressExcelData>();
     const CatDressExcelItem* row = table ? table->GetExcelItem(Id) : nullptr;
-    if (!row) engine::Log::Warning("CatDressExcelData has no dress " + std::to_string(Id) + "; " +
-                                   gameObject()->name + " wears none of that kind");
+    if (!row)
+        engine::Log::Warning("CatDressExcelData has no dress " + std::to_string(Id) + "; " +
+                             gameObject()->name + " wears none of that kind");
     SwitchDress(list, row ? row->DressName : std::string(), row != nullptr);
 }
 

@@ -46,7 +46,9 @@ void SDKManager::showVideo(std::function<void()> onVideoOk, UmengPoint point, Co
     });
 }
 
-void SDKManager::sendUmengEvent(UmengPoint point) { sendUmengEvent(static_cast<int>(point)); }
+void SDKManager::sendUmengEvent(UmengPoint point) {
+    sendUmengEvent(static_cast<int>(point));
+}
 
 void SDKManager::sendUmengEvent(int point) {
     if (auto* bridge = AndroidSDKManager::getInstance())

@@ -31,9 +31,10 @@ void UIMaskPanel::ShowMask(UIBase* panel) {
 void UIMaskPanel::HideMask(UIBase* panel) {
     UIBase* topBefore = Top();
     // The panel's own entry goes (and any of a destroyed panel); other panels keep theirs.
-    layerStack.erase(std::remove_if(layerStack.begin(), layerStack.end(),
-                                    [panel](const engine::Handle<UIBase>& h) { return !h || h.Get() == panel; }),
-                     layerStack.end());
+    layerStack.erase(
+        std::remove_if(layerStack.begin(), layerStack.end(),
+                       [panel](const engine::Handle<UIBase>& h) { return !h || h.Get() == panel; }),
+        layerStack.end());
     UIBase* top = Top();
     if (!top) {
         ClearMask();

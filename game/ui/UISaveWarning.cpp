@@ -12,6 +12,7 @@ constexpr float kStripHeight = 34.0f;
 
 UISaveWarning* UISaveWarning::Create(engine::GameObject* parent) {
     engine::GameObject* holder = engine::GameObject::Create("UISaveWarning", parent);
+    holder->AddComponent<engine::RectTransform>()->StretchToParent();
     auto* warning = holder->AddComponent<UISaveWarning>();
 
     warning->strip = engine::GameObject::Create("Strip", holder);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -321,8 +321,8 @@ protected:
         const std::string tag = "# args:";
         EXPECT_EQ(first.rfind(tag, 0), 0u) << name << " names its options on its first line";
         std::vector<std::string> args = Words(first.substr(std::min(first.size(), tag.size())));
-        for (const std::string& a : {std::string("--headless"), std::string("--dump-save"), std::string("--prefs"),
-                                     prefs, std::string("--script"), script.string()})
+        for (const std::string& a : {std::string("--headless"), std::string("--dump-save"),
+                                     std::string("--prefs"), prefs, std::string("--script"), script.string()})
             args.push_back(a);
         return Purrhaven(args);
     }

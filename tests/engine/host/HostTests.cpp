@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/WallClock.h"

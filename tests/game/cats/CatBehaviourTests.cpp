@@ -1,6 +1,7 @@
 // What a cat does from moment to moment: idling and walking, running to an item when its bubble is
 // tapped, using the item, decoration mode, being carried, greeting, hatching and sleeping.
 #include <set>
+
 #include "CatTestWorld.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"

@@ -146,8 +146,8 @@ TEST_F(CameraTest, ASecondGlideSupersedesTheFirst) {
     EXPECT_EQ(first, 0);
     EXPECT_TRUE(controller->enabled());
     EXPECT_EQ(controller->passTime(), 0.0f);
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(controller->transform().position(),
-                                           spline->GetPosByPoint(0.0f), 1e-3f)));
+    EXPECT_TRUE(
+        glm::all(glm::epsilonEqual(controller->transform().position(), spline->GetPosByPoint(0.0f), 1e-3f)));
 }
 
 TEST(CameraScaleTest, NarrowScreensWidenTheFieldOfView) {

@@ -1,7 +1,10 @@
+#include <fstream>
+
 #include "ShellTestFixture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/ui/UISaveWarning.h"
 #include "game/ui/UIAddCoinPanel.h"
 #include "game/ui/UIButtonAnimation.h"
 #include "game/ui/UISparkleEffect.h"
@@ -173,6 +176,26 @@ TEST_F(ShellPanels, TheGuideFingerShowsForAWhileThenRestsWhileThePlayButtonIsSho
     EXPECT_FALSE(Active(finger));
     Seconds(25.0f);
     EXPECT_FALSE(Active(finger));
+}
+
+// A run that cannot save says so across the top of the screen, in front of every panel.
+TEST_F(ShellPanels, ARunThatCannotSaveSaysSoOnScreen) {
+    UIManager& ui = Build();
+    ASSERT_NE(ui.saveWarning, nullptr);
+    EXPECT_FALSE(ui.saveWarning->IsShown()) << "saving works";
+
+    const std::string notAStore = (dir_ / "notes.txt").string();
+    std::ofstream(notAStore) << "my notes";
+    engine::PreferenceStore::SetDefaultPath(notAStore);
+    PlayerDataManager::Reset();
+    PlayerDataManager::playerData();
+    ASSERT_NE(PlayerDataManager::SaveProblem(), "");
+    ui.OnPanelShowEvent(ui.buyCatPanel, true, true);
+    Frames(1);
+    EXPECT_TRUE(ui.saveWarning->IsShown());
+    EXPECT_NE(ui.saveWarning->text->text.find(PlayerDataManager::SaveProblem()), std::string::npos);
+    ASSERT_EQ(ui.saveWarning->transform().parent(), ui.buyCatPanel->transform().parent());
+    EXPECT_GT(ui.saveWarning->transform().GetSiblingIndex(), ui.buyCatPanel->transform().GetSiblingIndex());
 }
 
 }  // namespace
