@@ -4,9 +4,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/ui/UISaveWarning.h"
 #include "game/ui/UIAddCoinPanel.h"
 #include "game/ui/UIButtonAnimation.h"
+#include "game/ui/UISaveWarning.h"
 #include "game/ui/UISparkleEffect.h"
 
 using engine::Tweens;
