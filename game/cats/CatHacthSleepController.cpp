@@ -106,16 +106,13 @@ void CatHacthSleepController::BuildDefaultPanel() {
     progress->fillMethod = engine::Image::FillMethod::Horizontal;
     progress->fillAmount = 0.0f;
 
-    // The wake-up button below the countdown: a video icon.
+    // The wake-up button below the countdown: it wakes the cat at once.
     WakeUpObj = Child(panel, "WakeUpObj", {96, 36}, {0, -46, 0});
     WakeUpObj->transform().localScale = glm::vec3(kCountdownScale);
     Shape(WakeUpObj, "pill", {1.0f, 0.72f, 0.25f, 1.0f})->type = engine::Image::Type::Sliced;
     wakeUpBtn = WakeUpObj->AddComponent<engine::Button>();
     wakeUpBtn->transition = engine::Selectable::Transition::Scale;
-    engine::GameObject* play = Child(WakeUpObj, "Play", {16, 16}, {-26, 0, 0});
-    Shape(play, "triangle", {1, 1, 1, 1})->raycastTarget = false;
-    play->transform().localRotation = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1));
-    Label(WakeUpObj, "叫醒", 18, {60, 30})->transform().localPosition = {10, 0, 0};
+    Label(WakeUpObj, "叫醒", 18, {80, 30});
 
     // The hatch button: a round green arrow.
     LevelUpObj = Child(panel, "LevelUpObj", {64, 64}, {0, 0, 0});
