@@ -1,13 +1,14 @@
 #include "UIDailyRewardPanel.h"
 
 #include "DailyItem.h"
-#include "game/foundation/DailyRewardData.h"
 #include "UIIcons.h"
 #include "UIManager.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/foundation/DailyRewardData.h"
 #include "game/foundation/DataAssetManager.h"
+#include "game/foundation/ExtendTools.h"
 #include "game/foundation/PlayerDataManager.h"
 
 namespace {
@@ -74,7 +75,7 @@ void UIDailyRewardPanel::OnItemClick(int index) {
     day.clicked = true;
     if (reward->rewardType == DailyRewardType::Coin) {
         // The balance and the claimed mark are stored by the same save.
-        ui->SetCoin(ui->Coin() + reward->coinNum);
+        ui->SetCoin(ExtendTools::SaturatingAdd(ui->Coin(), reward->coinNum));
         slot.ShowRewardPanel(true, reward->coinNum, nullptr);
         return;
     }
