@@ -250,7 +250,9 @@ ITEMS["Toy_Box"] = dict(id=234, eager=6, toy=4, kind=2, body=node(
             node("Flap", "box", "#E2B57A", pos=[0, 0.0, 0.175], size=[0.7, 0.02, 0.35])])]),
     tracks=[("Body/Lid", "rotation", [[0, [0, 0, 0]], [0.5, [-50, 0, 0]], [1.5, [-50, 0, 0]], [2.0, [0, 0, 0]]])])
 
-ITEMS["Toy_Tablet"] = dict(id=235, eager=6, toy=5, kind=1, body=node("Root", children=[
+ITEMS["Toy_Tablet"] = dict(id=235, eager=6, toy=5, kind=1, body=node("Root", comps=[
+    # The screen steps through its frames while a cat plays (its picture has no frames drawn yet).
+    {"type": "TabletUVAnimation", "screen": {"ref": "Toy_Tablet/Root/Tablet/Screen"}}], children=[
     node("Tablet", "box", "#34344A", pos=[0, 0.02, 0], size=[0.5, 0.03, 0.36], children=[
         node("Screen", "box", "#7AD6FF", pos=[0, 0.016, 0], size=[0.44, 0.004, 0.3]),
         node("Fish", "sphere", "#FF9A3C", pos=[-0.12, 0.02, 0], scale=[1.7, 0.3, 1], radius=0.035)])]),
