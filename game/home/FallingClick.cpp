@@ -14,9 +14,9 @@ void FallingClick::Awake() {
 }
 
 void FallingClick::OnMouseUpAsButtonHandler() {
-    if (mCollider && !mCollider->enabled()) return;
+    if (Locked(mCollider)) return;
     Play(animator, reaction_.state);
-    SetCollider(mCollider, false);
+    LockFor(this, mCollider, kLockSeconds);
     Analytics(reaction_.analytics);
     if (Chance()) {
         glm::vec3 offset = reaction_.coinOffset;
@@ -25,11 +25,6 @@ void FallingClick::OnMouseUpAsButtonHandler() {
             kCoinDelay);
     }
     Sound(reaction_.sound);
-    ExtendTools::SetTimeOut(this, TIMER_METHOD(this, FallingClick, EnableCollider), kLockSeconds);
-}
-
-void FallingClick::EnableCollider() {
-    SetCollider(mCollider, true);
 }
 
 void FallingClick::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {

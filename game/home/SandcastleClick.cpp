@@ -8,7 +8,7 @@
 using namespace SceneClickTools;
 
 void SandcastleClick::OnMouseUpAsButtonHandler() {
-    if (mCollider && !mCollider->enabled()) return;
+    if (Locked(mCollider)) return;
     BaseClick::OnMouseUpAsButtonHandler();  // "Click", locked for clickCD
     Analytics(UmengPoint::主动与237的Sandcastle互动总次数);
     Sound(SoundName::沙堡);

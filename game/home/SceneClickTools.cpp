@@ -33,4 +33,20 @@ void SetCollider(engine::Collider* collider, bool on) {
     if (collider) collider->SetEnabled(on);
 }
 
+bool Locked(const engine::Collider* collider) {
+    return collider && !collider->enabled();
+}
+
+void LockFor(engine::Component* owner, engine::Collider* collider, float seconds) {
+    if (!collider) return;
+    collider->SetEnabled(false);
+    engine::Handle<engine::Collider> unlock(collider);
+    ExtendTools::SetTimeOut(owner,
+                            TimerAction("Unlock",
+                                        [unlock] {
+                                            if (engine::Collider* c = unlock.Get()) c->SetEnabled(true);
+                                        }),
+                            seconds);
+}
+
 }  // namespace SceneClickTools

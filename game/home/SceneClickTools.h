@@ -7,6 +7,7 @@
 namespace engine {
 class Animator;
 class Collider;
+class Component;
 }  // namespace engine
 
 // The small steps the house's tap objects share.
@@ -20,5 +21,9 @@ void Sound(SoundName sound);
 void Analytics(UmengPoint point);
 void Play(engine::Animator* animator, const char* state);
 void SetCollider(engine::Collider* collider, bool on);
+// Whether a tap object's collider is off (the object is locked after a tap).
+bool Locked(const engine::Collider* collider);
+// Switches the collider off and, `seconds` later, on again (a delayed call owned by `owner`).
+void LockFor(engine::Component* owner, engine::Collider* collider, float seconds);
 
 }  // namespace SceneClickTools

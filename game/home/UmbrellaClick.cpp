@@ -4,7 +4,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/physics/Collider.h"
-#include "game/foundation/ExtendTools.h"
 
 using namespace SceneClickTools;
 
@@ -14,15 +13,10 @@ void UmbrellaClick::Awake() {
 }
 
 void UmbrellaClick::OnMouseUpAsButtonHandler() {
-    if (mCollider && !mCollider->enabled()) return;
+    if (Locked(mCollider)) return;
     isOpen = !isOpen;
-    SetCollider(mCollider, false);
+    LockFor(this, mCollider, kLockSeconds);
     Play(animator, isOpen ? "打开" : "闭合");
-    ExtendTools::SetTimeOut(this, TIMER_METHOD(this, UmbrellaClick, EnableCollider), kLockSeconds);
-}
-
-void UmbrellaClick::EnableCollider() {
-    SetCollider(mCollider, true);
 }
 
 void UmbrellaClick::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {

@@ -20,7 +20,6 @@ public:
 
     void Awake() override;
     void OnMouseUpAsButtonHandler() override;
-    void EnableCollider();
 
     void ReadFields(const nlohmann::json& f, engine::FieldContext& ctx);
 };

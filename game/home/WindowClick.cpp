@@ -4,7 +4,6 @@
 #include "engine/assets/FieldContext.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
-#include "game/foundation/ExtendTools.h"
 
 using namespace SceneClickTools;
 using engine::Tweens;
@@ -14,7 +13,7 @@ void WindowClick::Awake() {
 }
 
 void WindowClick::OnMouseUpAsButtonHandler() {
-    if (mCollider && !mCollider->enabled()) return;
+    if (Locked(mCollider)) return;
     if (openWindow) {
         for (engine::Transform* wing : {leftWindow, rightWindow})
             if (wing) Tweens::DOLocalRotate(*wing, {-90.0f, 0.0f, 0.0f}, kSwingSeconds);
@@ -22,16 +21,11 @@ void WindowClick::OnMouseUpAsButtonHandler() {
     } else {
         if (leftWindow) Tweens::DOLocalRotate(*leftWindow, {-90.0f, 0.0f, -90.0f}, kSwingSeconds);
         if (rightWindow) Tweens::DOLocalRotate(*rightWindow, {-90.0f, 0.0f, 100.0f}, kSwingSeconds);
-        SetCollider(mCollider, false);
-        ExtendTools::SetTimeOut(this, TIMER_METHOD(this, WindowClick, EnableCollider), kLockSeconds);
+        LockFor(this, mCollider, kLockSeconds);
         Sound(SoundName::开窗);
         Sound(SoundName::风声);
     }
     openWindow = !openWindow;
-}
-
-void WindowClick::EnableCollider() {
-    SetCollider(mCollider, true);
 }
 
 void WindowClick::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {

@@ -24,7 +24,6 @@ public:
 
     void Awake() override;
     void OnMouseUpAsButtonHandler() override;
-    void EnableCollider();
 
     void ReadFields(const nlohmann::json& f, engine::FieldContext& ctx);
 };
