@@ -1,5 +1,7 @@
+// Small interface behaviours: the looping page carousel and the press feedback of a control.
 #include "ShellTestFixture.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/ui/ClickAniUtil.h"
 #include "game/ui/UITurnPlay.h"
 
 namespace {
@@ -75,6 +77,34 @@ TEST_F(TurnPlay, ADragThatEndsBetweenPositionsGlidesToTheNearest) {
     pager.OnEndDrag();
     Seconds(0.35f);
     EXPECT_NEAR(pager.scrollRect->horizontalNormalizedPosition(), 0.5f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+using PressFeedback = ShellTest;
+
+// A usable control shrinks while pressed and comes back on release; an unusable one stays still.
+TEST_F(PressFeedback, AUsableControlShrinksWhilePressedAndAnUnusableOneStaysStill) {
+    auto prefab =
+        engine::Prefab::Parse("press", R"({"objects": [{"name": "Root", "components": [{"type": "Canvas"},
+        {"type": "RectTransform", "sizeDelta": [400, 400]}], "children": [{"name": "Btn", "components": [
+        {"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "Image"}, {"type": "Button", "transition": "none"},
+        {"type": "ClickAniUtil"}]}]}]})");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* root = prefab->Instantiate();
+    auto* press = root->FindChild("Btn")->GetComponent<ClickAniUtil>();
+    engine::PointerEventData event;
+    for (bool usable : {true, false}) {
+        press->selectable->interactable = usable;
+        press->OnPointerDown(event);
+        Seconds(0.15f);
+        EXPECT_NEAR(press->transform().localScale.x, usable ? 0.85f : 1.0f, 1e-3f) << usable;
+        press->OnPointerUp(event);
+        Seconds(0.15f);
+        EXPECT_NEAR(press->transform().localScale.x, 1.0f, 1e-3f);
+    }
 }
 
 }  // namespace
