@@ -3,9 +3,12 @@
 #include "engine/assets/FieldContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/foundation/AssetManager.h"
 
 void TabletUVAnimation::Awake() {
     if (!tabletMat && screen) tabletMat = screen->material();
+    if (tabletMat && !screenTexture.empty())
+        if (auto picture = AssetManager::LoadCatTexture(screenTexture)) tabletMat->SetMainTexture(picture);
 }
 
 void TabletUVAnimation::PlayUVAnimation() {
@@ -23,6 +26,7 @@ engine::Routine TabletUVAnimation::Frames() {
 
 void TabletUVAnimation::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {
     ctx.ReadRef(f, "screen", screen);
+    ctx.ReadString(f, "screenTexture", screenTexture);
     ctx.ReadList(f, "xUV", xUV);
     ctx.ReadList(f, "yUV", yUV);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,7 @@ class TabletUVAnimation : public engine::Component {
 public:
     engine::Renderer* screen = nullptr;  // the screen's renderer; its own material is `tabletMat`
     engine::Material* tabletMat = nullptr;
+    std::string screenTexture;  // the screen's picture of six frames (a "CatTexture/" name), if any
     std::vector<float> xUV{0.0f, 0.325f, 0.65f};
     std::vector<float> yUV{0.0f, 0.525f};
 

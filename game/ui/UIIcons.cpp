@@ -285,9 +285,9 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
 
 const std::vector<std::string>& UIIcons::Names() {
     static const std::vector<std::string> names{
-        "coin", "cathead", "paw",    "gift",  "arrow_left", "arrow_right", "plus",     "close",
-        "play", "hat",     "video",  "check", "back",       "star",        "calendar", "hand",
-        "nest", "glasses", "bathtub", "lock", "panel", "button", "pill", "circle", "white", "shade"};
+        "coin",    "cathead", "paw",   "gift",   "arrow_left", "arrow_right", "plus",  "close", "play",
+        "hat",     "video",   "check", "back",   "star",       "calendar",    "hand",  "nest",  "glasses",
+        "bathtub", "lock",    "panel", "button", "pill",       "circle",      "white", "shade"};
     return names;
 }
 
@@ -376,9 +376,38 @@ std::shared_ptr<engine::Texture> DrawNestSide(vec4 ribbon) {
 
 }  // namespace
 
+namespace {
+
+// The tablet toy's screen: six frames, three across and two down, of a fish swimming across a pond;
+// the screen shows one frame at a time (TabletUVAnimation moves the picture's offset).
+std::shared_ptr<engine::Texture> DrawTabletScreen() {
+    constexpr int kFrame = 64;
+    P p(kFrame * 3, kFrame * 2);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col) {
+            vec2 o{static_cast<float>(col * kFrame), static_cast<float>(row * kFrame)};
+            p.Fill(P::RoundedBox(o + vec2(32, 32), {32, 32}, 0), P::Hex(0x7AD6FF));
+            p.Fill(P::RoundedBox(o + vec2(32, 56), {32, 8}, 0), P::Hex(0x9BE38A));  // weed along the bottom
+            int step = col * 2 + row;  // the frame's place in the animation
+            vec2 fish = o + vec2(12.0f + 8.0f * static_cast<float>(step), 30.0f + (step % 2 ? -6.0f : 4.0f));
+            p.Fill(P::Ellipse(fish, {9, 5}), P::Hex(0xFF9A3C));
+            p.Fill(P::Triangle(fish + vec2(-8, 0), fish + vec2(-15, -5), fish + vec2(-15, 5)),
+                   P::Hex(0xFF7A1C));
+            p.Fill(P::Circle(fish + vec2(4, -1), 1.5f), P::Hex(0x2E2A33));
+            p.Fill(P::Ring(fish + vec2(12, -10 - 2.0f * static_cast<float>(step % 3)), 2.5f, 0.8f),
+                   P::Hex(0xFFFFFF, 0.8f));
+        }
+    auto texture = p.Finish();
+    texture->name = "TabletScreen";
+    return texture;
+}
+
+}  // namespace
+
 std::shared_ptr<engine::Texture> UIIcons::CatTexture(const std::string& textureName) {
     static std::map<std::string, std::shared_ptr<engine::Texture>> cache;
     if (auto it = cache.find(textureName); it != cache.end()) return it->second;
+    if (textureName == "TabletScreen") return cache[textureName] = DrawTabletScreen();
     const std::string kind = "NestTex_";
     if (textureName.rfind(kind, 0) != 0) return nullptr;
     int n = 0;

@@ -29,7 +29,8 @@ public:
 
     // Textures of the cat models by their table names: "NestTex_<n>" is the woven side of cat n's
     // nest basket (straw with a ribbon of the cat's colour woven through), made to wrap once around
-    // the basket. nullptr for other names.
+    // the basket; "TabletScreen" is the tablet toy's screen, six frames of a swimming fish. nullptr
+    // for other names.
     static std::shared_ptr<engine::Texture> CatTexture(const std::string& textureName);
 
     // Makes AssetManager's texture loads find a picture file of that name first, else (for

@@ -250,11 +250,23 @@ ITEMS["Toy_Box"] = dict(id=234, eager=6, toy=4, kind=2, body=node(
             node("Flap", "box", "#E2B57A", pos=[0, 0.0, 0.175], size=[0.7, 0.02, 0.35])])]),
     tracks=[("Body/Lid", "rotation", [[0, [0, 0, 0]], [0.5, [-50, 0, 0]], [1.5, [-50, 0, 0]], [2.0, [0, 0, 0]]])])
 
+def screen_node():
+    """The tablet's screen, showing one of the six frames of its picture (Materials/TabletScreen)."""
+    n = node("Screen", "box", "#FFFFFF", pos=[0, 0.016, 0], size=[0.44, 0.004, 0.3])
+    renderer = n["components"][0]
+    del renderer["color"]
+    renderer["material"] = "Materials/TabletScreen"
+    return n
+
+
+TABLET_SCREEN = {"shader": "unlit", "scales": {"_MainTex": [0.325, 0.475]}}
+
 ITEMS["Toy_Tablet"] = dict(id=235, eager=6, toy=5, kind=1, body=node("Root", comps=[
-    # The screen steps through its frames while a cat plays (its picture has no frames drawn yet).
-    {"type": "TabletUVAnimation", "screen": {"ref": "Toy_Tablet/Root/Tablet/Screen"}}], children=[
+    # The screen steps through the frames of its picture while a cat plays.
+    {"type": "TabletUVAnimation", "screen": {"ref": "Toy_Tablet/Root/Tablet/Screen"},
+     "screenTexture": "TabletScreen"}], children=[
     node("Tablet", "box", "#34344A", pos=[0, 0.02, 0], size=[0.5, 0.03, 0.36], children=[
-        node("Screen", "box", "#7AD6FF", pos=[0, 0.016, 0], size=[0.44, 0.004, 0.3]),
+        screen_node(),
         node("Fish", "sphere", "#FF9A3C", pos=[-0.12, 0.02, 0], scale=[1.7, 0.3, 1], radius=0.035)])]),
     tracks=[("Root/Tablet/Fish", "position", [[0, [-0.12, 0.02, 0]], [0.5, [0.0, 0.02, 0.08]], [1.0, [0.12, 0.02, 0]], [1.5, [0.0, 0.02, -0.08]], [2.0, [-0.12, 0.02, 0]]])])
 
@@ -303,6 +315,7 @@ def main():
     for name, it in FIXED.items():
         comps = [{"type": "ItemBase", "itemForEager": 0, "toyType": 0, "umengId": 0}] + it.get("comps", [])
         write("InteractableItem/%s.json" % name, {"objects": [{"name": name, "components": comps, "children": it["children"]}]})
+    write("Materials/TabletScreen.json", TABLET_SCREEN)
     gift_boxes()
 
 
