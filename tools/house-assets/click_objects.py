@@ -81,7 +81,7 @@ def book(x, y, z):
 
 
 def glass(x, y, z):
-    """A glass on the kitchen counter with an onion-headed figure inside (built 5x, shown at 0.2)."""
+    """A glass on the kitchen counter with an onion-headed figure inside (built large, shown at 0.3)."""
     rattle = [[0, [0, 0, 0]], [0.06, [0, 0, 8]], [0.14, [0, 0, -8]], [0.22, [0, 0, 5]], [0.3, [0, 0, 0]]]
     wiggle = [[0, [0, 0, 0]], [0.15, [0, 0, 15]], [0.3, [0, 0, -15]], [0.45, [0, 0, 10]], [0.6, [0, 0, 0]]]
     onion = node("Onion", pos=[0, 0.4, 0], comps=[animator("Onion", {
@@ -99,7 +99,7 @@ def glass(x, y, z):
                    node("Wall", "cylinder", "#CDEBF7", pos=[0, 0.45, 0], radius=0.38, height=0.9),
                    node("Water", "cylinder", "#9BD4EE", pos=[0, 0.25, 0], radius=0.36, height=0.5),
                    node("Rim", "cylinder", "#FFFFFF", pos=[0, 0.9, 0], radius=0.4, height=0.04)])])
-    return node("OnionGlass", pos=[x, y, z], scale=[0.2, 0.2, 0.2], comps=[
+    return node("OnionGlass", pos=[x, y, z], scale=[0.3, 0.3, 0.3], comps=[
         {"type": "BoxCollider", "center": [0, 0.6, 0], "size": [0.9, 1.3, 0.9]},
         {"type": "GlassClick", "onion": {"ref": "House/OnionGlass/Onion"}}], children=[cup, onion])
 
