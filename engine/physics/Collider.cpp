@@ -53,6 +53,7 @@ void Collider::CreateBody() {
         compound_->calculateLocalInertia(mass, inertia);
         auto body = std::make_unique<btRigidBody>(mass, nullptr, compound_.get(), inertia);
         if (!rb->useGravity) body->setGravity(btVector3(0, 0, 0));
+        if (rb->freezeRotation) body->setAngularFactor(btVector3(0, 0, 0));
         body->setActivationState(DISABLE_DEACTIVATION);
         object_ = std::move(body);
     } else {
