@@ -62,6 +62,9 @@ void BM_JumpJumpFrameWith200Blocks(benchmark::State& state) {
     PlayerDataManager::Reset();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_JumpJumpFrameWith200Blocks)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_JumpJumpFrameWith200Blocks)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -17,7 +17,8 @@ void TinyGameEndUI::Awake() {
     if (homeBtn) homeBtn->onClick.AddListener([this] { HomeBtn(); });
     if (replayBtn) replayBtn->onClick.AddListener([this] { Replay(); });
     if (gift)
-        if (auto* button = gift->GetComponent<engine::Button>()) button->onClick.AddListener([this] { HomeBtn(); });
+        if (auto* button = gift->GetComponent<engine::Button>())
+            button->onClick.AddListener([this] { HomeBtn(); });
 }
 
 void TinyGameEndUI::ShowUI(int gameId, bool isWin, int _score, int diamond, std::function<void()> _onReplay) {

@@ -8,7 +8,8 @@
 bool TinyGameInfoData::ReadAsset(const nlohmann::json& doc, const std::string& file, DataProblems& problems,
                                  TinyGameInfoData& out, bool keepFaultyRows) {
     if (!doc.is_object() || !doc.contains("list") || !doc["list"].is_array()) {
-        problems.push_back({file, "", "list", "expected {\"list\": [rows]}, found " + JsonFieldReader::Describe(doc)});
+        problems.push_back(
+            {file, "", "list", "expected {\"list\": [rows]}, found " + JsonFieldReader::Describe(doc)});
         return false;
     }
     const int records = static_cast<int>(PlayerData().tinyGameDatas.size());
@@ -16,7 +17,8 @@ bool TinyGameInfoData::ReadAsset(const nlohmann::json& doc, const std::string& f
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::string row = "list[" + std::to_string(i) + "]";
         if (!rows[i].is_object()) {
-            problems.push_back({file, row, "", "expected a row object, found " + JsonFieldReader::Describe(rows[i])});
+            problems.push_back(
+                {file, row, "", "expected a row object, found " + JsonFieldReader::Describe(rows[i])});
             continue;
         }
         size_t before = problems.size();

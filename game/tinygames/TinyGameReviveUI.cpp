@@ -13,7 +13,8 @@ void TinyGameReviveUI::Awake() {
     if (adBtn) adBtn->onClick.AddListener([this] { WatchAd(); });
 }
 
-void TinyGameReviveUI::ShowUI(int _gameId, std::function<void()> _onRevive, std::function<void()> _clickClose) {
+void TinyGameReviveUI::ShowUI(int _gameId, std::function<void()> _onRevive,
+                              std::function<void()> _clickClose) {
     gameId = _gameId;
     onRevive = std::move(_onRevive);
     clickClose = std::move(_clickClose);

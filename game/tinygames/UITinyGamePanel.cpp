@@ -27,20 +27,24 @@ void UITinyGamePanel::Initialize() {
     initialized_ = true;
     if (!tinyInfoData) tinyInfoData = DataAssetManager::LoadAsset<TinyGameInfoData>();
     if (scrollView)
-        scrollView->onPageChanged.AddListener([this](int index, int direction) { OnSelectionChanged(index, direction); });
+        scrollView->onPageChanged.AddListener(
+            [this](int index, int direction) { OnSelectionChanged(index, direction); });
     SetItemData();
     BuildTabs();
     RefreshGameItem();
     DefaultSelectItem();
-    if (lastBtn) lastBtn->onClick.AddListener([this] {
-        if (scrollView) scrollView->Previous();
-    });
-    if (nextBtn) nextBtn->onClick.AddListener([this] {
-        if (scrollView) scrollView->Next();
-    });
-    if (closeBtn) closeBtn->onClick.AddListener([this] {
-        if (UIManager* ui = UIManager::getInstance()) ui->OnPanelHideEvent(this);
-    });
+    if (lastBtn)
+        lastBtn->onClick.AddListener([this] {
+            if (scrollView) scrollView->Previous();
+        });
+    if (nextBtn)
+        nextBtn->onClick.AddListener([this] {
+            if (scrollView) scrollView->Next();
+        });
+    if (closeBtn)
+        closeBtn->onClick.AddListener([this] {
+            if (UIManager* ui = UIManager::getInstance()) ui->OnPanelHideEvent(this);
+        });
 }
 
 void UITinyGamePanel::SetItemData() {
@@ -71,7 +75,8 @@ void UITinyGamePanel::BuildTabs() {
         cell->name = "Tab" + std::to_string(i);
         auto* tab = cell->GetComponent<TinyGameTab>();
         tabs.push_back(tab);
-        if (tab && tab->button) tab->button->onClick.AddListener([this, i] { OnGameClick(static_cast<int>(i)); });
+        if (tab && tab->button)
+            tab->button->onClick.AddListener([this, i] { OnGameClick(static_cast<int>(i)); });
     }
 }
 

@@ -44,9 +44,10 @@ protected:
         std::getline(std::ifstream(script) >> std::ws, first);
         const std::string tag = "# args:";
         EXPECT_EQ(first.rfind(tag, 0), 0u) << name << " names its options on its first line";
-        std::string cmd = "cd " + Quote(dir.string()) + " && " + Quote(PURRHAVEN_EXE) + first.substr(tag.size()) +
-                          " --prefs " + Quote((dir / "prefs.sqlite3").string()) + " --script " +
-                          Quote(script.string()) + " 2>" + Quote((dir / "stderr.txt").string());
+        std::string cmd = "cd " + Quote(dir.string()) + " && " + Quote(PURRHAVEN_EXE) +
+                          first.substr(tag.size()) + " --prefs " + Quote((dir / "prefs.sqlite3").string()) +
+                          " --script " + Quote(script.string()) + " 2>" +
+                          Quote((dir / "stderr.txt").string());
         std::string out;
         FILE* pipe = popen(cmd.c_str(), "r");
         std::array<char, 4096> buf{};

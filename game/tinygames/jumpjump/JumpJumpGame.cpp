@@ -157,7 +157,8 @@ void JumpJumpGame::Hold(float deltaTime) {
     glm::vec3 p = LocalPosition();
     p.y = TopOf(*_currentStage);
     SetLocalPosition(p);
-    if (player) player->localScale.y = 0.75f + 0.25f * (block.localScale.y - kSquashFloor) / (1.0f - kSquashFloor);
+    if (player)
+        player->localScale.y = 0.75f + 0.25f * (block.localScale.y - kSquashFloor) / (1.0f - kSquashFloor);
 }
 
 void JumpJumpGame::PressUp() {
@@ -259,9 +260,9 @@ void JumpJumpGame::AddScore(const glm::vec3& contact) {
 // ---------------------------------------------------------------- blocks, direction, camera
 
 GameObject* JumpJumpGame::SpawnStage() {
-    const std::string& path =
-        BoxTemplates.empty() ? StageTemplate
-                             : BoxTemplates[static_cast<size_t>(ExtendTools::RandomInt(0, static_cast<int>(BoxTemplates.size())))];
+    const std::string& path = BoxTemplates.empty() ? StageTemplate
+                                                   : BoxTemplates[static_cast<size_t>(ExtendTools::RandomInt(
+                                                         0, static_cast<int>(BoxTemplates.size())))];
     auto prefab = path.empty() ? nullptr : engine::Prefab::Load(path);
     if (!prefab || !_currentStage) return nullptr;
     float d = ExtendTools::RandomFloat(kMinDistance, std::max(kMinDistance, MaxDistance));
@@ -272,7 +273,8 @@ GameObject* JumpJumpGame::SpawnStage() {
     block->name = "Block" + std::to_string(blocks.size());
     engine::Log::Debug("jump-jump: " + block->name + " " + std::to_string(d) + " ahead along " +
                        (_direction.x > 0.5f ? "x" : "z"));
-    if (GameObject* diamond = DiamondOf(*block)) diamond->SetActive(ExtendTools::RandomInt(0, 100) < kDiamondPercent);
+    if (GameObject* diamond = DiamondOf(*block))
+        diamond->SetActive(ExtendTools::RandomInt(0, 100) < kDiamondPercent);
     block->SetActive(true);
     blocks.push_back(block);
     return block;
@@ -283,9 +285,12 @@ void JumpJumpGame::RandomDirection() {
         Tweens::Kill(player);
         player->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     }
-    _direction = ExtendTools::RandomInt(0, 2) == 0 ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(0.0f, 0.0f, 1.0f);
+    _direction =
+        ExtendTools::RandomInt(0, 2) == 0 ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(0.0f, 0.0f, 1.0f);
     // The cat's model looks along +z: it turns to face where it jumps next.
-    if (player) player->localRotation = engine::Transform::EulerToQuat({0.0f, _direction.x > 0.5f ? 90.0f : 0.0f, 0.0f});
+    if (player)
+        player->localRotation =
+            engine::Transform::EulerToQuat({0.0f, _direction.x > 0.5f ? 90.0f : 0.0f, 0.0f});
 }
 
 void JumpJumpGame::MoveCamera() {
@@ -368,7 +373,8 @@ void JumpJumpGame::Revive() {
     }
     if (_rigidbody) _rigidbody->SetVelocity(glm::vec3(0.0f));
     gameOver = false;
-    engine::Log::Debug("jump-jump: revived on " + (_currentStage ? _currentStage->name : std::string("nothing")));
+    engine::Log::Debug("jump-jump: revived on " +
+                       (_currentStage ? _currentStage->name : std::string("nothing")));
 }
 
 void JumpJumpGame::Replay() {
@@ -412,5 +418,6 @@ void JumpJumpGame::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx
     ctx.ReadRef(f, "Hint", Hint);
     ctx.ReadRef(f, "backMaterial", backMaterial);
     ctx.ReadList(f, "backColor", backColor);
-    if (MaxDistance < kMinDistance) ctx.Fail("MaxDistance", "must be at least " + std::to_string(kMinDistance));
+    if (MaxDistance < kMinDistance)
+        ctx.Fail("MaxDistance", "must be at least " + std::to_string(kMinDistance));
 }

@@ -32,12 +32,12 @@ public:
     float Factor = 3.0f;   // horizontal impulse per second of holding
     float upPower = 6.0f;  // vertical impulse of every jump
     float MaxDistance = 5.0f;
-    engine::GameObject* Stage = nullptr;   // the starting block
-    std::string StageTemplate;             // its prefab, the block made when BoxTemplates is empty
+    engine::GameObject* Stage = nullptr;    // the starting block
+    std::string StageTemplate;              // its prefab, the block made when BoxTemplates is empty
     std::vector<std::string> BoxTemplates;  // block prefabs, each with an inactive child "钻石"
     engine::Text* HighScoreText = nullptr;
     engine::Text* TotalScoreText = nullptr;
-    std::string SingleScoreText;  // prefab of the floating "+N"
+    std::string SingleScoreText;             // prefab of the floating "+N"
     engine::GameObject* Particle = nullptr;  // shown while charging
     engine::ParticleSystem* perfectEffect = nullptr;
     engine::Camera* gameCamera = nullptr;
@@ -76,7 +76,7 @@ public:
     int jumpCount = 0;
     int backIndex = 0;
     bool isClickUi = false;
-    bool charging = false;  // a press (not on the interface) is held
+    bool charging = false;                    // a press (not on the interface) is held
     std::vector<engine::GameObject*> blocks;  // every block made, the starting one first
 
     void Start() override;

@@ -474,4 +474,33 @@ TEST_F(GameManagerTest, ATinyGameOpensOverTheHouseAndLeavesItAsItWas) {
     EXPECT_FALSE(Save().waterPark.firstEnterWP);
 }
 
+TEST_F(GameManagerTest, OneTinyGameAtATimeAndNeverAMissingScene) {
+    ASSERT_TRUE(LoadBuildList());
+    int loads = 0;
+    SceneManager::RegisterBuilder("JumpUp", [&](Scene& scene) {
+        ++loads;
+        GameObject::CreateIn(scene, "JumpWorld");
+    });
+    GameManager* gm = StartHouse();
+    ASSERT_NE(gm, nullptr);
+    gm->OpenTinyGame(SceneManager::BuildIndexOf("LevelScreen"));  // a scene that is not there
+    EXPECT_FALSE(gm->IsTinyGameOpen());
+    EXPECT_EQ(gm->tinyGameIndex, -1);
+    EXPECT_TRUE(Save().waterPark.firstEnterWP) << "nothing was opened";
+
+    int index = SceneManager::BuildIndexOf("JumpUp");
+    gm->OpenTinyGame(index);
+    gm->OpenTinyGame(index);  // a second tap while it loads
+    for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
+    gm->OpenTinyGame(index);  // and while it runs
+    for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
+    EXPECT_EQ(loads, 1);
+    gm->ExitTinyGame();
+    for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
+    EXPECT_FALSE(gm->IsTinyGameOpen());
+    gm->OpenTinyGame(index);
+    for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
+    EXPECT_EQ(loads, 2) << "open again after leaving";
+}
+
 }  // namespace
