@@ -292,7 +292,10 @@ def jump_scene():
         node("TinyGameMask", [rect([1700, 1700], [0, 0]), {"type": "Image", "color": [1.0, 0.8, 0.55, 1.0], "raycastTarget": False},
                               {"type": "UIIconImage", "icon": "circle"}, {"type": "TinyGameMask"}]),
     ])
-    return {"objects": [camera, world, canvas]}
+    # The game's own sun, from over the camera's shoulder, so both faces of a block the camera sees are lit.
+    sun = {"name": "Sun", "rotation": [52, 55, 0],
+           "components": [{"type": "Light", "color": [1.0, 0.97, 0.92], "intensity": 0.75, "priority": 1}]}
+    return {"objects": [camera, sun, world, canvas]}
 
 
 # ---------------------------------------------------------------- the house interface

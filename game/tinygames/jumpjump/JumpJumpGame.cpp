@@ -188,8 +188,12 @@ void JumpJumpGame::OnJump(float elapse) {
 // ---------------------------------------------------------------- contacts
 
 void JumpJumpGame::OnCollisionExit(engine::Collision&) {
-    // In the air until the next contact; a cat sinking with its squashed block keeps its press.
-    if (!charging) _enableInput = false;
+    // In the air until the next contact. A cat sinking with its squashed block keeps its press, and
+    // one resting on its block (whose contact may flicker for a step) keeps its input.
+    if (charging) return;
+    bool still = _rigidbody && glm::length(_rigidbody->velocity()) < kRestingSpeed;
+    if (still && _currentStage && std::abs(LocalPosition().y - TopOf(*_currentStage)) < kTopTolerance) return;
+    _enableInput = false;
 }
 
 void JumpJumpGame::OnCollisionEnter(engine::Collision& collision) {

@@ -61,6 +61,7 @@ public:
     static constexpr float kLaunchHeight = 0.6f;
     static constexpr int kDiamondPercent = 30;
     static constexpr int kLandingsPerColour = 10;
+    static constexpr float kRestingSpeed = 0.5f;  // slower than this the cat stands on its block
 
     // State.
     engine::Rigidbody* _rigidbody = nullptr;
