@@ -1,7 +1,7 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
-#include "TinyGameInfoData.h"
+#include "game/foundation/TinyGameInfoData.h"
 #include "engine/core/Component.h"
 
 namespace engine {

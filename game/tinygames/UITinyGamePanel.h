@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TinyGameInfoData.h"
+#include "game/foundation/TinyGameInfoData.h"
 #include "TinyGameTab.h"
 #include "game/ui/UIBase.h"
 

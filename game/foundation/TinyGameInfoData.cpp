@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/foundation/JsonFieldReader.h"
-#include "game/foundation/PlayerData.h"
+#include "JsonFieldReader.h"
+#include "PlayerData.h"
 
 bool TinyGameInfoData::ReadAsset(const nlohmann::json& doc, const std::string& file, DataProblems& problems,
                                  TinyGameInfoData& out, bool keepFaultyRows) {

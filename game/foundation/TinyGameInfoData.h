@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/DataProblem.h"
+#include "DataProblem.h"
 
 // One game of the arcade hub.
 struct TinyGameInfo {
