@@ -31,7 +31,8 @@ void Light::OnDisable() {
 Light* Light::main() {
     Light* best = nullptr;
     for (const auto& h : Enabled())
-        if (Light* l = h.Get(); l && l->isActiveAndEnabled() && (!best || l->priority > best->priority)) best = l;
+        if (Light* l = h.Get(); l && l->isActiveAndEnabled() && (!best || l->priority > best->priority))
+            best = l;
     return best;
 }
 

@@ -451,7 +451,8 @@ private:
         if (!tinyGames) return;
         const std::string file = File(TinyGameInfoData::AssetName);
         for (size_t i = 0; i < tinyGames->list.size(); ++i)
-            CheckCatRef(file, "list[" + std::to_string(i) + "]", "unlockCatId", tinyGames->list[i].unlockCatId);
+            CheckCatRef(file, "list[" + std::to_string(i) + "]", "unlockCatId",
+                        tinyGames->list[i].unlockCatId);
     }
 
     void CheckWaterPark() {

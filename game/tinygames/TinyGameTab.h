@@ -1,8 +1,8 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/foundation/TinyGameInfoData.h"
 #include "engine/core/Component.h"
+#include "game/foundation/TinyGameInfoData.h"
 
 namespace engine {
 class Button;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/TinyGameInfoData.h"
 #include "TinyGameTab.h"
+#include "game/foundation/TinyGameInfoData.h"
 #include "game/ui/UIBase.h"
 
 namespace engine {

@@ -225,6 +225,16 @@ def effect(name, pos, **fields):
     return {"name": name, "position": pos, "components": [comp]}
 
 
+def jump_animator():
+    """The player cat: it sits down to charge, springs up on release and lands when it touches down."""
+    return {"defaultState": "Idle",
+            "states": [{"name": "Idle", "clip": "Cat_Idle"}, {"name": "Charge", "clip": "Cat_Sit"},
+                       {"name": "Jump", "clip": "Cat_JumpUp"}, {"name": "Land", "clip": "Cat_JumpDown", "next": "Idle"}],
+            "transitions": [{"from": "*", "trigger": "PressDown", "to": "Charge"},
+                            {"from": "Charge", "bool": "PressUp", "value": True, "to": "Jump"},
+                            {"from": "Jump", "bool": "DropDown", "value": True, "to": "Land"}]}
+
+
 def jump_scene():
     cam_offset = [-5.2, 6.4, -5.2]
     start = [0, 0.5, 0]
@@ -239,6 +249,7 @@ def jump_scene():
         "dropEffect": {"ref": "GameRoot/Player/DropEffect"}, "perfectEffect": {"ref": "GameRoot/Player/PerfectEffect"},
         "gameCamera": {"ref": "GameCamera"}, "uiRoot": {"ref": ui + "FloatingTexts"}, "flyDiamond": {"ref": ui + "FlyDiamond"},
         "diamondTxt": {"ref": ui + "CoinPill/diamondTxt"}, "player": {"ref": "GameRoot/Player/CatModel"},
+        "animator": {"ref": "GameRoot/Player/CatModel"},
         "gameRoot": {"ref": "GameRoot"}, "ground": {"ref": "GameRoot/Ground"}, "reviveUI": {"ref": ui + "TinyGameReviveUI"},
         "overUI": {"ref": ui + "TinyGameEndUI"}, "Hint": {"ref": ui + "Hint"}, "backMaterial": {"ref": "GameRoot/Ground"},
         "backColor": [[0.98, 0.9, 0.86, 1], [0.86, 0.93, 0.98, 1], [0.9, 0.96, 0.88, 1], [0.96, 0.9, 0.98, 1],
@@ -254,7 +265,8 @@ def jump_scene():
             {"type": "CapsuleCollider", "radius": 0.22, "height": 0.7, "center": [0, 0.35, 0]},
             game],
          "children": [
-             {"prefab": "CatPrefabs/CatModel", "name": "CatModel", "scale": [2.6, 2.6, 2.6]},
+             {"prefab": "CatPrefabs/CatModel", "name": "CatModel", "scale": [2.6, 2.6, 2.6],
+              "components": [{"type": "Animator", "controller": "Animators/JumpJumpCat"}]},
              effect("ChargeParticle", [0, 0.1, 0], duration=1.0, loop=True, startLifetime=[0.5, 0.8], startSpeed=[0.3, 0.6],
                     startSize=[0.05, 0.09], startColor=[1.0, 0.85, 0.45, 1], rateOverTime=24, shape="sphere",
                     shapeRadius=0.5, gravityModifier=-0.2, colorOverLifetime=True, colorOverLifetimeEnd=[1, 1, 1, 0]),
@@ -269,13 +281,13 @@ def jump_scene():
          ]},
     ]}
     camera = {"name": "GameCamera", "position": [start[0] + cam_offset[0], -100 + start[1] + cam_offset[1], start[2] + cam_offset[2]],
-              "rotation": [42, 45, 0],
+              "rotation": [34, 45, 0],
               "components": [{"type": "Camera", "fieldOfView": 40, "nearClipPlane": 0.3, "farClipPlane": 120, "depth": 5,
                               "backgroundColor": background}]}
     canvas = node("Canvas", [{"type": "Canvas", "sortingOrder": 30}], [
         node("FloatingTexts", [rect(stretch=True)]),
         text("TotalScoreText", [300, 110], [0, -90], "0", 96, [0.43, 0.3, 0.36, 1.0], anchor=[0.5, 1]),
-        image("HighScorePill", [230, 52], [-0, -165], PILL, "pill", anchor=[0.5, 1], children=[
+        image("HighScorePill", [230, 52], [250, -58], PILL, "pill", anchor=[0, 1], children=[
             text("Label", [100, 48], [-55, 0], "最高分", 26),
             text("HighScoreText", [110, 48], [55, 0], "0", 30)]),
         image("CoinPill", [210, 64], [-140, -58], PILL, "pill", anchor=[1, 1], children=[
@@ -283,7 +295,7 @@ def jump_scene():
             text("diamondTxt", [140, 56], [20, 0], "0", 34)]),
         round_button("BackBtn", [70, -58], [0.549, 0.42, 0.839, 1.0], "back", 84, anchor=[0, 1],
                      extra=[{"type": "BackToMain"}]),
-        image("Hint", [620, 70], [0, 120], PILL, "pill", anchor=[0.5, 0], children=[
+        image("Hint", [620, 70], [0, 45], PILL, "pill", anchor=[0.5, 0], children=[
             image("Hand", [56, 56], [-270, 0], WHITE, "hand"),
             text("Label", [540, 60], [25, 0], "按住屏幕蓄力，松开起跳", 32)]),
         image("FlyDiamond", [54, 54], [0, 0], WHITE, "coin", active=False),
@@ -335,6 +347,7 @@ def main():
     write("UI/JumpJumpScoreText.json", score_text())
     for name in BLOCKS:
         write("Prefabs/JumpJump/%s.json" % name, block(name))
+    write("Animators/JumpJumpCat.json", jump_animator())
     write("Scenes/JumpJump.json", jump_scene())
     house = os.path.join(ASSETS, "UI", "HomeInterface.json")
     with open(house, encoding="utf-8") as f:
