@@ -157,6 +157,7 @@ void JumpJumpGame::Hold(float deltaTime) {
     glm::vec3 p = LocalPosition();
     p.y = TopOf(*_currentStage);
     SetLocalPosition(p);
+    if (_rigidbody) _rigidbody->SetVelocity(glm::vec3(0.0f));  // held there, not falling through
     if (player)
         player->localScale.y = 0.75f + 0.25f * (block.localScale.y - kSquashFloor) / (1.0f - kSquashFloor);
 }
