@@ -15,10 +15,12 @@ void ReadCollider(Collider& c, const json& f, FieldContext& ctx) {
 }  // namespace
 
 void RegisterPhysicsComponents() {
-    RegisterComponent<Rigidbody>("Rigidbody", [](Rigidbody& b, const json& f, FieldContext& ctx) {
-        ctx.ReadFloat(f, "mass", b.mass);
-        ctx.ReadBool(f, "isKinematic", b.isKinematic);
-        ctx.ReadBool(f, "useGravity", b.useGravity);
+    RegisterComponent<Rigidbody>("Rigidbody", [](Rigidbody& r, const json& f, FieldContext& ctx) {
+        ctx.ReadFloat(f, "mass", r.mass);
+        ctx.ReadBool(f, "isKinematic", r.isKinematic);
+        ctx.ReadBool(f, "useGravity", r.useGravity);
+        ctx.ReadBool(f, "freezeRotation", r.freezeRotation);
+        if (r.mass <= 0) ctx.Fail("mass", "must be above 0");
     });
     RegisterComponent<BoxCollider>("BoxCollider", [](BoxCollider& c, const json& f, FieldContext& ctx) {
         ReadCollider(c, f, ctx);

@@ -36,6 +36,7 @@
 #include "game/home/InteractableMeshItem.h"
 #include "game/home/TabletUVAnimation.h"
 #include "game/home/WardrobeClick.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 
@@ -786,6 +787,8 @@ void CatController::HatchOrSleepCompleted() {
         PlayAnimation(CatAnimation::HatchEnd);
         cat->Hatching = false;
         PlayerDataManager::playerData().showPlayGame = true;
+        // The arcade button appears with the first cat out of its nest.
+        if (UIManager* ui = UIManager::getInstance()) ui->SwitchWPPlayButton(true);
     }
     if (cat->Sleeping) {
         int bed = currentItem ? currentItem->itemId : cat->sleepItemId;

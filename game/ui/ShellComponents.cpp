@@ -22,6 +22,7 @@
 #include "UITurnPlay.h"
 #include "UITweenItem.h"
 #include "engine/assets/ComponentFields.h"
+#include "game/tinygames/RegisterTinyGameComponents.h"
 
 void RegisterShellComponents() {
     static bool done = false;
@@ -48,4 +49,5 @@ void RegisterShellComponents() {
     engine::RegisterComponent<UITurnPlay>();
     engine::RegisterComponent<UISparkleEffect>();
     UIIcons::InstallCatSpriteLoader();
+    RegisterTinyGameComponents();  // the interface holds the arcade hub
 }
