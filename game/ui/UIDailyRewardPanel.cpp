@@ -27,22 +27,8 @@ void UIDailyRewardPanel::Initialize() {
             slot->clickBtn->onClick.AddListener([this, i] { OnItemClick(static_cast<int>(i)); });
         const DailyItemData* reward = RewardOf(static_cast<int>(i));
         if (!reward) continue;  // a day the asset does not fill stays empty
-        std::shared_ptr<engine::Sprite> picture;
-        switch (reward->rewardType) {
-            case DailyRewardType::Coin:
-                break;
-            case DailyRewardType::Dress:
-                picture = Picture(reward->dressSprite);
-                break;
-            case DailyRewardType::Decorate:
-                picture = Picture(reward->decorateSprite);
-                break;
-            case DailyRewardType::Cat:
-                picture = Picture(reward->catSprite);
-                break;
-        }
         DailyRewardSave none;
-        slot->RefreshItem(static_cast<int>(i), *reward, i < days.size() ? days[i] : none, std::move(picture));
+        slot->RefreshItem(static_cast<int>(i), *reward, i < days.size() ? days[i] : none, PictureOf(*reward));
     }
     wired_ = true;
 }
@@ -56,6 +42,20 @@ std::shared_ptr<engine::Sprite> UIDailyRewardPanel::Picture(const std::string& n
     if (auto icon = UIIcons::Get(name)) return icon;
     if (auto cat = UIIcons::CatSprite(name)) return cat;
     engine::Log::Error(name + "丢失");
+    return nullptr;
+}
+
+std::shared_ptr<engine::Sprite> UIDailyRewardPanel::PictureOf(const DailyItemData& reward) {
+    switch (reward.rewardType) {
+        case DailyRewardType::Coin:
+            return nullptr;
+        case DailyRewardType::Dress:
+            return Picture(reward.dressSprite);
+        case DailyRewardType::Decorate:
+            return Picture(reward.decorateSprite);
+        case DailyRewardType::Cat:
+            return Picture(reward.catSprite);
+    }
     return nullptr;
 }
 
@@ -80,11 +80,7 @@ void UIDailyRewardPanel::OnItemClick(int index) {
         return;
     }
     PlayerDataManager::Save();
-    std::shared_ptr<engine::Sprite> picture;
-    if (reward->rewardType == DailyRewardType::Dress) picture = Picture(reward->dressSprite);
-    if (reward->rewardType == DailyRewardType::Decorate) picture = Picture(reward->decorateSprite);
-    if (reward->rewardType == DailyRewardType::Cat) picture = Picture(reward->catSprite);
-    slot.ShowRewardPanel(false, 0, std::move(picture));
+    slot.ShowRewardPanel(false, 0, PictureOf(*reward));
 }
 
 bool UIDailyRewardPanel::GiveReward(const DailyItemData& reward, UIHouseLink& house) {

@@ -36,6 +36,8 @@ public:
     // A reward's picture by name: a drawn interface picture or a cat picture; nullptr (logged as
     // missing) for a name that is neither.
     static std::shared_ptr<engine::Sprite> Picture(const std::string& name);
+    // The picture of a day that is not coins (nullptr for coins).
+    static std::shared_ptr<engine::Sprite> PictureOf(const DailyItemData& reward);
 
     void ReadFields(const nlohmann::json& f, engine::FieldContext& ctx);
 
