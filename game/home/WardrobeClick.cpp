@@ -24,19 +24,22 @@ void WardrobeClick::PressFeedback() {
     Tweens::DOPunchScale(transform(), glm::vec3(0.04f, -0.04f, 0.04f), 0.25f, 6, 1.0f);
 }
 
-void WardrobeClick::OnMouseUpAsButtonHandler() {
-    PressFeedback();
+void WardrobeClick::EnterDress(int catId) {
     if (!Usable()) return;
     Analytics(UmengPoint::装扮屋拖宠物进入次数);
-    enterDress(-1);
+    enterDress(catId);
+}
+
+void WardrobeClick::OnMouseUpAsButtonHandler() {
+    PressFeedback();
+    EnterDress(-1);
 }
 
 void WardrobeClick::CatTriggerWardrobe(int catId) {
     if (!Usable()) return;
     SwitchCurtainState(true);
     if (Highlighter) Highlighter->FadeOut(kFadeSeconds);
-    Analytics(UmengPoint::装扮屋拖宠物进入次数);
-    enterDress(catId);
+    EnterDress(catId);
 }
 
 void WardrobeClick::SwitchCurtainState(bool open) {

@@ -37,5 +37,7 @@ public:
 private:
     // Whether dress-up can be entered here now.
     static bool Usable();
+    // Into dress-up (counted), when it can be entered: the one call of `enterDress`.
+    void EnterDress(int catId);
     void PressFeedback();
 };
