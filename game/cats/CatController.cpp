@@ -32,6 +32,7 @@
 #include "game/home/GiftBox.h"
 #include "game/home/InteractableBase.h"
 #include "game/home/InteractableMeshItem.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 
@@ -778,6 +779,7 @@ void CatController::HatchOrSleepCompleted() {
         PlayAnimation(CatAnimation::HatchEnd);
         cat->Hatching = false;
         PlayerDataManager::playerData().showPlayGame = true;
+        if (UIManager* ui = UIManager::getInstance()) ui->RefreshDressBtn();  // a cat to dress now
     }
     if (cat->Sleeping) {
         int bed = currentItem ? currentItem->itemId : cat->sleepItemId;

@@ -6,6 +6,8 @@
 #include "UIAddCoinPanel.h"
 #include "UIBase.h"
 #include "UIBuyCatPanel.h"
+#include "UIDecoratePanel.h"
+#include "UIDressPanel.h"
 #include "UIMaskPanel.h"
 #include "UIMiniGamePanel.h"
 #include "UINormalPanel.h"
@@ -124,6 +126,8 @@ void UIManager::Initialize(const CatBaseInfoExcelData* table) {
     if (buyCatPanel)
         buyCatPanel->Initialize(table, [this](int32_t catId) { OnBuyCatPanel_BtnClick_BuyCat(catId); });
     if (miniGamePanel) miniGamePanel->Initialize();
+    if (auto* dress = dynamic_cast<UIDressPanel*>(dressPanel)) dress->Initialize();
+    if (auto* decorate = dynamic_cast<UIDecoratePanel*>(decoratePanel)) decorate->Initialize();
     if (rewardPanel)
         rewardPanel->Initialize([this] {
             OnPanelHideEvent(rewardPanel);
@@ -137,9 +141,9 @@ void UIManager::Initialize(const CatBaseInfoExcelData* table) {
                                         dressPanel, decoratePanel, dailyRewardPanel, rewardPanel})
         if (panel) OnPanelHideEvent(panel);
 
+    RefreshDressBtn();
     if (normalPanel) {
-        // Dress-up needs its panel; the gift guides wait for the house to find boxes off screen.
-        ShowButton(normalPanel->dressBtn, dressPanel != nullptr);
+        // The gift guides wait for the house to find boxes off screen.
         normalPanel->SwitchGiftGuide_Left(false);
         normalPanel->SwitchGiftGuide_Right(false);
     }
@@ -180,6 +184,10 @@ void UIManager::WireButtons() {
     }
     if (buyCatPanel) OnClick(buyCatPanel->closeBtn, [this] { OnPanelHideEvent(buyCatPanel); });
     if (miniGamePanel) OnClick(miniGamePanel->closeBtn, [this] { OnPanelHideEvent(miniGamePanel); });
+    if (auto* decorate = dynamic_cast<UIDecoratePanel*>(decoratePanel))
+        OnClick(decorate->closeBtn, [this] {
+            if (house.switchDecorateState) house.switchDecorateState(false);
+        });
     if (successPanel) {
         OnClick(successPanel->closeBtn, [this] { OnBackToHome(); });
         OnClick(successPanel->homeBtn, [this] { OnBackToHome(); });
@@ -256,11 +264,20 @@ engine::Routine UIManager::ShowSuccessLater(int gold) {
     SoundManager::getInstance()->PlaySound(SoundName::完成小游戏音效);
 }
 
+void UIManager::RefreshDressBtn() {
+    // Dress-up needs its panel and a cat out of its nest to dress.
+    if (normalPanel) ShowButton(normalPanel->dressBtn, dressPanel && !house.HatchedCatIds().empty());
+}
+
 void UIManager::EnterToDress(int catId) {
-    if (!dressPanel) return;
+    if (!dressPanel || house.HatchedCatIds().empty()) return;
+    auto* dress = dynamic_cast<UIDressPanel*>(dressPanel);
     OnPanelShowEvent(dressPanel, true, false);
+    if (dress && !dress->ShowDressPanel(catId)) {
+        OnPanelHideEvent(dressPanel);
+        return;
+    }
     OnPanelHideEvent(normalPanel);
-    (void)catId;  // the dress-up panel takes the cat when it opens (its own feature)
 }
 
 void UIManager::OpenDressPanel() {
@@ -277,6 +294,7 @@ void UIManager::SwitchDecorateUI(bool show) {
     if (show) {
         OnPanelHideEvent(normalPanel);
         OnPanelShowEvent(decoratePanel, false, false);
+        if (auto* decorate = dynamic_cast<UIDecoratePanel*>(decoratePanel)) decorate->DefaultSelectItem();
     } else {
         OnPanelHideEvent(decoratePanel);
         OnPanelShowEvent(normalPanel, false, false);

@@ -217,6 +217,7 @@ class TestDecoration : public DecorateItemBase {
 public:
     int shown = -1;
     void DecorateItem(int index) override { shown = index; }
+    int LookCount() const override { return 3; }
 };
 
 TEST_F(GameManagerTest, OpeningACoinBoxPlaysItsEffectAndTheItemJoinsTheDecorations) {
