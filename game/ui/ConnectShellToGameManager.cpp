@@ -32,9 +32,6 @@ void ConnectShellToGameManager() {
         link.setCatDress = [](int32_t id) {
             if (GameManager* gm = GameManager::getInstance()) gm->SetCatDress(id);
         };
-        link.switchMainCamera = [](bool show) {
-            if (GameManager* gm = GameManager::getInstance()) gm->SwitchMainCamera(show);
-        };
         link.decoratables = [] {
             std::vector<UIHouseLink::Decoratable> list;
             if (GameManager* gm = GameManager::getInstance())

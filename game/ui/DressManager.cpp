@@ -1,6 +1,5 @@
 #include "DressManager.h"
 
-#include "UIManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "game/cats/CatController.h"
 #include "game/cats/CatSkinController.h"
+#include "game/cats/GameManager.h"
 #include "game/foundation/CatDressExcelData.h"
 #include "game/foundation/DataAssetManager.h"
 #include "game/foundation/ExtendTools.h"
@@ -17,11 +17,6 @@
 namespace {
 constexpr float kTurntableAngle = 200.0f;
 
-const CatDressExcelItem* DressRow(int32_t id) {
-    if (id == -1) return nullptr;
-    static std::shared_ptr<const CatDressExcelData> table = DataAssetManager::LoadAsset<CatDressExcelData>();
-    return table ? table->GetExcelItem(id) : nullptr;
-}
 }  // namespace
 
 void DressManager::Awake() {
@@ -47,8 +42,7 @@ bool DressManager::shown() const {
 
 void DressManager::SwitchDressObj(bool show, int32_t catId) {
     if (dressObj) dressObj->SetActive(show);
-    if (UIManager* ui = UIManager::getInstance())
-        if (ui->house.switchMainCamera) ui->house.switchMainCamera(!show);
+    if (GameManager* house = GameManager::getInstance()) house->SwitchMainCamera(!show);
     if (show) SwitchCatSkin(catId);
 }
 
@@ -65,7 +59,8 @@ void DressManager::SetCatDress(int32_t catId) {
     if (it == cats.end()) return;
     const CatSave& cat = it->second;
     auto show = [&](DressType type, int32_t id) {
-        const CatDressExcelItem* row = DressRow(id);
+        if (!dressInfo_) dressInfo_ = DataAssetManager::LoadAsset<CatDressExcelData>();
+        const CatDressExcelItem* row = id == -1 || !dressInfo_ ? nullptr : dressInfo_->GetExcelItem(id);
         std::string name = row ? row->DressName : std::string();
         switch (type) {
             case DressType::Hat:

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -12,6 +13,7 @@ class FieldContext;
 class GameObject;
 class Transform;
 }  // namespace engine
+class CatDressExcelData;
 class CatSkinController;
 
 // The dress room: a set away from the house with one model cat on a turntable and its own camera.
@@ -44,4 +46,5 @@ public:
 
 private:
     void QuietModelCat();
+    std::shared_ptr<const CatDressExcelData> dressInfo_;
 };

@@ -26,10 +26,8 @@ struct UIHouseLink {
     std::function<std::shared_ptr<engine::Sprite>(int32_t id)> catHeadSprite;
     std::function<void(bool left)> cameraGuideToTarget;
     std::function<void(bool open)> switchDecorateState;
-    // Dress-up: the house cat puts on its saved outfit and the camera goes to it; the house camera
-    // goes off while the dress room is shown.
+    // Dress-up: the house cat puts on its saved outfit and the camera goes to it.
     std::function<void(int32_t catId)> setCatDress;
-    std::function<void(bool show)> switchMainCamera;
     // Decoration: the decoratable things of the house, one look shown on a thing (by decoration id),
     // the house camera moved to a point.
     struct Decoratable {

@@ -306,7 +306,7 @@ STATES = [
     ("ClickItchyStay", 1016), ("ClickItchyEnd", 1019), ("Refuse", 1029), ("LeanScreen", 1059),
     ("LickScreen", 1061), ("JumpUp", 1058), ("JumpDown", 1057), ("Interactive", None),
     ("LeanScreenStay", 1060),  # the machine's own hold between leaning and licking
-    ("换装1", 1013), ("换装2", 1017),  # the dress room's model cat, pleased with a new outfit
+    ("换装1", 1013), ("换装2", 1009),  # the dress room's model cat, pleased with a new outfit
 ]
 
 
