@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/cats/CatAssetLoaders.h"
 #include "game/foundation/AssetManager.h"
+#include "game/foundation/CatDressExcelData.h"
 #include "game/foundation/CatMaterialExcelData.h"
 #include "game/foundation/DataAssetManager.h"
 
@@ -65,18 +66,22 @@ void CatSkinController::SwitchBackpack(const std::string& dressName, bool dress)
     SwitchDress(backpacks, dressName, dress);
 }
 
-void CatSkinController::ShowById(const std::vector<engine::GameObject*>& list, int Id) {
+void CatSkinController::ShowById(const std::vector<engine::GameObject*>& list, int Id, DressType type) {
     for (auto* item : list)
         if (item) item->SetActive(false);
-    if (Id < 0 || static_cast<size_t>(Id) >= list.size() || !list[static_cast<size_t>(Id)]) return;
-    list[static_cast<size_t>(Id)]->SetActive(true);
+    if (Id == -1) return;
+    // A dress id names its model; an id that is no dress row of this kind shows nothing.
+    auto table = DataAssetManager::LoadAsset<CatDressExcelData>();
+    const CatDressExcelItem* row = table ? table->GetExcelItem(Id) : nullptr;
+    if (!row || row->DressType != static_cast<int>(type)) return;
+    SwitchDress(list, row->DressName, true);
 }
 
 void CatSkinController::ShowHatById(int Id) {
-    ShowById(hats, Id);
+    ShowById(hats, Id, DressType::Hat);
 }
 void CatSkinController::ShowGlassesById(int Id) {
-    ShowById(glassess, Id);
+    ShowById(glassess, Id, DressType::Glasses);
 }
 
 void CatSkinController::ReadFields(const nlohmann::json& fields, engine::FieldContext& ctx) {

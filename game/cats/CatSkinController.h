@@ -4,6 +4,7 @@
 
 #include "engine/assets/FieldContext.h"
 #include "engine/core/Component.h"
+#include "game/foundation/DressType.h"
 
 namespace engine {
 class MeshRenderer;
@@ -39,7 +40,8 @@ public:
     void SwitchHat(const std::string& dressName, bool dress);
     void SwitchGlasses(const std::string& dressName, bool dress);
     void SwitchBackpack(const std::string& dressName, bool dress);
-    // Hide every item of that kind; then, when `Id` != -1, show item `Id` of the list.
+    // Hide every item of that kind; then, when `Id` is a dress row of that kind, show its model (the
+    // water park's pets name dress ids). Any other id shows nothing.
     void ShowHatById(int Id);
     void ShowGlassesById(int Id);
 
@@ -47,5 +49,5 @@ public:
 
 private:
     void SwitchDress(const std::vector<engine::GameObject*>& list, const std::string& dressName, bool dress);
-    static void ShowById(const std::vector<engine::GameObject*>& list, int Id);
+    void ShowById(const std::vector<engine::GameObject*>& list, int Id, DressType type);
 };

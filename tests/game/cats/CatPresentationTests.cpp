@@ -86,8 +86,14 @@ TEST_F(CatPresentation, WornItemsFollowTheRecord) {
     skin->SwitchHat("没有这顶帽子", true);
     EXPECT_TRUE(shown(skin->hats).empty());
     EXPECT_EQ(shown(skin->glassess).size(), 1u) << "other kinds stay";
-    skin->ShowGlassesById(3);
-    EXPECT_EQ(shown(skin->glassess), std::vector<std::string>{skin->glassess[3]->name});
+    skin->ShowGlassesById(314);  // a dress id, as the water park's pets name them
+    EXPECT_EQ(shown(skin->glassess), std::vector<std::string>{"星星眼镜"});
+    for (int notGlasses : {3, 999, 302}) {  // a list position, no row, a hat
+        skin->ShowGlassesById(notGlasses);
+        EXPECT_TRUE(shown(skin->glassess).empty()) << notGlasses;
+    }
+    skin->ShowHatById(303);
+    EXPECT_EQ(shown(skin->hats), std::vector<std::string>{"皇冠"});
     skin->ShowGlassesById(-1);
     EXPECT_TRUE(shown(skin->glassess).empty());
 }
