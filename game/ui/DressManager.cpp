@@ -58,21 +58,10 @@ void DressManager::SetCatDress(int32_t catId) {
     auto it = cats.find(catId);
     if (it == cats.end()) return;
     const CatSave& cat = it->second;
+    if (!dressInfo_) dressInfo_ = DataAssetManager::LoadAsset<CatDressExcelData>();
     auto show = [&](DressType type, int32_t id) {
-        if (!dressInfo_) dressInfo_ = DataAssetManager::LoadAsset<CatDressExcelData>();
         const CatDressExcelItem* row = id == -1 || !dressInfo_ ? nullptr : dressInfo_->GetExcelItem(id);
-        std::string name = row ? row->DressName : std::string();
-        switch (type) {
-            case DressType::Hat:
-                catSkinController->SwitchHat(name, row != nullptr);
-                break;
-            case DressType::Glasses:
-                catSkinController->SwitchGlasses(name, row != nullptr);
-                break;
-            case DressType::Backpack:
-                catSkinController->SwitchBackpack(name, row != nullptr);
-                break;
-        }
+        Wear(type, row ? row->DressName : std::string(), row != nullptr);
     };
     show(DressType::Hat, cat.hatId);
     show(DressType::Glasses, cat.glassesId);
@@ -80,6 +69,12 @@ void DressManager::SetCatDress(int32_t catId) {
 }
 
 void DressManager::SwitchDress(DressType type, const std::string& dressName, bool dress) {
+    Wear(type, dressName, dress);
+    if (animator && ExtendTools::RandomInt(0, 2) == 0)
+        animator->Play(ExtendTools::RandomInt(0, 2) == 0 ? "换装1" : "换装2");
+}
+
+void DressManager::Wear(DressType type, const std::string& dressName, bool dress) {
     if (!catSkinController) return;
     switch (type) {
         case DressType::Hat:
@@ -92,8 +87,6 @@ void DressManager::SwitchDress(DressType type, const std::string& dressName, boo
             catSkinController->SwitchBackpack(dressName, dress);
             break;
     }
-    if (animator && ExtendTools::RandomInt(0, 2) == 0)
-        animator->Play(ExtendTools::RandomInt(0, 2) == 0 ? "换装1" : "换装2");
 }
 
 void DressManager::RotateCat(float delta) {

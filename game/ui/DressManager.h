@@ -46,5 +46,6 @@ public:
 
 private:
     void QuietModelCat();
+    void Wear(DressType type, const std::string& dressName, bool dress);
     std::shared_ptr<const CatDressExcelData> dressInfo_;
 };

@@ -15,7 +15,8 @@ protected:
     UIDressPanel& Open(int coin = 0, std::vector<int32_t> owned = {1}, int32_t catId = -1) {
         Build(coin, owned);
         // As the house's start-up leaves it: the free accessories are owned.
-        for (const auto& row : DataAssetManager::LoadAsset<CatDressExcelData>()->items)
+        auto table = DataAssetManager::LoadAsset<CatDressExcelData>();
+        for (const auto& row : table->items)
             PlayerDataManager::playerData().dressData[row.Id] = DressSave{row.Id, row.DressUnlockType == 0};
         panel = dynamic_cast<UIDressPanel*>(ui->dressPanel);
         EXPECT_NE(panel, nullptr);
