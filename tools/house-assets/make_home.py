@@ -149,7 +149,7 @@ def dress_room():
     """The dress room, far below the house: a round stage with the model cat on its turntable, its own
     camera and light. Hidden until dress-up opens."""
     room = node("DressRoom", pos=[0, -60, 0], active=False, children=[
-        node("DressCamera", pos=[-1.25, 1.05, 5.6], rot=[8, 180, 0], comps=[
+        node("DressCamera", pos=[-1.35, 1.15, 6.3], rot=[8, 180, 0], comps=[
             {"type": "Camera", "fieldOfView": 34, "nearClipPlane": 0.2, "farClipPlane": 60, "backgroundColor": "#F6D9E8",
              "depth": 1}]),
         box("Backdrop", "#FBE7F0", [0, 2.5, -3.5], [16, 8, 0.1]),
