@@ -66,7 +66,8 @@ void BM_DrawDecorationLook(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         std::string look = "Wall_" + std::to_string(n++ % 4);
-        benchmark::DoNotOptimize(state.range(0) ? DecorateArt::Icon("Deco_" + look) : DecorateArt::Texture(look));
+        benchmark::DoNotOptimize(state.range(0) ? DecorateArt::Icon("Deco_" + look)
+                                                : DecorateArt::Texture(look));
     }
     state.SetLabel(state.range(0) ? "look icon 96 px" : "tiling picture 128 px");
 }

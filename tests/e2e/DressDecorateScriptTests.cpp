@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Texture.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -55,6 +57,20 @@ std::vector<std::string> ArgsOf(const fs::path& script) {
     }
     if (any) args.push_back(word);
     return args;
+}
+
+// Colour steps along a row of the living room's back wall (between the cabinet and the divider, under
+// the window): a plain wall has none, a striped one many.
+int WallSteps(const fs::path& png) {
+    auto shot = engine::Texture::LoadFromFile(png.string());
+    EXPECT_TRUE(shot) << png;
+    if (!shot) return -1;
+    int steps = 0;
+    for (int x = 421; x < 760; ++x) {
+        auto a = shot->GetPixel(x - 1, 300), b = shot->GetPixel(x, 300);
+        steps += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12;
+    }
+    return steps;
 }
 
 class DressDecorateRun : public ::testing::Test {
@@ -145,6 +161,9 @@ TEST_F(DressDecorateRun, ACoinHatIsBoughtOnceConfirmedAndWornAfterARestart) {
 
 TEST_F(DressDecorateRun, AWallLookIsBoughtSavedAndShownAfterARestart) {
     Store(PrepareHouse());
+    int status = -1;
+    Restart("house-before.png", status);
+    ASSERT_EQ(status, 0) << ReadFile(dir / "stderr.txt");
     nlohmann::json after = PlayScript("decorate-wall.txt");
     const auto& walls = after["decorateData"]["407"];
     EXPECT_EQ(walls["decorateIndex"], 1);
@@ -152,11 +171,12 @@ TEST_F(DressDecorateRun, AWallLookIsBoughtSavedAndShownAfterARestart) {
     EXPECT_EQ(after["coin"], 380);
     EXPECT_TRUE(fs::exists(dir / "decoration-mode.png"));
 
-    int status = -1;
     nlohmann::json restarted = Restart("house-with-wallpaper.png", status);
     ASSERT_EQ(status, 0) << ReadFile(dir / "stderr.txt");
     EXPECT_EQ(restarted["decorateData"]["407"]["decorateIndex"], 1);
-    EXPECT_TRUE(fs::exists(dir / "house-with-wallpaper.png"));
+    int plain = WallSteps(dir / "house-before.png"), striped = WallSteps(dir / "house-with-wallpaper.png");
+    EXPECT_LT(plain, 3);
+    EXPECT_GT(striped, 10) << "the striped wallpaper is on the wall";
 }
 
 TEST_F(DressDecorateRun, AWornIdAndALookThatAreNoLongerThereStartCleanly) {

@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/foundation/DecorateItemInfoExcelData.h"
@@ -169,6 +170,26 @@ TEST_F(DecoratePanel, AThingThatArrivesLaterGetsItsLabelOnTheNextEntry) {
     ui->SwitchDecorateUI(true);
     EXPECT_NE(p.LabelOf(kSofa), nullptr);
     EXPECT_EQ(p.currentId, kSofa);
+}
+
+TEST_F(DecoratePanel, TheLookListTurnsItsTwoPagesByButtonAndByDrag) {
+    UIDecoratePanel& p = Open(0, {Sofa(), Walls()});  // the walls, four looks, are chosen
+    DecorateScrollRect& pages = *p.decorateScrollRect;
+    EXPECT_EQ(pages.currentIndex, 0);
+    EXPECT_FALSE(pages.lastDecorateBtn->interactable);
+    EXPECT_TRUE(pages.nextDecorateBtn->interactable);
+    Tap(pages.nextDecorateBtn);
+    Seconds(0.4f);
+    EXPECT_EQ(pages.currentIndex, 1);
+    EXPECT_NEAR(p.scrollRect->verticalNormalizedPosition(), 0.0f, 0.01f);
+    EXPECT_TRUE(pages.lastDecorateBtn->interactable);
+    EXPECT_FALSE(pages.nextDecorateBtn->interactable);
+    // Let go near the top: the list settles on the first page.
+    p.scrollRect->SetVerticalNormalizedPosition(0.7f);
+    pages.OnEndDrag();
+    Seconds(0.4f);
+    EXPECT_EQ(pages.currentIndex, 0);
+    EXPECT_NEAR(p.scrollRect->verticalNormalizedPosition(), 1.0f, 0.01f);
 }
 
 // The looks of each kind of decoratable thing.
