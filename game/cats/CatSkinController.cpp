@@ -29,6 +29,8 @@ void CatSkinController::SetCatSkinAndScale(int id, float scale, bool standard) {
     EnsureCatAssetLoaders();
     auto table = DataAssetManager::LoadAsset<CatMaterialExcelData>();
     const CatMaterialExcelItem* row = table ? table->GetExcelItem(id) : nullptr;
+    // The size is the caller's, whatever the table says.
+    transform().localScale = glm::vec3(scale);
     if (!row) {
         engine::Log::Error("CatMaterialExcelData has no row for cat " + std::to_string(id) + "; " +
                            gameObject()->name + " keeps its looks");
@@ -41,7 +43,6 @@ void CatSkinController::SetCatSkinAndScale(int id, float scale, bool standard) {
     Dress(tongue, {}, row->tongue);
     Dress(body, bodyParts, standard ? row->body_Standard : row->body);
     if (collar) collar->SetActive(row->HasCollar);
-    transform().localScale = glm::vec3(scale);
 }
 
 void CatSkinController::SwitchDress(const std::vector<engine::GameObject*>& list,
@@ -67,14 +68,17 @@ void CatSkinController::SwitchBackpack(const std::string& dressName, bool dress)
 }
 
 void CatSkinController::ShowById(const std::vector<engine::GameObject*>& list, int Id, DressType type) {
-    for (auto* item : list)
-        if (item) item->SetActive(false);
-    if (Id == -1) return;
-    // A dress id names its model; an id that is no dress row of this kind shows nothing.
+    if (Id == -1) {
+        SwitchDress(list, std::string(), false);
+        return;
+    }
     auto table = DataAssetManager::LoadAsset<CatDressExcelData>();
     const CatDressExcelItem* row = table ? table->GetExcelItem(Id) : nullptr;
-    if (!row || row->DressType != static_cast<int>(type)) return;
-    SwitchDress(list, row->DressName, true);
+    if (row && row->DressType != static_cast<int>(type)) row = nullptr;  // a hat is not a pair of glasses
+    if (!row)
+        engine::Log::Warning("CatDressExcelData has no dress " + std::to_string(Id) + " of this kind; " +
+                             gameObject()->name + " wears none of that kind");
+    SwitchDress(list, row ? row->DressName : std::string(), row != nullptr);
 }
 
 void CatSkinController::ShowHatById(int Id) {

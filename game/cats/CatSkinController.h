@@ -32,7 +32,7 @@ public:
     std::vector<engine::GameObject*> backpacks;
 
     // Looks and size of cat `id`; the body material is `body_Standard` when `standard`, else `body`.
-    // A cat id without a material row changes nothing (and logs it).
+    // A cat id without a material row keeps its looks (and logs it) but still takes the size.
     void SetCatSkinAndScale(int id, float scale, bool standard);
 
     // Hide every item of that kind; then, when `dress`, show the child of the cat found at the path
@@ -40,8 +40,9 @@ public:
     void SwitchHat(const std::string& dressName, bool dress);
     void SwitchGlasses(const std::string& dressName, bool dress);
     void SwitchBackpack(const std::string& dressName, bool dress);
-    // Hide every item of that kind; then, when `Id` is a dress row of that kind, show its model (the
-    // water park's pets name dress ids). Any other id shows nothing.
+    // Hide every item of that kind; then, when the dress id `Id` is a dress row of that kind, show the
+    // item named by its DressName (the water park's pet table gives dress ids). Any other id, a list
+    // position or a row of another kind, shows nothing.
     void ShowHatById(int Id);
     void ShowGlassesById(int Id);
 

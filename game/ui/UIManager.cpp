@@ -12,6 +12,7 @@
 #include "UIMiniGamePanel.h"
 #include "UINormalPanel.h"
 #include "UIRewardPanel.h"
+#include "UISaveWarning.h"
 #include "UISuccessPanel.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/CatBaseInfoExcelData.h"
 #include "game/foundation/DataAssetManager.h"
+#include "game/foundation/ExtendTools.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/platform/SDKManager.h"
@@ -62,8 +64,8 @@ void UIManager::OnPanelShowEvent(UIBase* panel, bool useScaleAni, bool mask) {
 }
 
 void UIManager::OnPanelHideEvent(UIBase* panel) {
-    if (maskPanel) maskPanel->HideMask();
     if (!panel) return;
+    if (maskPanel) maskPanel->HideMask(panel);
     Tweens::Kill(&panel->transform());
     panel->transform().localScale = glm::vec3(0.0f);
     panel->gameObject()->SetActive(false);
@@ -119,6 +121,8 @@ void UIManager::Initialize(const CatBaseInfoExcelData* table) {
     if (!house.cats && UIHouseLink::connector) house = UIHouseLink::connector();
     if (!initialized_) WireButtons();
     initialized_ = true;
+    // Shown over everything while the record cannot be saved.
+    if (UIRoot && !saveWarning) saveWarning = UISaveWarning::Create(UIRoot);
 
     if (UIRoot) UIRoot->SetActive(true);
     if (normalPanel) normalPanel->Initialize();
@@ -260,7 +264,7 @@ engine::Routine UIManager::ShowSuccessLater(int gold) {
     co_await engine::WaitSeconds{kSuccessDelay};
     OnPanelShowEvent(successPanel, true, true);
     if (successPanel) successPanel->ShowSuccessPanel(gold);
-    SetCoin(Coin() + std::max(gold, 0));
+    SetCoin(ExtendTools::SaturatingAdd(Coin(), std::max(gold, 0)));
     SoundManager::getInstance()->PlaySound(SoundName::完成小游戏音效);
 }
 
@@ -374,7 +378,7 @@ void UIManager::OnBuyCatPanel_BtnClick_BuyCat(int32_t catId) {
 void UIManager::OnAddCoinPanel_BtnClick_Video() {
     SDKManager::showVideo(
         [this] {
-            SetCoin(Coin() + UIAddCoinPanel::kVideoCoins);
+            SetCoin(ExtendTools::SaturatingAdd(Coin(), UIAddCoinPanel::kVideoCoins));
             OnPanelHideEvent(addCoinPanel);
             SDKManager::sendUmengEvent(UmengPoint::看视频获得金币次数);
         },

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -37,8 +40,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
+    // Runs in the test's folder: a script's own screenshots land there.
     Outcome Purrhaven(const std::vector<std::string>& args) {
-        std::string cmd = Quote(PURRHAVEN_EXE);
+        std::string cmd = "cd " + Quote(dir.string()) + " && " + Quote(PURRHAVEN_EXE);
         for (auto& a : args) cmd += " " + Quote(a);
         std::string errFile = (dir / "stderr.txt").string();
         cmd += " 2>" + Quote(errFile);
@@ -178,6 +182,41 @@ TEST_F(GameRun, PlayOnTheTitleOpensTheHouse) {
     EXPECT_NE(r.out.find("\"offlineDate\":\"2026-12-22 10:00:02\""), std::string::npos) << r.out;
 }
 
+// A second copy of the game on the store of a running one refuses to start, naming the store, so that
+// neither overwrites the other's progress; the prefs command still reads the store meanwhile.
+TEST_F(GameRun, ASecondCopyOnTheSameStoreRefusesToStart) {
+    pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        execl(PURRHAVEN_EXE, "purrhaven", "--headless", "--seconds", "100000000", "--prefs", prefs.c_str(),
+              "--log-level", "off", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // The first copy holds the store once its record is there.
+    bool started = false;
+    for (int i = 0; i < 200 && !started; ++i) {
+        Outcome get = Purrhaven({"prefs", "get", "save_player_data", "--prefs", prefs});
+        started = get.status == 0 && Field(get.out, "openCount") == 1;
+        if (!started) usleep(50 * 1000);
+    }
+    ASSERT_TRUE(started);
+    Outcome second = Play("2026-12-22 10:00:00");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("another copy of the game is already playing on the store " + prefs),
+              std::string::npos)
+        << second.err;
+    Outcome list = Purrhaven({"prefs", "list", "--prefs", prefs});
+    EXPECT_EQ(list.status, 0) << list.err;
+    kill(first, SIGKILL);
+    int raw = 0;
+    waitpid(first, &raw, 0);
+
+    // Once the first copy is gone the store is free again, and nothing was counted twice.
+    Outcome after = Play("2026-12-22 10:00:00");
+    EXPECT_EQ(after.status, 0) << after.err;
+    EXPECT_EQ(Field(after.out, "openCount"), 2);
+}
+
 // The house with the starter cat out of its nest, the first bowls unpacked, and the given need levels
 // (drink, eat, toilet, sleep, bathe) last advanced at `since`.
 class HouseRun : public GameRun {
@@ -249,6 +288,152 @@ TEST_F(HouseRun, ACatAwayForNinetyMinutesCatchesUp) {
     EXPECT_LT(levels[1].get<int>(), 500);
     EXPECT_GT(levels[2].get<int>(), 100);
     EXPECT_EQ(after["catData"]["1"]["lastEagerDt"], "2026-12-22 10:00");
+}
+
+// The scripts under tests/e2e/scripts/, each with its options on its first line ("# args: ..."), run
+// from a fresh record; the record as dumped at the end.
+class ScriptRun : public GameRun {
+protected:
+    // The words of an options line; double quotes hold a word with spaces.
+    static std::vector<std::string> Words(const std::string& line) {
+        std::vector<std::string> words;
+        std::string word;
+        bool quoted = false, any = false;
+        for (char c : line) {
+            if (c == '"') {
+                quoted = !quoted;
+                any = true;
+            } else if (c == ' ' && !quoted) {
+                if (any) words.push_back(word);
+                word.clear();
+                any = false;
+            } else {
+                word += c;
+                any = true;
+            }
+        }
+        if (any) words.push_back(word);
+        return words;
+    }
+    Outcome PlayScript(const std::string& name) {
+        fs::path script = fs::path(PURRHAVEN_E2E_SCRIPTS) / name;
+        std::ifstream in(script);
+        std::string first;
+        std::getline(in, first);
+        const std::string tag = "# args:";
+        EXPECT_EQ(first.rfind(tag, 0), 0u) << name << " names its options on its first line";
+        std::vector<std::string> args = Words(first.substr(std::min(first.size(), tag.size())));
+        for (const std::string& a : {std::string("--headless"), std::string("--dump-save"),
+                                     std::string("--prefs"), prefs, std::string("--script"), script.string()})
+            args.push_back(a);
+        return Purrhaven(args);
+    }
+};
+
+// Hatch, drink, pan away from the food bowl's box: the arrow towards it shows, and it glides the
+// camera back to the box, which can then be opened.
+TEST_F(ScriptRun, GiftBoxArrowGlidesTheCameraToTheBoxOutOfView) {
+    Outcome r = PlayScript("giftbox-arrow.txt");
+    ASSERT_EQ(r.status, 0) << r.err;  // the arrow was there to be tapped, the box there to be opened
+    auto record = nlohmann::json::parse(r.out);
+    EXPECT_FALSE(record["catData"]["1"]["Hatching"].get<bool>());
+    EXPECT_FALSE(record["firshDrink"].get<bool>()) << "the cat drank";
+    EXPECT_TRUE(record["itemData"]["214"]["unpack"].get<bool>());
+    EXPECT_TRUE(record["itemData"]["215"]["unpack"].get<bool>()) << "the box the arrow led to is open";
+}
+
+// Dress-up and decoration from a fresh store given a house whose starter cat is out of its nest, with
+// 500 coins, the decoration sign, the sofa, the carpet and the first bed unpacked.
+class DressDecorateRun : public ScriptRun {
+protected:
+    void PrepareHouse(const std::function<void(nlohmann::json&)>& more = {}) {
+        Outcome first = Purrhaven({"--headless", "--scene", "Home", "--frames", "2", "--prefs", prefs,
+                                   "--now", "2026-12-22 10:00:00", "--log-level", "off"});
+        ASSERT_EQ(first.status, 0) << first.err;
+        auto record =
+            nlohmann::json::parse(Purrhaven({"prefs", "get", "save_player_data", "--prefs", prefs}).out);
+        record["catData"]["1"]["Hatching"] = false;
+        record["coin"] = 500;
+        for (int id : {214, 215, 241, 250, 251, 201})
+            record["itemData"][std::to_string(id)] = {{"itemId", id}, {"itemType", 0}, {"unpack", true}};
+        if (more) more(record);
+        ASSERT_EQ(Purrhaven({"prefs", "set", "save_player_data", record.dump(), "--prefs", prefs}).status, 0);
+    }
+    nlohmann::json Played(const std::string& script) {
+        Outcome r = PlayScript(script);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.status == 0 ? nlohmann::json::parse(r.out) : nlohmann::json();
+    }
+    // A later start of the house, drawn into `png`.
+    nlohmann::json Restart(const std::string& png) {
+        Outcome r =
+            Purrhaven({"--headless", "--scene", "Home", "--frames", "30", "--now", "2026-12-22 11:00:00",
+                       "--screenshot", (dir / png).string(), "--dump-save", "--prefs", prefs});
+        EXPECT_EQ(r.status, 0) << r.err;
+        lastErr = r.err;
+        return r.status == 0 ? nlohmann::json::parse(r.out) : nlohmann::json();
+    }
+    // Colour steps along a row of the living room's back wall (between the cabinet and the divider,
+    // under the window): a plain wall has none, a striped one many.
+    int WallSteps(const std::string& png) {
+        auto shot = engine::Texture::LoadFromFile((dir / png).string());
+        EXPECT_TRUE(shot) << png;
+        if (!shot) return -1;
+        int steps = 0;
+        for (int x = 421; x < 760; ++x) {
+            auto a = shot->GetPixel(x - 1, 300), b = shot->GetPixel(x, 300);
+            steps += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12;
+        }
+        return steps;
+    }
+    std::string Analytics() {
+        std::ifstream in(dir / "analytics.jsonl");
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    std::string lastErr;
+};
+
+TEST_F(DressDecorateRun, ACoinHatIsBoughtOnceConfirmedAndWornAfterARestart) {
+    PrepareHouse();
+    nlohmann::json after = Played("dress-coin-hat.txt");
+    EXPECT_EQ(after["catData"]["1"]["hatId"], 302);
+    EXPECT_EQ(after["coin"], 200) << "the bow's 300 coins, once";
+    EXPECT_EQ(after["dressData"]["302"]["unlock"], true);
+    EXPECT_TRUE(fs::exists(dir / "dress-room.png"));
+    EXPECT_NE(Analytics().find("\"10480\""), std::string::npos) << "a hat bought with coins";
+
+    nlohmann::json restarted = Restart("house-with-hat.png");
+    EXPECT_EQ(restarted["catData"]["1"]["hatId"], 302);
+    EXPECT_EQ(restarted["coin"], 200);
+}
+
+TEST_F(DressDecorateRun, AWallLookIsBoughtSavedAndShownAfterARestart) {
+    PrepareHouse();
+    Restart("house-before.png");
+    nlohmann::json after = Played("decorate-wall.txt");
+    const auto& walls = after["decorateData"]["407"];
+    EXPECT_EQ(walls["decorateIndex"], 1);
+    EXPECT_EQ(walls["lockState"], nlohmann::json::parse("[false, false, true, true]"));
+    EXPECT_EQ(after["coin"], 380);
+    EXPECT_TRUE(fs::exists(dir / "decoration-mode.png"));
+
+    nlohmann::json restarted = Restart("house-with-wallpaper.png");
+    EXPECT_EQ(restarted["decorateData"]["407"]["decorateIndex"], 1);
+    EXPECT_LT(WallSteps("house-before.png"), 3);
+    EXPECT_GT(WallSteps("house-with-wallpaper.png"), 10) << "the striped wallpaper is on the wall";
+}
+
+TEST_F(DressDecorateRun, AWornIdAndALookThatAreNoLongerThereStartCleanly) {
+    PrepareHouse([](nlohmann::json& record) {
+        record["catData"]["1"]["hatId"] = 999;
+        record["decorateData"]["407"]["decorateIndex"] = 50;
+    });
+    Restart("defaults.png");
+    EXPECT_EQ(lastErr.find("[error]"), std::string::npos) << lastErr;
+    EXPECT_LT(WallSteps("defaults.png"), 3) << "the first wallpaper";
+    // And the dress room opens over it, the cat bare-headed until the bow is bought.
+    nlohmann::json dressed = Played("dress-coin-hat.txt");
+    EXPECT_EQ(dressed["catData"]["1"]["hatId"], 302);
 }
 
 }  // namespace
