@@ -274,13 +274,12 @@ void UIManager::RefreshDressBtn() {
 }
 
 void UIManager::EnterToDress(int catId) {
-    if (!dressPanel || house.HatchedCatIds().empty()) return;
-    auto* dress = dynamic_cast<UIDressPanel*>(dressPanel);
+    // Only a cat out of its nest can be dressed.
+    std::vector<int32_t> hatched = house.HatchedCatIds();
+    if (!dressPanel || hatched.empty()) return;
+    if (catId != -1 && std::find(hatched.begin(), hatched.end(), catId) == hatched.end()) return;
     OnPanelShowEvent(dressPanel, true, false);
-    if (dress && !dress->ShowDressPanel(catId)) {
-        OnPanelHideEvent(dressPanel);
-        return;
-    }
+    if (auto* dress = dynamic_cast<UIDressPanel*>(dressPanel)) dress->ShowDressPanel(catId);
     OnPanelHideEvent(normalPanel);
 }
 

@@ -146,9 +146,13 @@ TEST_F(DressPanel, NothingOpensWhileNoCatHasHatched) {
     ui->EnterToDress(1);
     EXPECT_FALSE(Shown(ui->dressPanel));
     EXPECT_TRUE(Shown(ui->normalPanel));
-    houseCats = {{1, false}};
+    houseCats = {{1, false}, {2, true}};
     ui->RefreshDressBtn();
     EXPECT_TRUE(Active(ui->normalPanel->dressBtn));
+    ui->EnterToDress(2);  // still in its nest
+    EXPECT_FALSE(Shown(ui->dressPanel));
+    ui->EnterToDress(1);
+    EXPECT_TRUE(Shown(ui->dressPanel));
 }
 
 TEST_F(DressPanel, UndressingTakesTheTipsAccessoryOffTheSavedOutfit) {
