@@ -152,6 +152,7 @@ TEST_F(DressPanel, NothingOpensWhileNoCatHasHatched) {
     ui->EnterToDress(2);  // still in its nest
     EXPECT_FALSE(Shown(ui->dressPanel));
     ui->EnterToDress(1);
+    Seconds(0.6f);  // the pop-in
     EXPECT_TRUE(Shown(ui->dressPanel));
 }
 
