@@ -779,6 +779,8 @@ void CatController::HatchOrSleepCompleted() {
         cat->Hatching = false;
         PlayerDataManager::playerData().showPlayGame = true;
         if (UIManager* ui = UIManager::getInstance()) ui->RefreshDressBtn();  // a cat to dress now
+        // The arcade button appears with the first cat out of its nest.
+        if (UIManager* ui = UIManager::getInstance()) ui->SwitchWPPlayButton(true);
     }
     if (cat->Sleeping) {
         int bed = currentItem ? currentItem->itemId : cat->sleepItemId;

@@ -163,8 +163,10 @@ public:
     engine::Handle<DecorateEnter> decorateEnter;
 
     // Tiny games.
+    // Ignored while a game is open or loading, and for a scene that does not exist.
     void OpenTinyGame(int tinyGameIndex);
     void ExitTinyGame();
+    bool IsTinyGameOpen() const { return tinyGameOpen_; }
     int32_t TinyGameGetGold(int oldStar, int newStar);
 
     void ReadFields(const nlohmann::json& f, engine::FieldContext& ctx);
@@ -182,4 +184,5 @@ private:
     bool leftGuideShown_ = false;
     bool rightGuideShown_ = false;
     bool started_ = false;
+    bool tinyGameOpen_ = false;
 };

@@ -19,6 +19,7 @@
 #include "UISuccessPanel.h"
 #include "UITweenItem.h"
 #include "engine/assets/ComponentFields.h"
+#include "game/tinygames/RegisterTinyGameComponents.h"
 
 void RegisterShellComponents() {
     static bool done = false;
@@ -42,4 +43,5 @@ void RegisterShellComponents() {
     engine::RegisterComponent<UISparkleEffect>();
     RegisterDressDecorateComponents();  // the house interface holds the dress and decoration panels
     UIIcons::InstallCatSpriteLoader();
+    RegisterTinyGameComponents();  // the interface holds the arcade hub
 }
