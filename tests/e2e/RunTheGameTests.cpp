@@ -398,7 +398,7 @@ protected:
     nlohmann::json Restart(const std::string& png) {
         Outcome r =
             Purrhaven({"--headless", "--scene", "Home", "--frames", "30", "--now", "2026-12-22 11:00:00",
-                       "--screenshot", (dir / png).string(), "--dump-save", "--prefs", prefs});
+                       "--seed", "3", "--screenshot", (dir / png).string(), "--dump-save", "--prefs", prefs});
         EXPECT_EQ(r.status, 0) << r.err;
         lastErr = r.err;
         return r.status == 0 ? nlohmann::json::parse(r.out) : nlohmann::json();
@@ -416,6 +416,18 @@ protected:
         }
         return steps;
     }
+    // Pixels of the bow's pink (lit or shaded) anywhere in the picture.
+    int BowPixels(const std::string& png) {
+        auto shot = engine::Texture::LoadFromFile((dir / png).string());
+        EXPECT_TRUE(shot) << png;
+        int n = 0;
+        for (int y = 0; shot && y < shot->height(); ++y)
+            for (int x = 0; x < shot->width(); ++x) {
+                auto p = shot->GetPixel(x, y);
+                n += p.r > 190 && p.g < 150 && p.b > 120 && p.b < 210 && p.r - p.g > 90;
+            }
+        return n;
+    }
     std::string Analytics() {
         std::ifstream in(dir / "analytics.jsonl");
         return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -425,6 +437,7 @@ protected:
 
 TEST_F(DressDecorateRun, ACoinHatIsBoughtOnceConfirmedAndWornAfterARestart) {
     PrepareHouse();
+    Restart("house-before.png");
     nlohmann::json after = Played("dress-coin-hat.txt");
     EXPECT_EQ(after["catData"]["1"]["hatId"], 302);
     EXPECT_EQ(after["coin"], 200) << "the bow's 300 coins, once";
@@ -435,6 +448,8 @@ TEST_F(DressDecorateRun, ACoinHatIsBoughtOnceConfirmedAndWornAfterARestart) {
     nlohmann::json restarted = Restart("house-with-hat.png");
     EXPECT_EQ(restarted["catData"]["1"]["hatId"], 302);
     EXPECT_EQ(restarted["coin"], 200);
+    EXPECT_GT(BowPixels("house-with-hat.png"), BowPixels("house-before.png") + 20)
+        << "the house cat wears the bow";
 }
 
 TEST_F(DressDecorateRun, AWallLookIsBoughtSavedAndShownAfterARestart) {
