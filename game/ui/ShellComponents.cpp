@@ -3,6 +3,7 @@
 #include "BuyCatItem.h"
 #include "ClickAniUtil.h"
 #include "DailyItem.h"
+#include "DressDecorateComponents.h"
 #include "MButton.h"
 #include "UIAddCoinPanel.h"
 #include "UIBase.h"
@@ -48,6 +49,7 @@ void RegisterShellComponents() {
     engine::RegisterComponent<ClickAniUtil>();
     engine::RegisterComponent<UITurnPlay>();
     engine::RegisterComponent<UISparkleEffect>();
+    RegisterDressDecorateComponents();  // the house interface holds the dress and decoration panels
     UIIcons::InstallCatSpriteLoader();
     RegisterTinyGameComponents();  // the interface holds the arcade hub
 }

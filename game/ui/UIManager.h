@@ -101,7 +101,10 @@ public:
     // The end of a reward presentation: the panel closes and the next waiting reward, if any, shows.
     void OnRewardPresented();
     void ShowSuccessPanel(int gold);
+    // Opens dress-up on cat `catId` (-1: no particular cat); nothing while no cat has hatched.
     void EnterToDress(int catId);
+    // The main panel's dress button shows once a cat is out of its nest.
+    void RefreshDressBtn();
     void OpenDressPanel();
     void OnDressPanel_BtnClick_Sure();
     void SwitchDecorateUI(bool show);
