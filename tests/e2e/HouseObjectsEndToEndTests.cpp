@@ -29,6 +29,19 @@ TEST_F(HouseObjectsRun, TheGardenAndBeachObjectsAnswerTheirTaps) {
     EXPECT_EQ(log.find("丢失"), std::string::npos) << log;
 }
 
+TEST_F(HouseObjectsRun, ATapOnTheWardrobeOpensDressUpOnceThePlayerIsBackFromAnArcadeGame) {
+    int status = -1;
+    Shell(scriptrun::Quote(PURRHAVEN_EXE) + " prefs set save_player_data " +
+              scriptrun::Quote("{\"showBuyCat\":true}") + Prefs(),
+          status);
+    ASSERT_EQ(status, 0);
+    nlohmann::json after = Play("wardrobe-dress.txt");
+    ASSERT_TRUE(after.is_object());
+    EXPECT_NE(scriptrun::ReadFile(dir / "analytics.jsonl").find("\"event\":\"10440\""), std::string::npos)
+        << "dress-up entered through the wardrobe";
+    EXPECT_TRUE(fs::exists(dir / "wardrobe-dress.png"));
+}
+
 TEST_F(HouseObjectsRun, AHungryCatOnTheFoodBowlEatsItPieceByPieceAndTheBowlRefills) {
     Start("2026-12-22 10:00:00");
     EditRecord([](nlohmann::json& record) {
