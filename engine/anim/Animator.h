@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "AnimatorController.h"
 #include "engine/core/Component.h"
@@ -19,6 +20,12 @@ public:
 // Plays an AnimatorController on its object: the current state's clip advances with frame time, its
 // events fire as they are passed, its tracks pose the object's children, and at the clip's end the
 // state moves to its follow-up (or loops, or holds its last pose).
+//
+// Layers: every layer of the controller runs its own current state at the same time. Each frame the
+// base layer poses first, then each further layer in order blends its pose over the result by its
+// weight (1 overrides, 0 leaves the object as the layers before it posed it). The events of a layer
+// fire whatever its weight. Entering a state calls its behaviours' OnStateEnter, which may change
+// layer weights. Functions without a layer argument mean the base layer.
 class Animator : public Component {
 public:
     float speed = 1.0f;
@@ -28,34 +35,51 @@ public:
     const std::shared_ptr<AnimatorOverrideController>& overrideController() const { return overrides_; }
     const std::shared_ptr<AnimatorController>& controller() const { return controller_; }
 
-    // Starts `stateName` from `normalizedTime` (0..1 of its clip). Unknown states are ignored.
+    // Starts `stateName` of `layer` from `normalizedTime` (0..1 of its clip). Unknown states and layers
+    // are ignored.
     void Play(const std::string& stateName, int layer = 0, float normalizedTime = 0.0f);
     void SetTrigger(const std::string& trigger);
     void ResetTrigger(const std::string& trigger);
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
 
-    const std::string& currentState() const { return state_; }
-    bool IsInState(const std::string& name) const { return state_ == name; }
+    int layerCount() const { return static_cast<int>(layers_.size()); }
+    // 0 for unknown layers; the base layer always has weight 1.
+    float GetLayerWeight(int layer) const;
+    // Clamped to 0..1; ignored for the base layer and unknown layers.
+    void SetLayerWeight(int layer, float weight);
+
+    const std::string& currentState() const { return currentState(0); }
+    // Empty for an unknown layer.
+    const std::string& currentState(int layer) const;
+    bool IsInState(const std::string& name) const { return currentState() == name; }
     // Time in the current state as a share of its clip (grows past 1 for loops).
     float normalizedTime() const;
-    std::shared_ptr<AnimationClip> currentClip() const { return clip_; }
-    std::shared_ptr<AnimationClip> ClipOf(const std::string& stateName) const;
+    std::shared_ptr<AnimationClip> currentClip() const;
+    std::shared_ptr<AnimationClip> ClipOf(const std::string& stateName, int layer = 0) const;
 
     void OnEnable() override;
     void Update() override;
 
 private:
-    void Enter(const std::string& stateName, float seconds);
-    void CheckTransitions();
-    void FireEvents(float from, float to);
-    void ApplyPose(float seconds);
+    struct LayerRun {
+        std::string state;
+        std::shared_ptr<AnimationClip> clip;
+        float time = 0.0f;  // seconds into the state
+        float weight = 1.0f;
+    };
+    void ResetLayers();
+    void FitLayers();
+    void Enter(int layer, const std::string& stateName, float seconds);
+    void CheckTransitions(int layer);
+    void FireEvents(const LayerRun& run, float from, float to);
+    void ApplyPose(int layer, float seconds);
+    void UpdateLayer(int layer, float deltaTime);
+    const std::vector<AnimatorController::Transition>& TransitionsOf(int layer) const;
 
     std::shared_ptr<AnimatorController> controller_;
     std::shared_ptr<AnimatorOverrideController> overrides_;
-    std::string state_;
-    std::shared_ptr<AnimationClip> clip_;
-    float time_ = 0.0f;  // seconds into the state
+    std::vector<LayerRun> layers_;
     std::set<std::string> triggers_;
     std::map<std::string, bool> bools_;
 };

@@ -10,6 +10,7 @@
 
 #include "Camera.h"
 #include "GpuResources.h"
+#include "ImageShader.h"
 #include "Material.h"
 #include "Mesh.h"
 #include "RenderQueue.h"
@@ -63,6 +64,25 @@ void main() {
     fragColor = c;
 }
 )";
+
+// A triangle over the whole target, made from the vertex index alone.
+const char* kBlitVertexShader = R"(#version 330 core
+out vec2 uv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    uv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kBlitPrelude = R"(#version 330 core
+in vec2 uv;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_TexelSize;
+out vec4 fragColor;
+)";
+
+const char* kCopyPass = "void main() { fragColor = texture(_MainTex, uv); }\n";
 
 unsigned Compile(GLenum kind, const char* source, std::string& error) {
     GLuint s = glCreateShader(kind);
@@ -483,6 +503,101 @@ void GLDevice::DrawQueue(const RenderQueue& queue, const glm::mat4& viewProjecti
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+}
+
+unsigned GLDevice::BlitProgram(const ImageShader* shader, int pass) {
+    auto key = std::make_pair(shader ? shader->id() : 0, shader ? pass : 0);
+    if (auto it = blitPrograms_.find(key); it != blitPrograms_.end()) return it->second;
+    std::string body = shader ? shader->pass(pass) : kCopyPass;
+    std::string error,
+        what = shader ? "image shader " + shader->name() + " pass " + std::to_string(pass) : "copy";
+    unsigned program = 0;
+    if (body.empty()) {
+        error = "there is no such pass";
+    } else if (unsigned vs = Compile(GL_VERTEX_SHADER, kBlitVertexShader, error)) {
+        std::string fragment = std::string(kBlitPrelude) + body;
+        if (unsigned fs = Compile(GL_FRAGMENT_SHADER, fragment.c_str(), error)) {
+            program = glCreateProgram();
+            glAttachShader(program, vs);
+            glAttachShader(program, fs);
+            glLinkProgram(program);
+            glDeleteShader(fs);
+            GLint linked = 0;
+            glGetProgramiv(program, GL_LINK_STATUS, &linked);
+            if (!linked) {
+                char log[1024] = {};
+                glGetProgramInfoLog(program, sizeof log, nullptr, log);
+                error = std::string("it does not link: ") + log;
+                glDeleteProgram(program);
+                program = 0;
+            }
+        }
+        glDeleteShader(vs);
+    }
+    if (!program) Log::Error(what + " cannot be used (" + error + "); it copies instead");
+    blitPrograms_[key] = program;
+    return program;
+}
+
+void GLDevice::Blit(const RenderTexture& source, RenderTexture* destination, const glm::vec4& pixelRect,
+                    const ImageShader* shader, const Material* properties, int pass) {
+    if (source.gpu.context != contextId_ || !source.gpu.framebuffer) {
+        Log::Error("a blit from a render texture that was never drawn into is skipped");
+        return;
+    }
+    unsigned program = BlitProgram(shader, pass);
+    if (!program) program = BlitProgram(nullptr, 0);
+    if (!program) return;
+    BindTarget(destination);
+    if (destination) destination->gpu.drawn = true;
+    glViewport(static_cast<GLint>(std::lround(pixelRect.x)), static_cast<GLint>(std::lround(pixelRect.y)),
+               static_cast<GLsizei>(std::lround(pixelRect.z)),
+               static_cast<GLsizei>(std::lround(pixelRect.w)));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glUseProgram(program);
+    if (!blitVertexArray_) glGenVertexArrays(1, &blitVertexArray_);
+    glBindVertexArray(blitVertexArray_);
+
+    auto bindSampler = [&](const std::string& name, Texture* texture, int unit) {
+        GLint at = glGetUniformLocation(program, name.c_str());
+        if (at < 0) return;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, (texture && texture->gpuContext == contextId_) ? texture->gpuHandle : 0);
+        glBindSampler(static_cast<GLuint>(unit), samplers_[0][1]);
+        glUniform1i(at, unit);
+    };
+    int unit = 1;
+    if (properties) {
+        for (const auto& [name, value] : properties->floatProperties())
+            if (GLint at = glGetUniformLocation(program, name.c_str()); at >= 0) glUniform1f(at, value);
+        for (const auto& [name, value] : properties->intProperties())
+            if (GLint at = glGetUniformLocation(program, name.c_str()); at >= 0) glUniform1i(at, value);
+        for (const auto& [name, value] : properties->colorProperties())
+            if (GLint at = glGetUniformLocation(program, name.c_str()); at >= 0)
+                glUniform4f(at, value.x, value.y, value.z, value.w);
+        for (const auto& [name, texture] : properties->textureProperties()) {
+            if (name == "_MainTex" || !texture) continue;
+            if (!texture->renderTarget) {
+                BindTexture(texture.get(), false);  // uploads a CPU picture when it changed
+            }
+            bindSampler(name, texture.get(), unit++);
+        }
+    }
+    bindSampler("_MainTex", source.texture().get(), 0);
+    if (GLint at = glGetUniformLocation(program, "_MainTex_TexelSize"); at >= 0)
+        glUniform4f(at, 1.0f / static_cast<float>(source.width()), 1.0f / static_cast<float>(source.height()),
+                    static_cast<float>(source.width()), static_cast<float>(source.height()));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    for (int u = unit - 1; u >= 0; --u) {
+        glActiveTexture(GL_TEXTURE0 + u);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glUseProgram(program_);
 }
 
 void GLDevice::DrawInterface(const std::vector<UIDrawCall>& calls, int screenWidth, int screenHeight) {

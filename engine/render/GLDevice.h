@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,8 @@ public:
     void BeginCamera(const Camera& camera) override;
     void DrawQueue(const RenderQueue& queue, const glm::mat4& viewProjection,
                    const FrameLighting& lighting) override;
+    void Blit(const RenderTexture& source, RenderTexture* destination, const glm::vec4& pixelRect,
+              const ImageShader* shader, const Material* properties, int pass) override;
     void DrawInterface(const std::vector<UIDrawCall>& calls, int screenWidth, int screenHeight) override;
     void EndFrame() override;
     void Finish() override;
@@ -42,6 +45,8 @@ private:
     void UploadMesh(const Mesh& mesh);
     void BindTexture(Texture* texture, bool repeat);
     void DrawItemNow(const DrawItem& item);
+    // The program of an image shader's pass (the copy program for none); 0 when it does not compile.
+    unsigned BlitProgram(const ImageShader* shader, int pass);
 
     struct Uniforms {
         int modelViewProjection, viewProjection, normalMatrix, inflate, texST, color, lit, lightDir,
@@ -60,6 +65,9 @@ private:
     unsigned samplers_[2][2] = {{0, 0}, {0, 0}};  // [repeat][linear]
     Texture white_{1, 1};
     bool frameDrawn_ = false;
+    unsigned blitVertexArray_ = 0;
+    // Compiled image shader passes by (shader id, pass); 0 for those that do not compile.
+    std::map<std::pair<uint64_t, int>, unsigned> blitPrograms_;
 };
 
 }  // namespace engine

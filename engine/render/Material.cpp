@@ -78,6 +78,12 @@ bool Material::isTransparent() const {
     return shader == ShaderKind::UnlitTransparent || drawColor().w < 0.999f;
 }
 
+std::vector<std::pair<std::string, std::shared_ptr<Texture>>> Material::textureProperties() const {
+    std::vector<std::pair<std::string, std::shared_ptr<Texture>>> out;
+    for (const auto& [name, slot] : textures_) out.emplace_back(name, slot.texture);
+    return out;
+}
+
 std::shared_ptr<Material> Material::Load(const std::string& resourcePath) {
     auto text = Resources::LoadText(resourcePath);
     if (!text) {

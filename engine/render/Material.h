@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Texture.h"
 
@@ -52,6 +54,17 @@ public:
     glm::vec2 GetTextureOffset(std::string_view property) const;
     void SetTextureScale(const std::string& property, const glm::vec2& scale);
     glm::vec2 GetTextureScale(std::string_view property) const;
+
+    // Four-number properties other than colours ("_offsets", "_ViewPortLightPos"); they share the colours'
+    // table, as a shader sees both as vec4.
+    void SetVector(const std::string& property, const glm::vec4& value) { SetColor(property, value); }
+    glm::vec4 GetVector(std::string_view property) const { return GetColor(property); }
+
+    // Every property by name, for a renderer feeding a shader's uniforms.
+    const std::map<std::string, float, std::less<>>& floatProperties() const { return floats_; }
+    const std::map<std::string, int, std::less<>>& intProperties() const { return ints_; }
+    const std::map<std::string, glm::vec4, std::less<>>& colorProperties() const { return colors_; }
+    std::vector<std::pair<std::string, std::shared_ptr<Texture>>> textureProperties() const;
 
     // "_BaseColor" and "_MainTex".
     glm::vec4 color() const { return GetColor("_BaseColor", glm::vec4(1.0f)); }

@@ -9,6 +9,8 @@ struct SDL_Window;
 namespace engine {
 
 class Camera;
+class ImageShader;
+class Material;
 class RenderQueue;
 class RenderTexture;
 class Texture;
@@ -37,6 +39,12 @@ public:
     virtual void BeginCamera(const Camera& camera) = 0;
     virtual void DrawQueue(const RenderQueue& queue, const glm::mat4& viewProjection,
                            const FrameLighting& lighting) = 0;
+    // Draws `source` over `pixelRect` of `destination` (nullptr: the screen) through pass `pass` of
+    // `shader`, its uniforms fed from `properties`; a plain copy when `shader` is null. The null
+    // backend does nothing.
+    virtual void Blit(const RenderTexture& /*source*/, RenderTexture* /*destination*/,
+                      const glm::vec4& /*pixelRect*/, const ImageShader* /*shader*/,
+                      const Material* /*properties*/, int /*pass*/) {}
     // Interface draw calls over the whole screen, in order.
     virtual void DrawInterface(const std::vector<UIDrawCall>& calls, int screenWidth, int screenHeight) = 0;
     virtual void EndFrame() = 0;

@@ -1,18 +1,19 @@
 #include "RenderSystem.h"
 
-#include "PngWriter.h"
-
-
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "Camera.h"
 #include "EglContext.h"
 #include "Frustum.h"
 #include "GLDevice.h"
+#include "Graphics.h"
+#include "ImageEffect.h"
 #include "Light.h"
 #include "NullDevice.h"
 #include "Outline.h"
+#include "PngWriter.h"
 #include "RenderQueue.h"
 #include "RenderSettings.h"
 #include "RenderTexture.h"
@@ -35,6 +36,10 @@ struct State {
     int hook = 0;
     RenderStats stats;
     RenderQueue queue;
+    // Where a blit to "no destination" goes: inside an image effect the camera's own output.
+    RenderTexture* effectOutput = nullptr;
+    glm::vec4 effectRect{0.0f};
+    bool inEffect = false;
 };
 State& S() {
     static State s;
@@ -125,6 +130,69 @@ RenderBackend RenderSystem::ChooseBackend(bool headless, bool screenshot) {
     return display ? RenderBackend::Window : RenderBackend::Offscreen;
 }
 
+void RenderSystem::DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers,
+                              const std::vector<Outline*>& outlines, const FrameLighting& lighting,
+                              int64_t frame) {
+    auto& s = S();
+    s.device->BeginCamera(camera);
+    glm::mat4 viewProjection = camera.viewProjectionMatrix();
+    Frustum frustum(viewProjection);
+    s.queue.Clear();
+    s.queue.eye = camera.transform().position();
+    s.queue.forward = camera.transform().forward();
+    for (Renderer* r : renderers) {
+        if (!OnLayers(camera.cullingMask, r->gameObject()->layer)) continue;
+        if (!frustum.Intersects(r->bounds())) {
+            ++s.stats.culled;
+            continue;
+        }
+        r->AppendDraws(camera, s.queue);
+        r->MarkVisible(frame);
+    }
+    for (Outline* o : outlines)
+        if (OnLayers(camera.cullingMask, o->gameObject()->layer)) o->AppendDraws(camera, s.queue);
+    s.queue.Sort();
+    s.device->DrawQueue(s.queue, viewProjection, lighting);
+    s.stats.drawItems += static_cast<int>(s.queue.items.size());
+}
+
+void RenderSystem::RunEffects(const std::vector<ImageEffect*>& effects, std::shared_ptr<RenderTexture> image,
+                              RenderTexture* output, const glm::vec4& outputRect) {
+    auto& s = S();
+    s.effectOutput = output;
+    s.effectRect = outputRect;
+    s.inEffect = true;
+    for (size_t i = 0; i < effects.size(); ++i) {
+        bool last = i + 1 == effects.size();
+        auto next = last ? nullptr : Graphics::GetTemporary(image->width(), image->height());
+        // An effect may have been destroyed by the one before it.
+        if (!effects[i]->IsDestroyed())
+            effects[i]->OnRenderImage(*image, next.get());
+        else
+            Graphics::Blit(*image, next.get());
+        Graphics::ReleaseTemporary(image);
+        image = next;
+    }
+    s.inEffect = false;
+    s.effectOutput = nullptr;
+}
+
+void Graphics::Blit(const RenderTexture& source, RenderTexture* destination, const ImageShader* shader,
+                    const Material* properties, int pass) {
+    auto& s = S();
+    if (!s.device || &source == destination) return;
+    glm::vec4 rect;
+    if (destination)
+        rect = glm::vec4(0, 0, destination->width(), destination->height());
+    else if (s.inEffect) {
+        destination = s.effectOutput;
+        rect = s.effectRect;
+    } else {
+        rect = glm::vec4(0, 0, s.width, s.height);
+    }
+    s.device->Blit(source, destination, rect, shader, properties, pass);
+}
+
 void RenderSystem::RenderFrame() {
     auto& s = S();
     if (!s.device) {
@@ -156,26 +224,23 @@ void RenderSystem::RenderFrame() {
         glm::vec4 rect = camera->pixelRect();
         if (rect.z < 1.0f || rect.w < 1.0f) continue;
         ++s.stats.cameras;
-        s.device->BeginCamera(*camera);
-        glm::mat4 viewProjection = camera->viewProjectionMatrix();
-        Frustum frustum(viewProjection);
-        s.queue.Clear();
-        s.queue.eye = camera->transform().position();
-        s.queue.forward = camera->transform().forward();
-        for (Renderer* r : renderers) {
-            if (!OnLayers(camera->cullingMask, r->gameObject()->layer)) continue;
-            if (!frustum.Intersects(r->bounds())) {
-                ++s.stats.culled;
-                continue;
-            }
-            r->AppendDraws(*camera, s.queue);
-            r->MarkVisible(frame);
+        auto effects =
+            s.device->drawsPixels() ? ImageEffect::On(*camera->gameObject()) : std::vector<ImageEffect*>{};
+        if (effects.empty()) {
+            DrawCamera(*camera, renderers, outlines, lighting, frame);
+            continue;
         }
-        for (Outline* o : outlines)
-            if (OnLayers(camera->cullingMask, o->gameObject()->layer)) o->AppendDraws(*camera, s.queue);
-        s.queue.Sort();
-        s.device->DrawQueue(s.queue, viewProjection, lighting);
-        s.stats.drawItems += static_cast<int>(s.queue.items.size());
+        // The camera draws its image into a texture of its viewport's size, which the effects pass on.
+        auto image = Graphics::GetTemporary(static_cast<int>(std::lround(rect.z)),
+                                            static_cast<int>(std::lround(rect.w)), true);
+        auto target = camera->targetTexture;
+        glm::vec4 viewport = camera->rect;
+        camera->targetTexture = image;
+        camera->rect = glm::vec4(0, 0, 1, 1);
+        DrawCamera(*camera, renderers, outlines, lighting, frame);
+        camera->targetTexture = target;
+        camera->rect = viewport;
+        RunEffects(effects, image, target.get(), rect);
     }
     s.stats.uiDrawCalls = static_cast<int>(UIBatch::Pending().size());
     s.device->DrawInterface(UIBatch::Pending(), s.width, s.height);

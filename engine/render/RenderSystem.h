@@ -1,13 +1,21 @@
 #pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
 namespace engine {
 
+class Camera;
+class ImageEffect;
+class Outline;
+class Renderer;
 class RenderTexture;
 class Texture;
+struct FrameLighting;
 
 // Where frames go: nowhere (headless runs; no GL at all), an offscreen EGL context (headless runs that
 // take screenshots, machines without a display) or a window.
@@ -22,8 +30,9 @@ struct RenderStats {
 };
 
 // The renderer. Init installs the frame's drawing in the frame loop's Render phase: every enabled
-// camera (those with a target texture first, then by depth) draws the renderers on its layers, then
-// the interface's draw calls go over the screen. Everything is on the main thread.
+// camera (those with a target texture first, then by depth) draws the renderers on its layers and,
+// when its object has image effects, passes its image through them; then the interface's draw calls
+// go over the screen. Everything is on the main thread.
 class RenderSystem {
 public:
     // Starts the backend; false (and a logged error naming the cause) when it cannot. A window starts at
@@ -57,6 +66,13 @@ public:
     // "null", or the GL renderer and version.
     static std::string deviceName();
     static const RenderStats& lastFrameStats();
+
+private:
+    static void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers,
+                           const std::vector<Outline*>& outlines, const FrameLighting& lighting,
+                           int64_t frame);
+    static void RunEffects(const std::vector<ImageEffect*>& effects, std::shared_ptr<RenderTexture> image,
+                           RenderTexture* output, const glm::vec4& outputRect);
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@
 
 namespace {
 constexpr int kCatLayer = 8;
+constexpr int kGodRayMaskLayer = 20;
 constexpr int kDecorateLayer = 9;
 
 // Models are prefab documents; pictures are PNG or JPEG files, and the cats' textures are drawn when
@@ -66,6 +67,7 @@ void RegisterHomeComponents() {
     RegisterSceneClickComponents();
     engine::LayerMask::SetLayerName(kCatLayer, "Cat");
     engine::LayerMask::SetLayerName(kDecorateLayer, "Decorate");
+    engine::LayerMask::SetLayerName(kGodRayMaskLayer, "GodRayMask");  // what the light-shaft mask camera sees
     InstallModelLoaders();
 
     engine::RegisterComponent<GameDataManager>();

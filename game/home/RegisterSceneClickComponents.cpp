@@ -4,14 +4,17 @@
 #include "BallonClick.h"
 #include "CabinetClick.h"
 #include "CoconutItem.h"
+#include "ControlLayerBehaviour.h"
 #include "Crab.h"
 #include "DragManager.h"
 #include "FallingClick.h"
 #include "FoodController.h"
 #include "FoodItem.h"
 #include "GlassClick.h"
+#include "GodRay.h"
 #include "Grabber.h"
 #include "LookAtCamera.h"
+#include "MaskRenderTex.h"
 #include "Rotate.h"
 #include "SandcastleClick.h"
 #include "SceneObjManager.h"
@@ -47,6 +50,9 @@ void RegisterSceneClickComponents() {
     engine::RegisterComponent<Rotate>();
     engine::RegisterComponent<LookAtCamera>();
     engine::RegisterComponent<AutoHide>();
+    ControlLayerBehaviour::Register();
+    engine::RegisterComponent<GodRay>();
+    engine::RegisterComponent<MaskRenderTex>();
     // The layout tools a developer may add to a scene while arranging it.
     engine::RegisterComponent<DragManager>();
     engine::RegisterComponent<Grabber>();
