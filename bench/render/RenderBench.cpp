@@ -1,6 +1,8 @@
 // Frame time of a busy home-sized scene at the reference resolution: 300 lit primitives, 60 interface
 // quads and 20 text-like textured quads, offscreen on this machine's GL (llvmpipe here) and with the
-// null backend. Reports the median frame in milliseconds as the counter "median_ms".
+// null backend; and offscreen once more with a screen effect of the light shafts' shape (the image
+// through six full-screen blits: threshold, two blurs there and back, combine). Reports the median
+// frame in milliseconds as the counter "median_ms".
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,20 +12,40 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/UIBatch.h"
 
 using namespace engine;
 
 namespace {
-void BuildScene() {
+// Six blits, as many as the light shafts make with two blur iterations.
+struct SixBlits : ImageEffect {
+    void OnRenderImage(RenderTexture& source, RenderTexture* destination) override {
+        auto a = Graphics::GetTemporary(source.width(), source.height());
+        auto b = Graphics::GetTemporary(source.width(), source.height());
+        Graphics::Blit(source, a.get());
+        for (int i = 0; i < 2; ++i) {
+            Graphics::Blit(*a, b.get());
+            Graphics::Blit(*b, a.get());
+        }
+        Graphics::Blit(*a, destination);
+        Graphics::ReleaseTemporary(a);
+        Graphics::ReleaseTemporary(b);
+    }
+};
+
+void BuildScene(bool effect) {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().localPosition = {0, 8, -22};
     cam->transform().LookAt({0, 0, 0});
     cam->AddComponent<Camera>();
+    if (effect) cam->AddComponent<SixBlits>();
     GameObject* light = GameObject::Create("light");
     light->transform().SetEulerAngles({50, -30, 0});
     light->AddComponent<Light>();
@@ -66,13 +88,13 @@ void SubmitInterface(const std::shared_ptr<Texture>& panel, const std::shared_pt
                              {0.2f, 0.1f, 0.0f, 1}, glyphs));
 }
 
-void RenderScene(benchmark::State& state, RenderBackend backend) {
+void RenderScene(benchmark::State& state, RenderBackend backend, bool effect = false) {
     FrameLoop::Reset();
     if (!RenderSystem::Init(backend, 1334, 750)) {
         state.SkipWithError("the renderer cannot start on this machine");
         return;
     }
-    BuildScene();
+    BuildScene(effect);
     auto panel = std::make_shared<Texture>(64, 64);
     panel->Fill({240, 220, 180, 255});
     auto glyphs = std::make_shared<Texture>(256, 64);  // stands in for a text atlas: mostly transparent
@@ -103,10 +125,14 @@ void RenderScene(benchmark::State& state, RenderBackend backend) {
 void BM_FrameOffscreenGL(benchmark::State& state) {
     RenderScene(state, RenderBackend::Offscreen);
 }
+void BM_FrameOffscreenGLWithScreenEffect(benchmark::State& state) {
+    RenderScene(state, RenderBackend::Offscreen, true);
+}
 void BM_FrameNullBackend(benchmark::State& state) {
     RenderScene(state, RenderBackend::Null);
 }
 }  // namespace
 
 BENCHMARK(BM_FrameOffscreenGL)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FrameOffscreenGLWithScreenEffect)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FrameNullBackend)->Unit(benchmark::kMicrosecond)->MinTime(1.0);

@@ -30,8 +30,13 @@ def box(name, color, center, size, rot=None, children=None, comps=None):
                 children=children, comps=comps)
 
 
-def window(name, x, y, w, h, opens=False):
-    """A window on the back wall; one that `opens` has two glass wings a tap swings open."""
+GODRAY_MASK_LAYER = 20  # seen only by the light-shaft mask camera
+
+
+def window(name, x, y, w, h, opens=False, sunlit=False):
+    """A window on the back wall; one that `opens` has two glass wings a tap swings open. Sunlight
+    shines in through a `sunlit` one: a bright patch inside its frame, hidden from the main camera,
+    is what the light-shaft mask camera sees."""
     z = BACK_Z + 0.07
     kids = [box("Frame", "#FFFFFF", [0, 0, 0], [w + 0.16, h + 0.16, 0.06]),
             box("Glass", "#A9DDF5", [0, 0, 0.035], [w, h, 0.02]),
@@ -50,6 +55,11 @@ def window(name, x, y, w, h, opens=False):
                  box("Pelmet", "#F7B9C8", [0, 0, 0], [w + 0.6, 0.16, 0.05]),
                  node("Bow_L", "sphere", "#FFFFFF", pos=[-w / 2 - 0.12, -h * 0.35, 0.0], radius=0.07),
                  node("Bow_R", "sphere", "#FFFFFF", pos=[w / 2 + 0.12, -h * 0.35, 0.0], radius=0.07)])]
+    if sunlit:
+        patch = box("SunPatch", "#E6D3A8", [0, 0, 0], [w, h, 0.02])
+        patch["layer"] = GODRAY_MASK_LAYER
+        patch["components"][0]["shader"] = "unlit"
+        kids.append(patch)
     return node(name, pos=[x, y, z], children=kids, comps=comps)
 
 
@@ -100,7 +110,7 @@ def house():
     kids.append(box("LeftWallTop", "#FFFFFF", [-6.75, WALL_H - 0.06, -1.8], [0.18, 0.12, 3.6]))
     kids.append(flat(box("RightWall", "#BCD2E6", [10.45, WALL_H / 2, -1.8], [0.12, WALL_H, 3.6])))
     kids.append(box("RightWallTop", "#FFFFFF", [10.45, WALL_H - 0.06, -1.8], [0.18, 0.12, 3.6]))
-    kids += [window("Window_Bedroom", -4.3, 1.75, 1.3, 1.0), window("Window_Living", 0.1, 1.8, 1.5, 1.1, opens=True),
+    kids += [window("Window_Bedroom", -4.3, 1.75, 1.3, 1.0), window("Window_Living", 0.1, 1.8, 1.5, 1.1, opens=True, sunlit=True),
              window("Window_Kitchen", 4.9, 1.8, 1.2, 1.0), window("Window_Bath", 8.8, 1.95, 0.9, 0.8)]
     kids += [clicks.photo(-2.3, 1.9, BACK_Z + 0.07),
              picture("Picture_2", 6.0, 1.6, 0.45, 0.6, "#8FB8D8", "#FDF1D6", "#FF9F7A"),
@@ -317,14 +327,40 @@ CAMERA_PATH = [(8.2, 2.55, 6.5), (4.5, 2.45, 6.35), (0.5, 2.45, 6.3), (-4.0, 2.4
                (-13.0, 2.7, 6.9)]
 
 
+SUN_ANGLES = (20, 30, 40)
+SUN_POINT = (0.7, 2.7, -5.6)
+
+
+def light_shafts():
+    """Soft warm sunlight through the living-room window, a screen effect on the main camera."""
+    return {"type": "GodRay", "maskCamera": {"ref": "Main Camera/GodRayMaskCamera"},
+            "godRayShader": "Shaders/GodRay", "lightTransform": {"ref": "GodRaySun"},
+            "lightDir": [round(p / (a * 0.01), 4) for p, a in zip(SUN_POINT, SUN_ANGLES)],
+            "targetCamera": {"ref": "Main Camera"}, "lightColor": [1.0, 0.88, 0.66], "lightFactor": 0.3,
+            "colorThreshold": 0.5, "lightRadius": 2, "lightPowFactor": 3, "blurIteration": 2}
+
+
+def godray_mask_camera():
+    """Sees only the sunlit window patches, before the main camera draws."""
+    return node("GodRayMaskCamera", comps=[
+        {"type": "Camera", "fieldOfView": 38, "nearClipPlane": 0.2, "farClipPlane": 200, "depth": -1,
+         "cullingMask": 1 << GODRAY_MASK_LAYER, "backgroundColor": [0, 0, 0]},
+        {"type": "CameraScale"},
+        {"type": "MaskRenderTex", "maskShader": "Shaders/GodRayMask", "downSample": 2}])
+
+
 def scene():
     objects = [
         node("Directional Light", rot=[50, 170, 0], comps=[{"type": "Light", "color": [1.0, 0.96, 0.9], "intensity": 0.85}]),
-        node("Main Camera", pos=list(CAMERA_PATH[2]), rot=[15, 180, 0], comps=[
+        dict(node("Main Camera", pos=list(CAMERA_PATH[2]), rot=[15, 180, 0], comps=[
             {"type": "Camera", "fieldOfView": 38, "nearClipPlane": 0.2, "farClipPlane": 200,
              "backgroundColor": "#9ED6F2"},
             {"type": "CameraController", "passTime": 0.45},
-            {"type": "CameraScale"}, {"type": "CameraMode"}]),
+            {"type": "CameraScale"}, {"type": "CameraMode"}, light_shafts()],
+            children=[godray_mask_camera()]), tag="MainCamera"),
+        # The sun of the light shafts: its angles × lightDir × 0.01 put the light above and behind the
+        # living-room window.
+        node("GodRaySun", rot=list(SUN_ANGLES)),
         node("CameraPath", comps=[{"type": "CameraSplineManager", "points": [list(p) for p in CAMERA_PATH],
                                    "frameRotation": [-15, 90, 0]}]),
         node("GameManager", comps=[
