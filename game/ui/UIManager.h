@@ -100,8 +100,12 @@ public:
     void OpenDressPanel();
     void OnDressPanel_BtnClick_Sure();
     void SwitchDecorateUI(bool show);
+    // Starts a care activity on the chooser's cat (the chooser refuses one that is cooling down; the
+    // success panel's replay does not ask). Leaving (OnBackToHome) or starting again cancels whatever
+    // the play left pending.
     void PlayMiniGame(int gameType);
     void OnBackToHome();
+    bool careActivityRunning() const { return careRunning_; }
 
     // Button handlers.
     void OnBuyCatPanel_BtnClick_BuyCat(int32_t catId);
@@ -114,8 +118,12 @@ public:
 private:
     void WireButtons();
     engine::Routine ShowSuccessLater(int gold);
+    // Ends the current care activity's pending success and lets its panel cancel its own calls.
+    void CancelCareActivity();
     UIBase* CarePanelOf(int gameType) const;
     int32_t _coin = 0;
+    bool careRunning_ = false;  // a care activity is being played and not yet won
+    engine::RoutineHandle successRoutine_;
     bool initialized_ = false;
     std::shared_ptr<const CatBaseInfoExcelData> ownTable_;  // loaded by a house-less start
 };

@@ -264,6 +264,8 @@ def scene():
              "scopePoint": [{"ref": "ScopePoint/ScopePoint_%d" % i} for i in range(len(SCOPE))]},
             {"type": "CoinManager"}]),
         {"prefab": "UI/HomeInterface"},
+        # The care close-up (insect catching, the medical check), hidden away above the house.
+        {"prefab": "Prefabs/MiniGameScene"},
         node("EffectManager", comps=[{"type": "EffectManager"}]),
         node("CatGenerateNode"),
         node("ItemGenerateNode"),

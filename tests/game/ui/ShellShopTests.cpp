@@ -187,18 +187,21 @@ TEST_F(ShellVideo, AVideoClosedEarlyOrEndingAfterThePanelIsGonePaysNothing) {
     EXPECT_EQ(Sent("10090"), 0);
 }
 
-TEST_F(ShellShop, AWonCareActivityPaysAfterTheDelayAndRestsFifteenMinutes) {
+// The coins are saved together with the cool-down; the panel follows 0.3 s later. A play pays once.
+TEST_F(ShellShop, AWonCareActivityPaysWithItsCoolDownOnceAndOpensThePanelAfterTheDelay) {
     UIManager& ui = Build(7);
     ui.PlayMiniGame(1);
     ui.ShowSuccessPanel(10);
     const MiniGameSave& saved = PlayerDataManager::playerData().miniGameData[1];
     ASSERT_TRUE(saved.lastPlayDt);
     EXPECT_EQ(*saved.lastPlayDt, "2024-03-07 18:20:09");
+    EXPECT_EQ(ui.Coin(), 17);
+    EXPECT_EQ(PlayerDataManager::playerData().coin, 17);
+    ui.ShowSuccessPanel(10);  // a second success of the same play
+    EXPECT_EQ(ui.Coin(), 17);
     Frames(12);  // 0.2 s
-    EXPECT_EQ(ui.Coin(), 7);
     EXPECT_FALSE(Active(ui.successPanel));
     Frames(8);
-    EXPECT_EQ(ui.Coin(), 17);
     EXPECT_TRUE(Active(ui.successPanel));
     EXPECT_EQ(ui.successPanel->goldText->text, "X 10");
     Seconds(0.6f);
@@ -207,6 +210,24 @@ TEST_F(ShellShop, AWonCareActivityPaysAfterTheDelayAndRestsFifteenMinutes) {
     EXPECT_TRUE(Active(ui.normalPanel));
     EXPECT_TRUE(Active(ui.miniGamePanel));
     EXPECT_EQ(ui.maskPanel->Top(), ui.miniGamePanel);
+    ui.ShowSuccessPanel(10);  // late, over the house
+    Seconds(0.5f);
+    EXPECT_EQ(ui.Coin(), 17);
+    EXPECT_FALSE(Active(ui.successPanel));
+}
+
+TEST_F(ShellShop, LeavingBeforeTheSuccessPanelOpensLeavesNoPanelOverTheHouse) {
+    UIManager& ui = Build(0);
+    ui.PlayMiniGame(3);
+    ui.ShowSuccessPanel(10);
+    ui.OnBackToHome();
+    Seconds(0.5f);
+    EXPECT_FALSE(Active(ui.successPanel));
+    EXPECT_EQ(ui.Coin(), 10) << "what was won stays won";
+    // The replay starts a fresh play that can be won again.
+    ui.PlayMiniGame(3);
+    ui.ShowSuccessPanel(10);
+    EXPECT_EQ(ui.Coin(), 20);
 }
 
 TEST_F(ShellShop, ACoinRewardAddsItsCoinsOnceAfterEveryPictureIsSent) {

@@ -1,0 +1,54 @@
+#include "RegisterCareComponents.h"
+
+#include "BathBallItem.h"
+#include "BathCup.h"
+#include "BathPanel.h"
+#include "BatheRubbishItem.h"
+#include "BottleProps.h"
+#include "BubbleItem.h"
+#include "BubbleStage.h"
+#include "CareIconImage.h"
+#include "CatAniItem.h"
+#include "CatchInsectPanel.h"
+#include "Drips.h"
+#include "DryerItem.h"
+#include "InsectController.h"
+#include "InsectItem.h"
+#include "MagnifierPros.h"
+#include "MiniGameCatController.h"
+#include "MiniGameItem.h"
+#include "MiniGameManager.h"
+#include "RagItem.h"
+#include "RazorItem.h"
+#include "ShowerNozzleItem.h"
+#include "TweezersProps.h"
+#include "engine/assets/ComponentFields.h"
+
+void RegisterCareComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    using engine::RegisterComponent;
+    RegisterComponent<MiniGameItem>();
+    RegisterComponent<MiniGameManager>();
+    RegisterComponent<MiniGameCatController>();
+    RegisterComponent<InsectController>();
+    RegisterComponent<InsectItem>();
+    RegisterComponent<MagnifierPros>();
+    RegisterComponent<TweezersProps>();
+    RegisterComponent<BottleProps>();
+    RegisterComponent<CatchInsectPanel>();
+    RegisterComponent<BathPanel>();
+    RegisterComponent<BatheRubbishItem>();
+    RegisterComponent<ShowerNozzleItem>();
+    RegisterComponent<BubbleStage>();
+    RegisterComponent<BubbleItem>();
+    RegisterComponent<BathBallItem>();
+    RegisterComponent<BathCup>();
+    RegisterComponent<RagItem>();
+    RegisterComponent<DryerItem>();
+    RegisterComponent<RazorItem>();
+    RegisterComponent<Drips>();
+    RegisterComponent<CatAniItem>();
+    RegisterComponent<CareIconImage>();
+}
