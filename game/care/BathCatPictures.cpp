@@ -74,7 +74,7 @@ std::shared_ptr<engine::Sprite> DrawEye(int id, vec4 iris, bool left) {
 std::shared_ptr<engine::Sprite> DrawTail(int id, vec4 fur) {
     P p(150, 280);
     P::Distance tail =
-        P::Union(P::Union(P::Segment({40, 260}, {70, 150}, 22), P::Segment({70, 150}, {110, 50}, 20)),
+        P::Union(P::Union(P::Segment({42, 250}, {70, 150}, 22), P::Segment({70, 150}, {110, 50}, 20)),
                  P::Circle({112, 44}, 24));
     p.Fill(P::Grow(tail, 5), kInk);
     p.Fill(tail, fur);
@@ -183,7 +183,8 @@ std::shared_ptr<engine::Sprite> BathCatPictures::Foam() {
                 P::Distance bubble = P::Circle(c, 30.0f);
                 p.Fill([bubble, outline](vec2 q) { return std::max(bubble(q), outline(q)); },
                        vec4(1.0f, 1.0f, 1.0f, 0.92f));
-                p.Fill(P::Circle(c + vec2(-9, -9), 6), P::Hex(0xDDF3FF));
+                P::Distance shine = P::Circle(c + vec2(-9, -9), 6);
+                p.Fill([shine, outline](vec2 q) { return std::max(shine(q), outline(q)); }, P::Hex(0xDDF3FF));
             }
         return Finish(p, "Bath_Foam");
     }();

@@ -102,6 +102,7 @@ void BathPanel::SetCatSprite(int id) {
     if (catRightEye) catRightEye->sprite = pictures.rightEye;
     if (catHair) catHair->sprite = pictures.fluff;
     if (catTail) catTail->sprite = pictures.tail;
+    if (hairImage) hairImage->sprite = pictures.fluff;
     if (hairMask) hairMask->sprite = pictures.hair;
     for (CatAniItem* a : catBodys)
         if (a) a->SwitchCatSkeleton(false, "");

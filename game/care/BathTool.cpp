@@ -73,11 +73,14 @@ void BathTool::OnInitializePotentialDrag(engine::PointerEventData& e) {
 }
 
 void BathTool::OnBeginDrag(engine::PointerEventData& e) {
+    // The grab offset is taken where the finger went down, so a fast first movement keeps the tool
+    // under the finger.
     glm::vec2 local;
-    if (!canDrag || !PointerInParent(e.position, local)) return;
+    if (!canDrag || !PointerInParent(e.pressPosition, local)) return;
     dragging = true;
     grabOffset_ = glm::vec2(transform().localPosition) - local;
     OnBegin();
+    OnDrag(e);
 }
 
 void BathTool::OnDrag(engine::PointerEventData& e) {

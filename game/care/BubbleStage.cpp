@@ -58,7 +58,7 @@ void BubbleStage::ResetItem() {
         foamMask->SetAll(true);
         foamMask->gameObject()->SetActive(false);
     }
-    if (bubble) bubble->SetActive(true);
+    if (bubble) bubble->SetActive(false);
     SetBubbleAlpha(0.0f);
     for (BubbleItem* b : bubbleItems)
         if (b) b->ResetItem();
@@ -66,6 +66,7 @@ void BubbleStage::ResetItem() {
 
 void BubbleStage::PlayItem() {
     SwitchBlackMask(true);
+    if (bubble) bubble->SetActive(true);  // where the foam goes
     SlideTo(bathBall, 1.0f);
     SlideTo(bathCup, 1.5f);
     if (bathCup) bathCup->canDrag = true;
@@ -81,7 +82,8 @@ void BubbleStage::SwitchBlackMask(bool show) {
 }
 
 void BubbleStage::Update() {
-    if (!operateCup || !bathBall || !bathCup) return;
+    // Only the player's bottle pours: it is checked while dragged, not while it slides in.
+    if (!operateCup || !bathBall || !bathCup || !bathCup->dragging) return;
     glm::vec3 a = bathBall->transform().position(), b = bathCup->transform().position();
     if (glm::distance(glm::vec2(a), glm::vec2(b)) <= distance) ScribbleWasher();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "BathCatPictures.h"
 #include "game/ui/IconPainter.h"
@@ -60,8 +61,9 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
     }
     if (name == "Shower") {
         P p(160, 200);
-        Outlined(p, P::Segment({120, 196}, {120, 70}, 9), P::Hex(0xD7DCE3), P::Hex(0x9CA6B3));
-        Outlined(p, P::Segment({120, 70}, {84, 50}, 9), P::Hex(0xD7DCE3), P::Hex(0x9CA6B3));
+        Outlined(p, P::Segment({130, 14}, {130, 40}, 9), P::Hex(0xD7DCE3), P::Hex(0x9CA6B3));
+        Outlined(p, P::Segment({130, 40}, {96, 56}, 9), P::Hex(0xD7DCE3), P::Hex(0x9CA6B3));
+        Outlined(p, P::RoundedBox({130, 12}, {22, 8}, 4), P::Hex(0xC9CED6), P::Hex(0x8E98A6));
         Outlined(p, P::RoundedBox({70, 66}, {56, 22}, 20), P::Hex(0xEEF2F6), P::Hex(0xAEB8C4));
         for (int i = 0; i < 6; ++i) p.Fill(P::Circle({35.0f + 14 * i, 84}, 3.5f), P::Hex(0x5B6B7C));
         return Finish(p, name);
@@ -135,6 +137,15 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
             p.Fill(P::Segment({70.0f + 30 * i, 86}, {72.0f + 26 * i, 196}, 5), P::Hex(0x2F7D43, 0.6f));
         return Finish(p, name);
     }
+    if (name == "Suds") {
+        P p(150, 110);
+        for (auto [x, y, r] :
+             {std::tuple{40.0f, 70.0f, 28.0f}, {78, 52, 34}, {112, 72, 26}, {60, 36, 20}, {100, 30, 18}})
+            p.Fill(P::Circle({x, y}, r), P::Hex(0xFFFFFF, 0.95f));
+        for (auto [x, y] : {std::pair{70.0f, 44.0f}, {36, 62}, {104, 64}})
+            p.Fill(P::Circle({x, y}, 6), P::Hex(0xDDF3FF));
+        return Finish(p, name);
+    }
     if (name == "Bubble") {
         P p(96, 96);
         p.Fill(P::Circle({48, 48}, 44), P::Hex(0xBFE9FF, 0.35f));
@@ -178,9 +189,9 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
 
 const std::vector<std::string>& CareIcons::Names() {
     static const std::vector<std::string> names{
-        "Care_Insects", "Care_Bath", "Shower", "Water",  "Bottle",    "BathBall",  "Rag",
-        "Dryer",        "HotAir",    "Razor",  "Ashcan", "Bubble",    "Rubbish_0", "Rubbish_1",
-        "Rubbish_2",    "Mud",       "Drop",   "Foam",   "GuideLine", "BathTiles"};
+        "Care_Insects", "Care_Bath", "Shower", "Water", "Bottle", "Suds",      "BathBall",
+        "Rag",          "Dryer",     "HotAir", "Razor", "Ashcan", "Bubble",    "Rubbish_0",
+        "Rubbish_1",    "Rubbish_2", "Mud",    "Drop",  "Foam",   "GuideLine", "BathTiles"};
     return names;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/render/Sprite.h"
 
 // The drawn pictures of the care panels, made when first asked for and kept for the process:
-// the chooser's "Care_Insects" and "Care_Bath", the bath's tools "Shower", "Water", "Bottle",
+// the chooser's "Care_Insects" and "Care_Bath", the bath's tools "Shower", "Water", "Bottle", "Suds",
 // "BathBall", "Rag", "Dryer", "HotAir", "Razor", "Ashcan", "Bubble", "Rubbish_0".."Rubbish_2",
 // "Mud", "Drop", "Foam", "GuideLine", and the bath's backdrop "BathTiles".
 class CareIcons {

@@ -223,7 +223,7 @@ def bath_cat(R):
     still = ui("catStatic", stretch=True, children=[
         ui("catTail", [150, 280], [190, -40], comps=image(WHITE, raycast=False)),
         ui("catBody", stretch=True, comps=image(WHITE, raycast=False)),
-        ui("catHair", stretch=True, comps=image([1, 1, 1, 0.35], raycast=False)),
+        ui("catHair", stretch=True, comps=image([1, 1, 1, 0.15], raycast=False)),
         ui("LeftEyeBase", [72, 72], [-52, 80], children=[
             ui("leftEyeRect", [72, 72], [0, 0], children=[ui("catLeftEye", [72, 72], [0, 0], comps=image(WHITE, raycast=False))])]),
         ui("RightEyeBase", [72, 72], [52, 80], scale=[-1, 1, 1], children=[
@@ -288,12 +288,12 @@ def bubble_stage(R):
          "scribblePersent": 0.15, "distance": 180}],
         children=[
             over_cat("bubble_fade", image([1, 1, 1, 0], raycast=False, care="Foam")),
-            over_cat("bubble", image([1, 1, 1, 0.22], raycast=False, care="Foam")),
+            over_cat("bubble", image([1, 1, 1, 0.22], raycast=False, care="Foam"), active=False),
             over_cat("foamMask", [{"type": "ScratchMask", "mode": "restore", "brushRadius": 80}], active=False),
             ui("blackMask", stretch=True, active=False, comps=image([0.1, 0.07, 0.15, 0.45], raycast=False)),
             ui("bathBall", [140, 140], [430, -70], comps=image(WHITE, care="BathBall") + [
                 {"type": "BathBallItem", "effect": {"ref": S + "/bathBall/effect"}}],
-                children=[ui("effect", [150, 120], [0, 40], active=False, comps=image(WHITE, raycast=False, care="Foam"))]),
+                children=[ui("effect", [150, 110], [0, 50], active=False, comps=image(WHITE, raycast=False, care="Suds"))]),
             ui("bathCup", [110, 200], [440, 160], comps=image(WHITE, care="Bottle") + [
                 {"type": "BathCup", "effect": {"ref": S + "/bathCup/effect"}, "posRect": {"ref": S + "/posRect"}}],
                 children=[ui("effect", [40, 90], [40, 120], active=False, comps=image([0.6, 1, 0.8, 0.9], raycast=False, care="Drop"))]),
