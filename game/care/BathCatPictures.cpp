@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 #include "game/foundation/CatMaterialExcelData.h"
@@ -82,33 +83,45 @@ std::shared_ptr<engine::Sprite> DrawTail(int id, vec4 fur) {
     return Finish(p, "Bath_Cat" + std::to_string(id) + "_Tail");
 }
 
+// The nearest of several shapes, as one shape (one pass over the picture instead of one per shape).
+P::Distance Nearest(std::vector<P::Distance> shapes) {
+    return [shapes = std::move(shapes)](vec2 q) {
+        float d = 1e9f;
+        for (const auto& s : shapes) d = std::min(d, s(q));
+        return d;
+    };
+}
+
 // Long tufts all over the body, in a paler shade of the fur.
 std::shared_ptr<engine::Sprite> DrawHair(int id, vec4 fur) {
     P p(440, 470);
-    vec4 tuft = glm::mix(fur, vec4(1.0f), 0.3f), edge = Shade(fur, 0.8f);
+    std::vector<P::Distance> edges, tufts;
     for (int ring = 0; ring < 3; ++ring)
         for (int i = 0; i < 14; ++i) {
             float a = 6.2831853f * (i + 0.5f * ring) / 14.0f;
             vec2 c{220.0f + std::cos(a) * (60.0f + 40.0f * ring),
                    300.0f + std::sin(a) * (50.0f + 38.0f * ring)};
             vec2 tip = c + vec2(std::cos(a), std::sin(a)) * 30.0f;
-            p.Fill(P::Segment(c, tip, 13), edge);
-            p.Fill(P::Segment(c, tip, 10), tuft);
+            edges.push_back(P::Segment(c, tip, 13));
+            tufts.push_back(P::Segment(c, tip, 10));
         }
+    p.Fill(Nearest(edges), Shade(fur, 0.8f));
+    p.Fill(Nearest(tufts), glm::mix(fur, vec4(1.0f), 0.3f));
     return Finish(p, "Bath_Cat" + std::to_string(id) + "_Hair");
 }
 
 // The sheen of freshly dried fur: a soft halo round the outline.
 std::shared_ptr<engine::Sprite> DrawFluff(int id, vec4 fur) {
     P p(440, 470);
-    vec4 soft = vec4(glm::vec3(glm::mix(fur, vec4(1.0f), 0.6f)), 0.7f);
+    std::vector<P::Distance> puffs;
     for (int i = 0; i < 26; ++i) {
         float a = 6.2831853f * i / 26.0f;
         bool head = std::sin(a) < 0.0f;
         vec2 c = head ? vec2(220.0f + std::cos(a) * 128.0f, 170.0f + std::sin(a) * 110.0f)
                       : vec2(220.0f + std::cos(a) * 148.0f, 330.0f + std::sin(a) * 122.0f);
-        p.Fill(P::Circle(c, 16), soft);
+        puffs.push_back(P::Circle(c, 16));
     }
+    p.Fill(Nearest(puffs), vec4(glm::vec3(glm::mix(fur, vec4(1.0f), 0.6f)), 0.7f));
     return Finish(p, "Bath_Cat" + std::to_string(id) + "_Fluff");
 }
 }  // namespace
@@ -177,15 +190,18 @@ std::shared_ptr<engine::Sprite> BathCatPictures::Foam() {
     static std::shared_ptr<engine::Sprite> sprite = [] {
         P p(440, 470);
         P::Distance outline = Silhouette();
+        std::vector<P::Distance> bubbles, shines;
         for (int y = 0; y < 9; ++y)
             for (int x = 0; x < 9; ++x) {
                 vec2 c{30.0f + x * 48.0f + (y % 2) * 22.0f, 20.0f + y * 52.0f};
-                P::Distance bubble = P::Circle(c, 30.0f);
-                p.Fill([bubble, outline](vec2 q) { return std::max(bubble(q), outline(q)); },
-                       vec4(1.0f, 1.0f, 1.0f, 0.92f));
-                P::Distance shine = P::Circle(c + vec2(-9, -9), 6);
-                p.Fill([shine, outline](vec2 q) { return std::max(shine(q), outline(q)); }, P::Hex(0xDDF3FF));
+                bubbles.push_back(P::Circle(c, 30.0f));
+                shines.push_back(P::Circle(c + vec2(-9, -9), 6));
             }
+        auto inside = [outline](P::Distance d) {
+            return [d, outline](vec2 q) { return std::max(d(q), outline(q)); };
+        };
+        p.Fill(inside(Nearest(bubbles)), vec4(1.0f, 1.0f, 1.0f, 0.92f));
+        p.Fill(inside(Nearest(shines)), P::Hex(0xDDF3FF));
         return Finish(p, "Bath_Foam");
     }();
     return sprite;

@@ -22,12 +22,21 @@
 #include "RazorItem.h"
 #include "ShowerNozzleItem.h"
 #include "TweezersProps.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentFields.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/ui/UiComponents.h"
+#include "game/ui/ShellComponents.h"
 
 void RegisterCareComponents() {
     static bool done = false;
     if (done) return;
     done = true;
+    // The panels' documents name interface, animation and physics components too.
+    engine::RegisterUiComponents();
+    engine::RegisterAnimComponents();
+    engine::RegisterPhysicsComponents();
+    RegisterShellComponents();
     using engine::RegisterComponent;
     RegisterComponent<MiniGameItem>();
     RegisterComponent<MiniGameManager>();

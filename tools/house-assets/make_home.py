@@ -263,6 +263,11 @@ def scene():
              "itemGenerateNode": {"ref": "ItemGenerateNode"}, "bornPoint": {"ref": "BornPoint"},
              "scopePoint": [{"ref": "ScopePoint/ScopePoint_%d" % i} for i in range(len(SCOPE))]},
             {"type": "CoinManager"}]),
+        node("RubbishManager", comps=[
+            {"type": "RubbishManager",
+             "scopePoint": [{"ref": "BornPoint/RubbishPoints/RubbishPoints_%d" % i} for i in range(len(RUBBISH_POINTS))],
+             "rubbishParent": {"ref": "RubbishManager/RubbishParent"}}],
+             children=[node("RubbishParent")]),
         {"prefab": "UI/HomeInterface"},
         # The care close-up (insect catching, the medical check), hidden away above the house.
         {"prefab": "Prefabs/MiniGameScene"},

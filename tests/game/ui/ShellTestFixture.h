@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
+#include "game/care/RegisterCareComponents.h"
 #include "game/foundation/CatBaseInfoExcelData.h"
 #include "game/foundation/DataAssetManager.h"
 #include "game/foundation/PlayerDataManager.h"
@@ -60,6 +61,7 @@ protected:
         engine::AudioDevice::Open({.silent = true});
         engine::RegisterUiComponents();
         RegisterShellComponents();
+        RegisterCareComponents();  // the interface document holds the care panels
         MButton::lastTime = -1.0e9;
         oldSink_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
             if (level == engine::LogLevel::Error) errors.push_back(line);
