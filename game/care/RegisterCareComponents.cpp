@@ -25,14 +25,19 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentFields.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/cats/RegisterCatComponents.h"
 #include "game/ui/ShellComponents.h"
 
 void RegisterCareComponents() {
     static bool done = false;
     if (done) return;
     done = true;
-    // The panels' documents name interface, animation and physics components too.
+    // The panels' and the close-up's documents name interface, model, animation, physics and cat
+    // components too.
+    engine::RegisterRenderComponents();
+    RegisterCatComponents();
     engine::RegisterUiComponents();
     engine::RegisterAnimComponents();
     engine::RegisterPhysicsComponents();
