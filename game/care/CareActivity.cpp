@@ -26,6 +26,18 @@ int SecondsLeft(const std::optional<std::string>& lastPlayDt, const engine::Date
     return static_cast<int>(std::clamp<int64_t>(left, 0, kCooldownSeconds));
 }
 
+bool MendCooldown(std::optional<std::string>& lastPlayDt, const engine::DateTime& now) {
+    if (!lastPlayDt || lastPlayDt->empty()) return false;
+    auto end = engine::DateTime::Parse(*lastPlayDt);
+    if (!end) {
+        lastPlayDt = std::string();
+        return true;
+    }
+    if (end->SecondsSince(now) <= kCooldownSeconds) return false;
+    lastPlayDt = now.AddSeconds(kCooldownSeconds).ToString();
+    return true;
+}
+
 std::string CountDownText(int seconds) {
     seconds = std::max(seconds, 0);
     char text[8];

@@ -23,6 +23,11 @@ int32_t AnalyticsCode(int gameId);
 // than 15 minutes: an end further ahead (the clock was set back) counts as 15 minutes from now.
 int SecondsLeft(const std::optional<std::string>& lastPlayDt, const engine::DateTime& now);
 
+// Mends a cool-down that cannot be right, so the record says what the chooser shows: an end that is
+// not a time is cleared (never won), one more than 15 minutes ahead is brought back to 15 minutes
+// from now. True when it changed something (the caller saves).
+bool MendCooldown(std::optional<std::string>& lastPlayDt, const engine::DateTime& now);
+
 // "mm:ss" of the minutes within the hour and the seconds.
 std::string CountDownText(int seconds);
 

@@ -3,6 +3,7 @@
 #include "CareActivity.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -38,8 +39,14 @@ void MiniGameItem::SwitchPlayInteract(bool playable) {
 void MiniGameItem::Refresh() {
     auto& games = PlayerDataManager::playerData().miniGameData;
     auto it = games.find(gameId);
-    lastTime =
-        it == games.end() ? 0 : CareActivity::SecondsLeft(it->second.lastPlayDt, engine::WallClock::Now());
+    engine::DateTime now = engine::WallClock::Now();
+    if (it != games.end() && CareActivity::MendCooldown(it->second.lastPlayDt, now)) {
+        engine::Log::Warning("care activity " + std::to_string(gameId) +
+                             ": a cool-down that was not a time or longer than 15 minutes now ends at \"" +
+                             it->second.lastPlayDt.value_or("") + "\"");
+        PlayerDataManager::Save();
+    }
+    lastTime = it == games.end() ? 0 : CareActivity::SecondsLeft(it->second.lastPlayDt, now);
     StopRoutine(_countDown);
     _countDown = {};
     if (lastTime > 0) {

@@ -256,6 +256,8 @@ void UIManager::ShowSuccessPanel(int gold) {
     // The cool-down and the coins reach the store in one save: no quit in between can keep one
     // without the other.
     SetCoin(Coin() + std::max(gold, 0));
+    engine::Log::Info("care activity " + std::to_string(miniGame_gameId) + " won: " + std::to_string(gold) +
+                      " coins, resting until " + *game.lastPlayDt);
     successRoutine_ = StartRoutine(ShowSuccessLater(gold));
 }
 
@@ -328,6 +330,8 @@ void UIManager::PlayMiniGame(int gameType) {
     miniGame_gameId = gameType;
     if (miniGamePanel) miniGame_catId = miniGamePanel->currentCatId;
     careRunning_ = true;
+    engine::Log::Info("care activity " + std::to_string(gameType) + " starts on cat " +
+                      std::to_string(miniGame_catId));
     if (UIBase* panel = CarePanelOf(gameType)) {
         panel->gameObject()->SetActive(true);
         if (auto* care = dynamic_cast<UICarePanel*>(panel)) care->StartActivity(miniGame_catId);

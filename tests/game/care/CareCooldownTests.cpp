@@ -25,6 +25,14 @@ TEST(CareCooldown, SecondsLeftTrustsOnlyATimeWithinFifteenMinutes) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(CareActivity::SecondsLeft(c.lastPlayDt, now), c.left) << c.lastPlayDt.value_or("unset");
+    // The record is mended to what the chooser shows.
+    std::optional<std::string> garbage = "yesterday-ish", ahead = "2024-03-09 18:05:09",
+                               fine = "2024-03-07 18:20:09";
+    EXPECT_TRUE(CareActivity::MendCooldown(garbage, now));
+    EXPECT_EQ(garbage, "");
+    EXPECT_TRUE(CareActivity::MendCooldown(ahead, now));
+    EXPECT_EQ(ahead, "2024-03-07 18:20:09");
+    EXPECT_FALSE(CareActivity::MendCooldown(fine, now));
     EXPECT_EQ(CareActivity::CountDownText(899), "14:59");
     EXPECT_EQ(CareActivity::CountDownText(61), "01:01");
     EXPECT_EQ(CareActivity::CountDownText(3600 + 5), "00:05") << "minutes within the hour";
