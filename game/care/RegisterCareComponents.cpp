@@ -21,6 +21,9 @@
 #include "RagItem.h"
 #include "RazorItem.h"
 #include "ShowerNozzleItem.h"
+#include "SoapDrag.h"
+#include "TubClick.h"
+#include "TubEffect.h"
 #include "TweezersProps.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentFields.h"
@@ -65,4 +68,7 @@ void RegisterCareComponents() {
     RegisterComponent<Drips>();
     RegisterComponent<CatAniItem>();
     RegisterComponent<CareIconImage>();
+    RegisterComponent<TubEffect>();
+    RegisterComponent<SoapDrag>();
+    RegisterComponent<TubClick>();
 }
