@@ -65,6 +65,11 @@ bool App::OpenStore() {
         std::cerr << "purrhaven: " << error << "\n";
         return false;
     }
+    // One game per store, for the whole run.
+    if (!storeLock_.Acquire(PreferenceStore::DefaultPath(), error)) {
+        std::cerr << "purrhaven: " << error << "\n";
+        return false;
+    }
     return true;
 }
 

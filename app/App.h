@@ -1,11 +1,11 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
 
-#include <glm/glm.hpp>
-
 #include "CommandLine.h"
+#include "StoreLock.h"
 
 namespace engine {
 class InputScriptPlayer;
@@ -20,8 +20,8 @@ public:
 
 private:
     bool SetUpData();
-    // Opens the preference store (--prefs or the default); false, with the reason printed, when the
-    // file is not a store.
+    // Opens the preference store (--prefs or the default) and locks it for this run; false, with the
+    // reason printed, when the file is not a store or another game plays on it.
     bool OpenStore();
     // Checks every data file; writes each problem as a line to `out`. True when there is none.
     bool CheckData(std::ostream& out);
@@ -34,5 +34,6 @@ private:
     std::optional<std::string> StartSceneName(std::string& error);
 
     AppOptions options_;
+    StoreLock storeLock_;
     bool windowed_ = false;
 };

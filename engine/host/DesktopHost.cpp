@@ -4,10 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
@@ -107,10 +109,16 @@ void DesktopHost::openMarket(const std::string& packageName) {
     }
 }
 
-void DesktopHost::Vibrate(int milliseconds) { Log::Info("vibrate " + std::to_string(milliseconds) + " ms"); }
+void DesktopHost::Vibrate(int milliseconds) {
+    Log::Info("vibrate " + std::to_string(milliseconds) + " ms");
+}
 
-void DesktopHost::SetOpenerEnabled(bool enabled) { g_openerEnabled = enabled; }
-const std::string& DesktopHost::LastOpened() { return g_lastOpened; }
+void DesktopHost::SetOpenerEnabled(bool enabled) {
+    g_openerEnabled = enabled;
+}
+const std::string& DesktopHost::LastOpened() {
+    return g_lastOpened;
+}
 
 void DesktopHost::Open(const std::string& address) {
     g_lastOpened = address;
@@ -126,9 +134,13 @@ void DesktopHost::Open(const std::string& address) {
         Log::Warning("could not start xdg-open");
         return;
     }
-    // Reap it without blocking the frame; xdg-open returns at once.
-    int status;
-    waitpid(pid, &status, WNOHANG);
+    // xdg-open returns soon, but not at once: a watcher waits for it off the frame thread, so that no
+    // finished opener is left behind as a zombie.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
 }
 
 }  // namespace engine

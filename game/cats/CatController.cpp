@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ICatInTub.h"
 #include "engine/core/GameObject.h"
@@ -107,7 +108,7 @@ GameDataManager* CatController::Data() {
 }
 
 const CatNumRuleExcelItem* CatController::CurrentRule() const {
-    return catNumRule ? catNumRule->GetExcelItem(PlayerDataManager::playerData().catNum) : nullptr;
+    return catNumRule ? catNumRule->RowFor(PlayerDataManager::playerData().catNum) : nullptr;
 }
 
 std::vector<int>& CatController::Levels() {
@@ -249,9 +250,7 @@ void CatController::CheckCatState() {
 }
 
 void CatController::CatSleeping() {
-    auto start = engine::DateTime::Parse(cat->startSleepDt);
-    int64_t elapsed = start ? engine::WallClock::Now().SecondsSince(*start) : int64_t{cat->sleepTime};
-    if (elapsed >= cat->sleepTime) {
+    if (CatHacthSleepController::SleepSecondsLeft(*cat) <= 0) {
         cat->Sleeping = false;
         SetCatTo_Idle();
         return;
@@ -955,6 +954,8 @@ void CatController::OnCatBeClick() {
     auto picked = WeightRandom::GetRandomList(list, 1);
     int id = picked.empty() ? -1 : picked.front().clipId;
     if (id == 1019) {
+        // The itchy sequence reports its end as Idle: remember that it is a tap reaction.
+        itchyReaction_ = true;
         if (aniController) aniController->PlayCatAnimation();
     } else {
         PlayAnimation(CatAnimation::Click, id);
@@ -971,6 +972,8 @@ void CatController::OnCatBeClick() {
 // Animation ends
 
 void CatController::OnAnimationEnd(CatAnimation type) {
+    // Whatever ends next is the itchy reaction's end or replaced it.
+    if (std::exchange(itchyReaction_, false) && type == CatAnimation::Idle) type = CatAnimation::ClickItchy;
     switch (type) {
         case CatAnimation::Idle:
         case CatAnimation::IdleAction:

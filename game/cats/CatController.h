@@ -39,7 +39,7 @@ class GameDataManager;
 // the home world (GameManager) builds the cat and answers its questions about items and places.
 class CatController : public OnMouseDO {
 public:
-    // ---- fields, in the order of the design ----
+    // ---- fields ----
     CatGrowState growState = CatGrowState::Kitten;
     CatState catState = CatState::Idle;
     CatEagerState eagerState = CatEagerState::NoEager;
@@ -152,6 +152,7 @@ public:
     void ReadFields(const nlohmann::json& fields, engine::FieldContext& ctx);
 
 private:
+    bool itchyReaction_ = false;  // the itchy tap reaction runs (it reports its end as Idle)
     void FindParts();
     GameDataManager* Data();
     void ReleaseCurrentItem();

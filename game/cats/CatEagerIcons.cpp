@@ -1,96 +1,50 @@
 #include "CatEagerIcons.h"
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "game/ui/IconPainter.h"
 
 namespace {
 
 constexpr int kSize = 64;
 
-// A small painter over an RGBA texture: shapes given as signed distance functions (negative inside),
-// blended with a one-pixel soft edge. Coordinates are pixels with y pointing down.
+// The shared icon painter, with the handful of strokes the need icons are drawn with.
 class Painter {
 public:
-    explicit Painter(const std::string& name) : texture_(std::make_shared<engine::Texture>(kSize, kSize)) {
-        texture_->name = name;
-        texture_->Fill({0, 0, 0, 0});
-    }
+    explicit Painter(std::string name) : name_(std::move(name)), painter_(kSize, kSize) {}
 
-    void Shape(const std::function<float(glm::vec2)>& distance, glm::vec4 color) {
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                float d = distance({x + 0.5f, y + 0.5f});
-                float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-                if (coverage > 0.0f) Blend(x, y, color, coverage * color.w);
-            }
-    }
-    void Circle(glm::vec2 c, float r, glm::vec4 color) {
-        Shape([=](glm::vec2 p) { return glm::length(p - c) - r; }, color);
-    }
+    void Shape(const IconPainter::Distance& distance, glm::vec4 color) { painter_.Fill(distance, color); }
+    void Circle(glm::vec2 c, float r, glm::vec4 color) { Shape(IconPainter::Circle(c, r), color); }
     void Ring(glm::vec2 c, float r, float width, glm::vec4 color) {
-        Shape([=](glm::vec2 p) { return std::abs(glm::length(p - c) - r) - width * 0.5f; }, color);
+        Shape(IconPainter::Ring(c, r, width * 0.5f), color);
     }
     void Ellipse(glm::vec2 c, glm::vec2 radii, glm::vec4 color) {
-        Shape([=](glm::vec2 p) { return (glm::length((p - c) / radii) - 1.0f) * std::min(radii.x, radii.y); },
-              color);
+        Shape(IconPainter::Ellipse(c, radii), color);
     }
     void Box(glm::vec2 lo, glm::vec2 hi, glm::vec4 color, float round = 0.0f) {
-        glm::vec2 c = (lo + hi) * 0.5f, h = (hi - lo) * 0.5f - round;
-        Shape(
-            [=](glm::vec2 p) {
-                glm::vec2 q = glm::abs(p - c) - h;
-                return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - round;
-            },
-            color);
+        Shape(IconPainter::RoundedBox((lo + hi) * 0.5f, (hi - lo) * 0.5f, round), color);
     }
     void Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 color) {
-        Shape(
-            [=](glm::vec2 p) {
-                auto edge = [&](glm::vec2 e0, glm::vec2 e1) {
-                    glm::vec2 e = e1 - e0, n = glm::normalize(glm::vec2(e.y, -e.x));
-                    return glm::dot(p - e0, n);
-                };
-                float s = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0 ? -1.0f : 1.0f;
-                return std::max({s * edge(a, b), s * edge(b, c), s * edge(c, a)});
-            },
-            color);
+        Shape(IconPainter::Triangle(a, b, c), color);
     }
     void Line(glm::vec2 a, glm::vec2 b, float width, glm::vec4 color) {
-        Shape(
-            [=](glm::vec2 p) {
-                glm::vec2 ab = b - a;
-                float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
-                return glm::length(p - (a + ab * t)) - width * 0.5f;
-            },
-            color);
+        Shape(IconPainter::Segment(a, b, width * 0.5f), color);
     }
 
     std::shared_ptr<engine::Sprite> Finish() {
-        texture_->Apply();
-        return engine::Sprite::FromTexture(texture_, texture_->name);
+        auto texture = painter_.Finish();
+        texture->name = name_;
+        return engine::Sprite::FromTexture(texture, name_);
     }
 
 private:
-    void Blend(int x, int y, glm::vec4 color, float alpha) {
-        auto old = texture_->GetPixel(x, y);
-        glm::vec4 dst(old.r / 255.0f, old.g / 255.0f, old.b / 255.0f, old.a / 255.0f);
-        float outA = alpha + dst.w * (1.0f - alpha);
-        glm::vec3 rgb = outA > 0.0f
-                            ? (glm::vec3(color) * alpha + glm::vec3(dst) * dst.w * (1.0f - alpha)) / outA
-                            : glm::vec3(0.0f);
-        auto byte = [](float v) {
-            return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-        };
-        texture_->SetPixel(x, y, {byte(rgb.x), byte(rgb.y), byte(rgb.z), byte(outA)});
-    }
-
-    std::shared_ptr<engine::Texture> texture_;
+    std::string name_;
+    IconPainter painter_;
 };
 
 glm::vec4 Rgb(int r, int g, int b, float a = 1.0f) {

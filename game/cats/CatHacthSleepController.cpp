@@ -1,5 +1,6 @@
 #include "CatHacthSleepController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -58,18 +59,6 @@ engine::Text* Label(engine::GameObject* parent, const std::string& text, int siz
     return label;
 }
 
-// Whole seconds since `text`; an unreadable or empty text counts as now.
-int64_t SecondsSince(const std::string& text, const std::string& what) {
-    auto start = engine::DateTime::Parse(text);
-    if (!start) {
-        if (!text.empty())
-            engine::Log::Warning("cat record: " + what + " \"" + text +
-                                 "\" is not a time; counting from now");
-        return 0;
-    }
-    return engine::WallClock::Now().SecondsSince(*start);
-}
-
 void Show(engine::GameObject* object, bool show) {
     if (object) object->SetActive(show);
 }
@@ -117,16 +106,13 @@ void CatHacthSleepController::BuildDefaultPanel() {
     progress->fillMethod = engine::Image::FillMethod::Horizontal;
     progress->fillAmount = 0.0f;
 
-    // The wake-up button below the countdown: a video icon.
+    // The wake-up button below the countdown: it wakes the cat at once.
     WakeUpObj = Child(panel, "WakeUpObj", {96, 36}, {0, -46, 0});
     WakeUpObj->transform().localScale = glm::vec3(kCountdownScale);
     Shape(WakeUpObj, "pill", {1.0f, 0.72f, 0.25f, 1.0f})->type = engine::Image::Type::Sliced;
     wakeUpBtn = WakeUpObj->AddComponent<engine::Button>();
     wakeUpBtn->transition = engine::Selectable::Transition::Scale;
-    engine::GameObject* play = Child(WakeUpObj, "Play", {16, 16}, {-26, 0, 0});
-    Shape(play, "triangle", {1, 1, 1, 1})->raycastTarget = false;
-    play->transform().localRotation = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1));
-    Label(WakeUpObj, "叫醒", 18, {60, 30})->transform().localPosition = {10, 0, 0};
+    Label(WakeUpObj, "叫醒", 18, {80, 30});
 
     // The hatch button: a round green arrow.
     LevelUpObj = Child(panel, "LevelUpObj", {64, 64}, {0, 0, 0});
@@ -163,7 +149,7 @@ void CatHacthSleepController::SwitchHatchOrSleepState(CatSave& record, const Cat
                 nestMesh->material()->SetMainTexture(texture);
         if (record.HatchTime == 0) {
             const auto* row =
-                catNumRule ? catNumRule->GetExcelItem(PlayerDataManager::playerData().catNum) : nullptr;
+                catNumRule ? catNumRule->RowFor(PlayerDataManager::playerData().catNum) : nullptr;
             if (row) record.HatchTime = static_cast<int32_t>(std::trunc(row->HatchTime * 3600.0f));
         }
         if (record.startHatchDt.empty()) record.startHatchDt = engine::WallClock::Now().ToString();
@@ -174,7 +160,7 @@ void CatHacthSleepController::SwitchHatchOrSleepState(CatSave& record, const Cat
     }
     if (!record.Sleeping) return;
     allTime = record.sleepTime;
-    lastTime = static_cast<int>(record.sleepTime - SecondsSince(record.startSleepDt, "startSleepDt"));
+    lastTime = SleepSecondsLeft(record);
     if (lastTime <= 0) {
         SleepCompleted();
         return;
@@ -239,12 +225,22 @@ void CatHacthSleepController::OnBtnClick_Levelup() {
 }
 
 void CatHacthSleepController::OnBtnClick_WakeUp() {
-    engine::Handle<CatHacthSleepController> self(this);
-    SDKManager::showVideo(
-        [self] {
-            if (CatHacthSleepController* c = self.Get(); c && c->cat && c->cat->Sleeping) c->SleepCompleted();
-        },
-        UmengPoint::NONE, this);
+    // The cat gets up at once: no video stands in between.
+    if (cat && cat->Sleeping) SleepCompleted();
+}
+
+int CatHacthSleepController::SleepSecondsLeft(const CatSave& record) {
+    int64_t length = std::max<int64_t>(0, record.sleepTime);
+    auto start = engine::DateTime::Parse(record.startSleepDt);
+    if (!start) {
+        engine::Log::Warning("cat " + std::to_string(record.Id) + ": startSleepDt \"" + record.startSleepDt +
+                             "\" is not a time; the sleep is over");
+        return 0;
+    }
+    // A clock set back (the start lies ahead) or far forward never stretches the sleep beyond its
+    // length nor past its end.
+    int64_t elapsed = std::clamp<int64_t>(engine::WallClock::Now().SecondsSince(*start), 0, length);
+    return static_cast<int>(length - elapsed);
 }
 
 void CatHacthSleepController::FollowCat() {

@@ -57,6 +57,9 @@ public:
     void OnBtnClick_Levelup();
     // The wake-up button: a rewarded video, then the sleep ends.
     void OnBtnClick_WakeUp();
+    // Seconds of the record's sleep still to run, in [0, sleepTime] whatever the clock did since it
+    // began; 0 when its start is not a time.
+    static int SleepSecondsLeft(const CatSave& record);
     bool IsCounting() const { return static_cast<bool>(_countDown); }
     // Sets the countdown text, its size and the bar for `lastTime`.
     void RefreshCountDown();

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/cats/CatAssetLoaders.h"
 #include "game/foundation/AssetManager.h"
+#include "game/foundation/CatDressExcelData.h"
 #include "game/foundation/CatMaterialExcelData.h"
 #include "game/foundation/DataAssetManager.h"
 
@@ -28,6 +29,8 @@ void CatSkinController::SetCatSkinAndScale(int id, float scale, bool standard) {
     EnsureCatAssetLoaders();
     auto table = DataAssetManager::LoadAsset<CatMaterialExcelData>();
     const CatMaterialExcelItem* row = table ? table->GetExcelItem(id) : nullptr;
+    // The size is the caller's, whatever the table says.
+    transform().localScale = glm::vec3(scale);
     if (!row) {
         engine::Log::Error("CatMaterialExcelData has no row for cat " + std::to_string(id) + "; " +
                            gameObject()->name + " keeps its looks");
@@ -40,7 +43,6 @@ void CatSkinController::SetCatSkinAndScale(int id, float scale, bool standard) {
     Dress(tongue, {}, row->tongue);
     Dress(body, bodyParts, standard ? row->body_Standard : row->body);
     if (collar) collar->SetActive(row->HasCollar);
-    transform().localScale = glm::vec3(scale);
 }
 
 void CatSkinController::SwitchDress(const std::vector<engine::GameObject*>& list,
@@ -66,10 +68,16 @@ void CatSkinController::SwitchBackpack(const std::string& dressName, bool dress)
 }
 
 void CatSkinController::ShowById(const std::vector<engine::GameObject*>& list, int Id) {
-    for (auto* item : list)
-        if (item) item->SetActive(false);
-    if (Id < 0 || static_cast<size_t>(Id) >= list.size() || !list[static_cast<size_t>(Id)]) return;
-    list[static_cast<size_t>(Id)]->SetActive(true);
+    if (Id == -1) {
+        SwitchDress(list, std::string(), false);
+        return;
+    }
+    auto table = DataAssetManager::LoadAsset<CatDressExcelData>();
+    const CatDressExcelItem* row = table ? table->GetExcelItem(Id) : nullptr;
+    if (!row)
+        engine::Log::Warning("CatDressExcelData has no dress " + std::to_string(Id) + "; " +
+                             gameObject()->name + " wears none of that kind");
+    SwitchDress(list, row ? row->DressName : std::string(), row != nullptr);
 }
 
 void CatSkinController::ShowHatById(int Id) {

@@ -31,7 +31,7 @@ public:
     std::vector<engine::GameObject*> backpacks;
 
     // Looks and size of cat `id`; the body material is `body_Standard` when `standard`, else `body`.
-    // A cat id without a material row changes nothing (and logs it).
+    // A cat id without a material row keeps its looks (and logs it) but still takes the size.
     void SetCatSkinAndScale(int id, float scale, bool standard);
 
     // Hide every item of that kind; then, when `dress`, show the child of the cat found at the path
@@ -39,7 +39,8 @@ public:
     void SwitchHat(const std::string& dressName, bool dress);
     void SwitchGlasses(const std::string& dressName, bool dress);
     void SwitchBackpack(const std::string& dressName, bool dress);
-    // Hide every item of that kind; then, when `Id` != -1, show item `Id` of the list.
+    // Hide every item of that kind; then, when the dress id `Id` is not -1, show the item named by
+    // that dress row's DressName (the water park's pet table gives dress ids).
     void ShowHatById(int Id);
     void ShowGlassesById(int Id);
 
@@ -47,5 +48,5 @@ public:
 
 private:
     void SwitchDress(const std::vector<engine::GameObject*>& list, const std::string& dressName, bool dress);
-    static void ShowById(const std::vector<engine::GameObject*>& list, int Id);
+    void ShowById(const std::vector<engine::GameObject*>& list, int Id);
 };

@@ -31,6 +31,7 @@
 #include "game/home/ItemBase.h"
 #include "game/home/MouseInteractItem.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UINormalPanel.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -152,7 +153,7 @@ void GameManager::InitializePlayerData() {
         }
     }
 
-    // 2. One record per dress row, appended in row order.
+    // 2. One record per dress row.
     if (catDressInfo) {
         const auto& rows = catDressInfo->items;
         auto addDress = [&](const CatDressExcelItem& row) {
@@ -161,11 +162,9 @@ void GameManager::InitializePlayerData() {
             s.unlock = row.DressUnlockType == 0;
             pd.dressData[row.Id] = s;
         };
-        if (pd.dressData.empty()) {
-            for (const auto& row : rows) addDress(row);
-        } else if (pd.dressData.size() < rows.size()) {
-            for (size_t i = pd.dressData.size(); i < rows.size(); ++i) addDress(rows[i]);
-        }
+        // Only rows without a record get one: a stored record (an owned dress) is kept as it is.
+        for (const auto& row : rows)
+            if (!pd.dressData.count(row.Id)) addDress(row);
     }
 
     // 3. Decorations: a record per row, and a lock flag per skin variant.
@@ -218,11 +217,13 @@ void GameManager::InitializeSceneData() {
     PlayerData& pd = Save();
     for (auto& [id, itemsave] : pd.itemData) InteractableItemBuilder(itemsave);
 
-    auto owned = std::count_if(pd.catData.begin(), pd.catData.end(), [](auto& e) { return e.second.unlock; });
-    auto notHatching =
-        std::count_if(pd.catData.begin(), pd.catData.end(), [](auto& e) { return !e.second.Hatching; });
-    for (int id : {kWaterBowlId, kFoodBowlId})
-        if (!pd.itemData.count(id) && owned == 1 && notHatching == 4) GenerateNewItem(id);
+    // The first bowls arrive when a cat has left its nest (the water bowl) and when a need was first
+    // satisfied (the food bowl). A run that ended between those moments and the bowls' arrival left
+    // the record without them: they come now, in their gift boxes.
+    bool hatchedCat = std::any_of(pd.catData.begin(), pd.catData.end(),
+                                  [](auto& e) { return e.second.unlock && !e.second.Hatching; });
+    if (hatchedCat && !pd.itemData.count(kWaterBowlId)) GenerateNewItem(kWaterBowlId);
+    if (hatchedCat && !pd.firshDrink && !pd.itemData.count(kFoodBowlId)) GenerateNewItem(kFoodBowlId);
 
     int grown = 0;
     std::vector<CatSave*> hatching;
@@ -555,7 +556,7 @@ void GameManager::CheckUnpackItem() {
     giftBoxs.erase(std::remove_if(giftBoxs.begin(), giftBoxs.end(), [](auto& h) { return !h; }),
                    giftBoxs.end());
     if (giftBoxs.empty()) {
-        leftGuideShown_ = rightGuideShown_ = false;
+        ShowGiftGuides(false, false);
         return;
     }
     leftBox.clear();
@@ -567,8 +568,16 @@ void GameManager::CheckUnpackItem() {
         // The camera looks towards -z, so greater x is on the left of the screen.
         (h->transform().position().x > cameraX ? leftBox : rightBox).push_back(h);
     }
-    leftGuideShown_ = !leftBox.empty();
-    rightGuideShown_ = !rightBox.empty();
+    ShowGiftGuides(!leftBox.empty(), !rightBox.empty());
+}
+
+void GameManager::ShowGiftGuides(bool left, bool right) {
+    leftGuideShown_ = left;
+    rightGuideShown_ = right;
+    UIManager* ui = UIManager::getInstance();
+    if (!ui || !ui->normalPanel) return;
+    ui->normalPanel->SwitchGiftGuide_Left(left);
+    ui->normalPanel->SwitchGiftGuide_Right(right);
 }
 
 void GameManager::CameraGuideToTarget(bool left) {

@@ -170,6 +170,8 @@ private:
     // The house's camera and interface go off once the tiny game's scene is there.
     engine::Routine ShowTinyGameWhenLoaded(std::shared_ptr<engine::AsyncOperation> load);
     void OnGiftBoxOpened(int32_t itemId, engine::GameObject* model);
+    // Remembers the guides and shows them on the main panel.
+    void ShowGiftGuides(bool left, bool right);
     mutable engine::Handle<engine::Camera> mainCamera_;
     bool leftGuideShown_ = false;
     bool rightGuideShown_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <set>
 #include <vector>
 
 #include "ExcelDataBase.h"
@@ -26,6 +27,13 @@ struct CatNumRuleExcelItem : ExcelItemBase {
 class CatNumRuleExcelData : public ExcelDataBase<CatNumRuleExcelItem> {
 public:
     static constexpr const char* AssetName = "CatNumRuleExcelData";
+
+    // The row for `catNum` cats; when the table has none, the row of the nearest count it has (the
+    // smaller one on a tie), logged once per count. nullptr only for an empty table.
+    const CatNumRuleExcelItem* RowFor(int catNum) const;
+
+private:
+    mutable std::set<int> reportedCounts_;
 };
 
 extern template class ExcelDataBase<CatNumRuleExcelItem>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 
 #include "Timer.h"
 #include "engine/core/Random.h"
@@ -55,4 +56,11 @@ std::string ExtendTools::ToTimeString(int num, bool showHour, bool showDouble) {
     std::string out;
     if (showHour) out = text(h) + ":";
     return out + text(m) + ":" + text(s);
+}
+
+int32_t ExtendTools::SaturatingAdd(int32_t a, int64_t b) {
+    constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+    // b is first held to a range where the sum cannot overflow int64.
+    int64_t sum = int64_t{a} + std::clamp(b, 2 * lo, 2 * hi);
+    return static_cast<int32_t>(std::clamp(sum, lo, hi));
 }

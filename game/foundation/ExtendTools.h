@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <random>
 #include <string>
@@ -38,6 +39,9 @@ public:
     // Whole seconds as "h:m:s" (showHour) or "m:s" (hours left out, not added to the minutes);
     // fields two digits wide when showDouble. Negative counts show as 0.
     static std::string ToTimeString(int num, bool showHour, bool showDouble);
+
+    // a + b held to the int32 range: counters and balances saturate instead of wrapping.
+    static int32_t SaturatingAdd(int32_t a, int64_t b);
 
 private:
     // A fresh generator per shuffle: clock-seeded, or drawn from the seeded process source.

@@ -28,7 +28,7 @@ std::optional<int> GameDataManager::GetClipId(const std::string& clipName) {
 
 const CatNumRuleExcelItem* GameDataManager::GetEagerRule(int catNum) {
     const auto* table = CatNumRuleExcelData();
-    return table ? table->GetExcelItem(catNum) : nullptr;
+    return table ? table->RowFor(catNum) : nullptr;
 }
 
 std::vector<IdleClipWeightRandom> GameDataManager::GetIdleWeightList(CatEagerState state) {

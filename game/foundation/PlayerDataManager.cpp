@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ExtendTools.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -13,6 +14,7 @@ using engine::PreferenceValue;
 
 std::unique_ptr<PlayerData> PlayerDataManager::data_;
 std::string PlayerDataManager::saveRefusedBecause_;
+std::optional<PlayerDataManager::PendingBackup> PlayerDataManager::pendingBackup_;
 
 namespace {
 
@@ -22,6 +24,18 @@ std::string BackupTimestamp() {
     std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
                   now.minute, now.second);
     return text;
+}
+
+// Lists a stored record holds shorter than a fresh record's (written before a game or prop existed,
+// or cut short) grow to the fresh length; the stored entries stay as they are.
+template <class T>
+void TopUp(std::vector<T>& stored, const std::vector<T>& fresh) {
+    for (size_t i = stored.size(); i < fresh.size(); ++i) stored.push_back(fresh[i]);
+}
+void TopUpLists(PlayerData& data) {
+    const PlayerData fresh;
+    TopUp(data.tinyGameDatas, fresh.tinyGameDatas);
+    TopUp(data.waterPark.propsNum, fresh.waterPark.propsNum);
 }
 
 }  // namespace
@@ -38,6 +52,17 @@ void PlayerDataManager::SetPlayerData(PlayerData data) {
 void PlayerDataManager::Reset() {
     data_.reset();
     saveRefusedBecause_.clear();
+    pendingBackup_.reset();
+}
+
+const std::string& PlayerDataManager::SaveProblem() {
+    return saveRefusedBecause_;
+}
+
+void PlayerDataManager::RefuseUntilBackedUp(const std::string& kind, const PreferenceValue& value,
+                                            const std::string& because) {
+    saveRefusedBecause_ = because;
+    pendingBackup_ = PendingBackup{kind, value};
 }
 
 bool PlayerDataManager::BackUp(const std::string& kind, const PreferenceValue& value,
@@ -58,6 +83,7 @@ bool PlayerDataManager::BackUp(const std::string& kind, const PreferenceValue& v
 
 void PlayerDataManager::Init() {
     saveRefusedBecause_.clear();
+    pendingBackup_.reset();
     PreferenceStore& store = PreferenceStore::Default();
     std::string readError;
     std::optional<PreferenceValue> stored = store.Get(savekey, &readError);
@@ -76,7 +102,7 @@ void PlayerDataManager::Init() {
                        " is an integer, not a text; kept it under " + backupKey +
                        " and started a fresh record");
         else
-            saveRefusedBecause_ = "the unreadable stored record could not be backed up";
+            RefuseUntilBackedUp("unreadable", *stored, "the unreadable stored record could not be backed up");
     } else if (stored && !stored->text.empty()) {
         SaveParseReport report;
         std::optional<PlayerData> parsed = PlayerData::TryParse(stored->text, report);
@@ -86,7 +112,8 @@ void PlayerDataManager::Init() {
                 Log::Error("save record under " + std::string(savekey) + " is unreadable (" + report.error +
                            "); kept it under " + backupKey + " and started a fresh record");
             else
-                saveRefusedBecause_ = "the unreadable stored record could not be backed up";
+                RefuseUntilBackedUp("unreadable", *stored,
+                                    "the unreadable stored record could not be backed up");
         } else {
             if (!report.warnings.empty()) {
                 std::string backupKey;
@@ -94,9 +121,11 @@ void PlayerDataManager::Init() {
                 if (BackUp("partial", *stored, backupKey))
                     Log::Warning("save record: kept the text as stored under " + backupKey);
                 else
-                    saveRefusedBecause_ = "the partly unreadable stored record could not be backed up";
+                    RefuseUntilBackedUp("partial", *stored,
+                                        "the partly unreadable stored record could not be backed up");
             }
             data = std::make_unique<PlayerData>(std::move(*parsed));
+            TopUpLists(*data);
         }
     }
     if (!saveRefusedBecause_.empty() && readError.empty())
@@ -106,15 +135,25 @@ void PlayerDataManager::Init() {
     const std::string today = engine::WallClock::Now().ToShortDateString();
     if (data->date != today) {
         data->date = today;
-        data->gameDay += 1;
+        data->gameDay = ExtendTools::SaturatingAdd(data->gameDay, 1);
     }
-    data->openCount += 1;
+    data->openCount = ExtendTools::SaturatingAdd(data->openCount, 1);
     data_ = std::move(data);
     Save();
 }
 
 bool PlayerDataManager::Save() {
     PlayerData& data = playerData();
+    // The stored text waits for its backup: each save tries again, and once the copy is made the
+    // record is saved as usual.
+    if (pendingBackup_) {
+        std::string backupKey;
+        if (BackUp(pendingBackup_->kind, pendingBackup_->value, backupKey)) {
+            Log::Warning("save record: the stored text is now kept under " + backupKey + "; saving again");
+            pendingBackup_.reset();
+            saveRefusedBecause_.clear();
+        }
+    }
     if (!saveRefusedBecause_.empty()) {
         Log::Error("save record not saved: " + saveRefusedBecause_);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/prefs/PreferenceStore.h"
@@ -23,14 +24,25 @@ public:
     // Writes the whole record under `savekey`. Logs an error and returns false when it could not.
     static bool Save();
 
+    // Why the record is not being saved (shown to the player); empty while saving works.
+    static const std::string& SaveProblem();
+
     // Forgets the record in memory (tests), so the next access loads again.
     static void Reset();
 
 private:
+    struct PendingBackup {
+        std::string kind;
+        engine::PreferenceValue value;
+    };
     static bool BackUp(const std::string& kind, const engine::PreferenceValue& value, std::string& backupKey);
+    // Saving waits until the stored text is backed up; every Save() tries the backup again.
+    static void RefuseUntilBackedUp(const std::string& kind, const engine::PreferenceValue& value,
+                                    const std::string& because);
 
     static std::unique_ptr<PlayerData> data_;
     // Why saving is refused: set when the stored record could not be read or backed up, so that a
     // fresh record never replaces it.
     static std::string saveRefusedBecause_;
+    static std::optional<PendingBackup> pendingBackup_;
 };

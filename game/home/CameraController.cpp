@@ -89,17 +89,20 @@ void CameraController::MoveToTarget(const glm::vec3& pos, std::function<void()> 
     }
     SetEnabled(false);
     float t = spline->GetPointByPos(pos);
+    // A new glide replaces the running one: that one stops where it is and never reports.
+    int serial = ++glideSerial_;
+    if (glide_.IsActive()) glide_.Kill();
     engine::Handle<CameraController> self(this);
-    engine::Tweens::DOMove(transform(), spline->GetPosByPoint(t), kMoveToTargetSeconds)
-        .OnKill([self, t, act = std::move(act)] {
-            // Ends, or the camera went away: the controller is always given back.
-            CameraController* c = self.Get();
-            if (!c) return;
-            c->SetPassTime(t);
-            c->SetEnabled(true);
-            RefreshGiftGuides();
-            if (act) act();
-        });
+    glide_ = engine::Tweens::DOMove(transform(), spline->GetPosByPoint(t), kMoveToTargetSeconds)
+                 .OnKill([self, t, serial, act = std::move(act)] {
+                     // Ends, or the camera went away: the controller is always given back.
+                     CameraController* c = self.Get();
+                     if (!c || c->glideSerial_ != serial) return;
+                     c->SetPassTime(t);
+                     c->SetEnabled(true);
+                     RefreshGiftGuides();
+                     if (act) act();
+                 });
 }
 
 void CameraController::MoveCameraWithDrag(float dir) {

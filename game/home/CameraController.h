@@ -4,6 +4,7 @@
 
 #include "engine/assets/FieldContext.h"
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 // The house camera: slides along the camera path as the player drags sideways, glides on after the
 // finger lifts, and glides to points of interest.
@@ -48,4 +49,6 @@ public:
 private:
     float passTime_ = 0.5f;
     float lastFrameDeltaX_ = 0.0f;  // finger movement of the latest frame while panning
+    engine::Tween glide_;           // the running glide to a target
+    int glideSerial_ = 0;           // counts glides: only the latest one reports its end
 };

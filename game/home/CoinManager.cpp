@@ -26,10 +26,11 @@ const GameStaticData* Tuning() {
 void CoinManager::AddCoins(int num) {
     if (num <= 0) return;
     if (UIManager* ui = UIManager::getInstance(); ui && ui->initialized()) {
-        ui->SetCoin(ui->Coin() + num);
+        ui->SetCoin(ExtendTools::SaturatingAdd(ui->Coin(), num));
         return;
     }
-    PlayerDataManager::playerData().coin += num;
+    PlayerData& pd = PlayerDataManager::playerData();
+    pd.coin = ExtendTools::SaturatingAdd(pd.coin, num);
     PlayerDataManager::Save();
 }
 

@@ -28,12 +28,15 @@ void OnMouseDO::OnMouseDrag() {
 }
 
 void OnMouseDO::OnMouseUp() {
+    // A release whose press was not taken by this object (it began over the interface) is none of
+    // its business: it neither taps nor ends a carry it never started.
+    if (!isMouseDown) return;
+    isMouseDown = false;
     glm::vec3 now(Input::mousePosition(), 0.0f);
-    bool tap = isMouseDown && glm::distance(now, mouseDownPos) < maxDistance &&
+    bool tap = glm::distance(now, mouseDownPos) < maxDistance &&
                static_cast<float>(Time::realtimeSinceStartup()) - pressTime < kTapSeconds;
     if (tap)
         OnMouseUpAsButtonHandler();
     else
         OnMouseUpHandler();
-    isMouseDown = false;
 }

@@ -9,7 +9,8 @@
 //   OnMouseDragHandler        the finger moves while held, from 0.2 s after the press on;
 //   OnMouseUpAsButtonHandler  a tap: released within 0.12 s of real time and less than
 //                             `maxDistance` pixels from where it went down;
-//   OnMouseUpHandler          any other release (also of a press that began over the interface).
+//   OnMouseUpHandler          any other release of a press taken by the object.
+// A release whose press the object did not take (it began over the interface) calls neither.
 class OnMouseDO : public engine::Component {
 public:
     static constexpr float kTapSeconds = 0.12f;

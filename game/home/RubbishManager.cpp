@@ -27,7 +27,7 @@ const CatNumRuleExcelItem* RubbishManager::Rule() const {
         return gm->dataManager->GetEagerRule(catNum);
     static std::shared_ptr<const CatNumRuleExcelData> table =
         DataAssetManager::LoadAsset<CatNumRuleExcelData>();
-    return table ? table->GetExcelItem(catNum) : nullptr;
+    return table ? table->RowFor(catNum) : nullptr;
 }
 
 void RubbishManager::Start() {

@@ -22,13 +22,16 @@ void SDKManager::Awake() {
 }
 
 void SDKManager::showVideo(std::function<void()> onVideoOk, UmengPoint point, Component* owner) {
+    if (!owner) {
+        Log::Error("a rewarded video was asked for without the component that pays for it; refused");
+        return;
+    }
     float now = static_cast<float>(Time::realtimeSinceStartup());
     if (now - cdTime < 2.0f) return;
     cdTime = now;
     Handle<Component> ownerHandle(owner);
-    bool owned = owner != nullptr;
-    auto pay = [onVideoOk, ownerHandle, owned, paid = std::make_shared<bool>(false)]() {
-        if (*paid || (owned && !ownerHandle)) return;
+    auto pay = [onVideoOk, ownerHandle, paid = std::make_shared<bool>(false)]() {
+        if (*paid || !ownerHandle) return;
         *paid = true;
         if (onVideoOk) onVideoOk();
     };
@@ -43,7 +46,9 @@ void SDKManager::showVideo(std::function<void()> onVideoOk, UmengPoint point, Co
     });
 }
 
-void SDKManager::sendUmengEvent(UmengPoint point) { sendUmengEvent(static_cast<int>(point)); }
+void SDKManager::sendUmengEvent(UmengPoint point) {
+    sendUmengEvent(static_cast<int>(point));
+}
 
 void SDKManager::sendUmengEvent(int point) {
     if (auto* bridge = AndroidSDKManager::getInstance())

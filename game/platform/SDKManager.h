@@ -17,10 +17,10 @@ public:
 
     void Awake() override;
 
-    // Requests a rewarded video; `onVideoOk` runs once, only when the video was watched to the end.
-    // With an `owner`, a result that comes after the owner is gone (or its scene unloaded) pays nothing.
-    static void showVideo(std::function<void()> onVideoOk, UmengPoint point = UmengPoint::NONE,
-                          engine::Component* owner = nullptr);
+    // Requests a rewarded video; `onVideoOk` runs once, only when the video was watched to the end
+    // and its `owner` (the component that pays) still exists; a result that comes after the owner is
+    // gone (or its scene unloaded) pays nothing. A request without an owner is refused and logged.
+    static void showVideo(std::function<void()> onVideoOk, UmengPoint point, engine::Component* owner);
     static void sendUmengEvent(UmengPoint point);
     static void sendUmengEvent(int point);
     static void sendUmengEvent(const std::string& point);

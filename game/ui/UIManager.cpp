@@ -11,6 +11,7 @@
 #include "UIMiniGamePanel.h"
 #include "UINormalPanel.h"
 #include "UIRewardPanel.h"
+#include "UISaveWarning.h"
 #include "UISuccessPanel.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/CatBaseInfoExcelData.h"
 #include "game/foundation/DataAssetManager.h"
+#include "game/foundation/ExtendTools.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/platform/SDKManager.h"
@@ -61,8 +63,8 @@ void UIManager::OnPanelShowEvent(UIBase* panel, bool useScaleAni, bool mask) {
 }
 
 void UIManager::OnPanelHideEvent(UIBase* panel) {
-    if (maskPanel) maskPanel->HideMask();
     if (!panel) return;
+    if (maskPanel) maskPanel->HideMask(panel);
     Tweens::Kill(&panel->transform());
     panel->transform().localScale = glm::vec3(0.0f);
     panel->gameObject()->SetActive(false);
@@ -118,6 +120,8 @@ void UIManager::Initialize(const CatBaseInfoExcelData* table) {
     if (!house.cats && UIHouseLink::connector) house = UIHouseLink::connector();
     if (!initialized_) WireButtons();
     initialized_ = true;
+    // Shown over everything while the record cannot be saved.
+    if (UIRoot && !saveWarning) saveWarning = UISaveWarning::Create(UIRoot);
 
     if (UIRoot) UIRoot->SetActive(true);
     if (normalPanel) normalPanel->Initialize();
@@ -255,7 +259,7 @@ void UIManager::ShowSuccessPanel(int gold) {
     game.lastPlayDt = engine::WallClock::Now().AddSeconds(kCareCooldownSeconds).ToString();
     // The cool-down and the coins reach the store in one save: no quit in between can keep one
     // without the other.
-    SetCoin(Coin() + std::max(gold, 0));
+    SetCoin(ExtendTools::SaturatingAdd(Coin(), std::max(gold, 0)));
     engine::Log::Info("care activity " + std::to_string(miniGame_gameId) + " won: " + std::to_string(gold) +
                       " coins, resting until " + *game.lastPlayDt);
     successRoutine_ = StartRoutine(ShowSuccessLater(gold));
@@ -385,7 +389,7 @@ void UIManager::OnBuyCatPanel_BtnClick_BuyCat(int32_t catId) {
 void UIManager::OnAddCoinPanel_BtnClick_Video() {
     SDKManager::showVideo(
         [this] {
-            SetCoin(Coin() + UIAddCoinPanel::kVideoCoins);
+            SetCoin(ExtendTools::SaturatingAdd(Coin(), UIAddCoinPanel::kVideoCoins));
             OnPanelHideEvent(addCoinPanel);
             SDKManager::sendUmengEvent(UmengPoint::看视频获得金币次数);
         },

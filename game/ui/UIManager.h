@@ -20,6 +20,7 @@ class UIAddCoinPanel;
 class UIBase;
 class UIBuyCatPanel;
 class UIMaskPanel;
+class UISaveWarning;
 class UIMiniGamePanel;
 class UINormalPanel;
 class UIRewardPanel;
@@ -38,6 +39,7 @@ public:
     // Scene references.
     engine::Camera* UICamera = nullptr;
     engine::GameObject* UIRoot = nullptr;
+    UISaveWarning* saveWarning = nullptr;  // made at initialisation
     UIMaskPanel* maskPanel = nullptr;
     UINormalPanel* normalPanel = nullptr;
     UIAddCoinPanel* addCoinPanel = nullptr;

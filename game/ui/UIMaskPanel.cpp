@@ -15,7 +15,8 @@ void UIMaskPanel::Initialize() {
     if (!maskImage) maskImage = gameObject()->GetComponent<engine::Image>();
     GetCanvas();
     if (maskImage) fadeValue = maskImage->color.w;
-    HideMask();
+    layerStack.clear();
+    ClearMask();
 }
 
 void UIMaskPanel::ShowMask(UIBase* panel) {
@@ -27,14 +28,25 @@ void UIMaskPanel::ShowMask(UIBase* panel) {
     _ShowMash(true);
 }
 
-void UIMaskPanel::HideMask() {
+void UIMaskPanel::HideMask(UIBase* panel) {
+    UIBase* topBefore = Top();
+    // The panel's own entry goes (and any of a destroyed panel); other panels keep theirs.
+    layerStack.erase(
+        std::remove_if(layerStack.begin(), layerStack.end(),
+                       [panel](const engine::Handle<UIBase>& h) { return !h || h.Get() == panel; }),
+        layerStack.end());
+    UIBase* top = Top();
+    if (!top) {
+        ClearMask();
+    } else if (top != topBefore) {
+        _ShowMash(false);
+    }
+}
+
+void UIMaskPanel::ClearMask() {
     Tweens::Kill(this);
     SetAlpha(fadeValue);
     transform().localScale = glm::vec3(0.0f);
-    if (!layerStack.empty()) {
-        layerStack.pop_back();
-        if (!layerStack.empty()) _ShowMash(false);
-    }
 }
 
 UIBase* UIMaskPanel::Top() const {

@@ -11,8 +11,9 @@ class Image;
 }  // namespace engine
 
 // The one dimming mask of the house interface. Every panel shown with the mask is pushed on a
-// stack; the mask always sits directly below the most recent one. Every panel hide pops the stack
-// once (whether or not that panel pushed it) and moves the mask under the new top.
+// stack; the mask always sits directly below the most recent one. Hiding a panel takes that panel's
+// own entry off the stack (a panel that never asked for the mask leaves it as it is) and moves the
+// mask under the new top, or clears it when no masked panel is left.
 class UIMaskPanel : public UIBase {
 public:
     float fadeTime = 0.3f;
@@ -22,7 +23,7 @@ public:
 
     void Initialize();
     void ShowMask(UIBase* panel);
-    void HideMask();
+    void HideMask(UIBase* panel);
     // The panel the mask sits under, or nullptr.
     UIBase* Top() const;
     bool IsShown() const;
@@ -31,5 +32,6 @@ public:
 
 private:
     void _ShowMash(bool useFade);
+    void ClearMask();
     void SetAlpha(float alpha);
 };

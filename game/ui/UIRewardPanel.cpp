@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/ExtendTools.h"
 
 using engine::Tweens;
 
@@ -73,7 +74,8 @@ engine::Routine UIRewardPanel::FlyCoins(glm::vec3 start) {
         co_await engine::WaitSeconds{kCoinInterval};
     }
     // Every picture is on its way: the coins count now, once, whatever the number of pictures.
-    if (UIManager* ui = UIManager::getInstance()) ui->SetCoin(ui->Coin() + coinNum);
+    if (UIManager* ui = UIManager::getInstance())
+        ui->SetCoin(ExtendTools::SaturatingAdd(ui->Coin(), coinNum));
     co_await engine::WaitSeconds{0.2f};
     Completed();
 }

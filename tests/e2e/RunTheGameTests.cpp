@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -178,6 +180,41 @@ TEST_F(GameRun, PlayOnTheTitleOpensTheHouse) {
     EXPECT_NE(r.out.find("\"offlineDate\":\"2026-12-22 10:00:02\""), std::string::npos) << r.out;
 }
 
+// A second copy of the game on the store of a running one refuses to start, naming the store, so that
+// neither overwrites the other's progress; the prefs command still reads the store meanwhile.
+TEST_F(GameRun, ASecondCopyOnTheSameStoreRefusesToStart) {
+    pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        execl(PURRHAVEN_EXE, "purrhaven", "--headless", "--seconds", "100000000", "--prefs", prefs.c_str(),
+              "--log-level", "off", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // The first copy holds the store once its record is there.
+    bool started = false;
+    for (int i = 0; i < 200 && !started; ++i) {
+        Outcome get = Purrhaven({"prefs", "get", "save_player_data", "--prefs", prefs});
+        started = get.status == 0 && Field(get.out, "openCount") == 1;
+        if (!started) usleep(50 * 1000);
+    }
+    ASSERT_TRUE(started);
+    Outcome second = Play("2026-12-22 10:00:00");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("another copy of the game is already playing on the store " + prefs),
+              std::string::npos)
+        << second.err;
+    Outcome list = Purrhaven({"prefs", "list", "--prefs", prefs});
+    EXPECT_EQ(list.status, 0) << list.err;
+    kill(first, SIGKILL);
+    int raw = 0;
+    waitpid(first, &raw, 0);
+
+    // Once the first copy is gone the store is free again, and nothing was counted twice.
+    Outcome after = Play("2026-12-22 10:00:00");
+    EXPECT_EQ(after.status, 0) << after.err;
+    EXPECT_EQ(Field(after.out, "openCount"), 2);
+}
+
 // The house with the starter cat out of its nest, the first bowls unpacked, and the given need levels
 // (drink, eat, toilet, sleep, bathe) last advanced at `since`.
 class HouseRun : public GameRun {
@@ -249,6 +286,58 @@ TEST_F(HouseRun, ACatAwayForNinetyMinutesCatchesUp) {
     EXPECT_LT(levels[1].get<int>(), 500);
     EXPECT_GT(levels[2].get<int>(), 100);
     EXPECT_EQ(after["catData"]["1"]["lastEagerDt"], "2026-12-22 10:00");
+}
+
+// The scripts under tests/e2e/scripts/, each with its options on its first line ("# args: ..."), run
+// from a fresh record; the record as dumped at the end.
+class ScriptRun : public GameRun {
+protected:
+    // The words of an options line; double quotes hold a word with spaces.
+    static std::vector<std::string> Words(const std::string& line) {
+        std::vector<std::string> words;
+        std::string word;
+        bool quoted = false, any = false;
+        for (char c : line) {
+            if (c == '"') {
+                quoted = !quoted;
+                any = true;
+            } else if (c == ' ' && !quoted) {
+                if (any) words.push_back(word);
+                word.clear();
+                any = false;
+            } else {
+                word += c;
+                any = true;
+            }
+        }
+        if (any) words.push_back(word);
+        return words;
+    }
+    Outcome PlayScript(const std::string& name) {
+        fs::path script = fs::path(PURRHAVEN_E2E_SCRIPTS) / name;
+        std::ifstream in(script);
+        std::string first;
+        std::getline(in, first);
+        const std::string tag = "# args:";
+        EXPECT_EQ(first.rfind(tag, 0), 0u) << name << " names its options on its first line";
+        std::vector<std::string> args = Words(first.substr(std::min(first.size(), tag.size())));
+        for (const std::string& a : {std::string("--headless"), std::string("--dump-save"),
+                                     std::string("--prefs"), prefs, std::string("--script"), script.string()})
+            args.push_back(a);
+        return Purrhaven(args);
+    }
+};
+
+// Hatch, drink, pan away from the food bowl's box: the arrow towards it shows, and it glides the
+// camera back to the box, which can then be opened.
+TEST_F(ScriptRun, GiftBoxArrowGlidesTheCameraToTheBoxOutOfView) {
+    Outcome r = PlayScript("giftbox-arrow.txt");
+    ASSERT_EQ(r.status, 0) << r.err;  // the arrow was there to be tapped, the box there to be opened
+    auto record = nlohmann::json::parse(r.out);
+    EXPECT_FALSE(record["catData"]["1"]["Hatching"].get<bool>());
+    EXPECT_FALSE(record["firshDrink"].get<bool>()) << "the cat drank";
+    EXPECT_TRUE(record["itemData"]["214"]["unpack"].get<bool>());
+    EXPECT_TRUE(record["itemData"]["215"]["unpack"].get<bool>()) << "the box the arrow led to is open";
 }
 
 }  // namespace

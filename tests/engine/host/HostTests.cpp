@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/WallClock.h"
@@ -40,6 +43,46 @@ TEST(DesktopHostTest, OpensOnlyPlainHttpsAddressesAndPackageIds) {
     EXPECT_EQ(DesktopHost::LastOpened(), DesktopHost::StoreAddress("com.purrhaven.game"));
     host.showWebView("ftp://nope");
     EXPECT_EQ(DesktopHost::LastOpened(), DesktopHost::StoreAddress("com.purrhaven.game"));
+}
+
+// The children of this process still in the process table (running or finished but not reaped).
+int ChildProcesses() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        auto close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 2));
+        char state = 0;
+        int parent = 0;
+        rest >> state >> parent;
+        if (parent == ::getpid()) ++count;
+    }
+    return count;
+}
+
+TEST(DesktopHostTest, AnOpenedLinkLeavesNoFinishedOpenerBehind) {
+    auto dir = std::filesystem::temp_directory_path() / ("purrhaven-opener-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream opener(dir / "xdg-open");
+        opener << "#!/bin/sh\nexit 0\n";
+    }
+    std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+    std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", dir.c_str(), 1);
+    DesktopHost::SetOpenerEnabled(true);
+    DesktopHost host("");
+    host.showWebView("https://example.org/cats");
+    host.showWebView("https://example.org/more-cats");
+    EXPECT_EQ(DesktopHost::LastOpened(), "https://example.org/more-cats");
+    for (int i = 0; i < 300 && ChildProcesses() > 0; ++i) usleep(10 * 1000);
+    EXPECT_EQ(ChildProcesses(), 0) << "each opener was reaped when it finished";
+    DesktopHost::SetOpenerEnabled(false);
+    setenv("PATH", oldPath.c_str(), 1);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(DesktopHostTest, AnalyticsAreAppendedAsJsonLines) {

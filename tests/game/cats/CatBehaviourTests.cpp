@@ -1,5 +1,7 @@
 // What a cat does from moment to moment: idling and walking, running to an item when its bubble is
 // tapped, using the item, decoration mode, being carried, greeting, hatching and sleeping.
+#include <set>
+
 #include "CatTestWorld.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -295,14 +297,26 @@ TEST_F(CatBehaviour, ASleepWithTimeLeftResumesOnAFreeBedOrWhereTheCatStands) {
     EXPECT_EQ(StateOf(second), "SleepSituEnd");
 }
 
-TEST_F(CatBehaviour, ATapPlaysAReactionAndTheCatIdlesAfterIt) {
-    CatController* cat = AddCat(2, {800, 800, 0, 0, 0});
-    cat->OnMouseUpAsButtonHandler();
-    std::string state = StateOf(cat);
-    EXPECT_TRUE(state == "Click" || state == "ClickItchy") << state;
-    EXPECT_FALSE(cat->catCollider->enabled());
-    ASSERT_TRUE(RunUntil([&] { return cat->catCollider->enabled(); }, 10.0f));
-    EXPECT_EQ(cat->catState, CatState::Idle);
+// Every tap reaction, the plain click as well as the itchy sequence (which reports its end as Idle),
+// hides the need bubble while it plays and brings it back afterwards.
+TEST_F(CatBehaviour, ATapPlaysAReactionAfterWhichTheCatIdlesAndShowsItsNeedAgain) {
+    AddItem(214, CatEagerState::Drink, {-1.2f, 0, -1.8f});
+    CatController* cat = AddCat(2, {0, 800, 0, 0, 0});
+    cat->SetAllEagerValue(0);
+    ASSERT_EQ(cat->eagerState, CatEagerState::Drink);
+    std::set<std::string> seen;
+    for (int tap = 0; tap < 40 && seen.size() < 2; ++tap) {
+        cat->OnMouseUpAsButtonHandler();
+        std::string state = StateOf(cat);
+        ASSERT_TRUE(state == "Click" || state == "ClickItchy") << state;
+        seen.insert(state);
+        EXPECT_FALSE(cat->catCollider->enabled());
+        EXPECT_FALSE(cat->catEager->GetEagerLabelState());
+        ASSERT_TRUE(RunUntil([&] { return cat->catCollider->enabled(); }, 10.0f)) << state;
+        EXPECT_EQ(cat->catState, CatState::Idle) << state;
+        EXPECT_TRUE(cat->catEager->GetEagerLabelState()) << "after " << state;
+    }
+    EXPECT_EQ(seen.size(), 2u) << "both reactions were played";
 }
 
 }  // namespace

@@ -46,6 +46,28 @@ TEST_F(CatNeeds, NinetyMinutesAwayMoveEveryLevelByItsRateAndClampIt) {
     EXPECT_EQ((*record.EagerValues)[2], row.MaxEagerValues[2]);
 }
 
+// More cats than the rule table has rows for (a record from a bigger table, or a hand-edited one): the
+// cat lives by the nearest row, and the log says once which row that is.
+TEST_F(CatNeeds, ACatCountWithoutARuleRowUsesTheNearestRow) {
+    auto table = DataAssetManager::LoadAsset<CatNumRuleExcelData>();
+    int largest = 0;
+    for (const auto& row : table->items) largest = std::max(largest, row.Id);
+    PlayerDataManager::playerData().catNum = largest + 3;
+    CatController* cat = AddCat(2, {500, 500, 500, 500, 500});
+    ASSERT_NE(cat, nullptr);
+    const auto& rule = RuleFor(largest);
+    ASSERT_NE(rule.PerMinChangeValue[0], 0);
+    cat->SetAllEagerValue(1);
+    EXPECT_EQ(cat->EagerValue(CatEagerState::Drink), 500 + rule.PerMinChangeValue[0]) << "the needs move";
+    cat->SetAllEagerValue(1);
+    EXPECT_EQ(table->RowFor(0), table->GetExcelItem(1)) << "below the table: its first row";
+    auto mentions = std::count_if(logLines_.begin(), logLines_.end(), [&](const std::string& l) {
+        return l.find("no row for catNum " + std::to_string(largest + 3) + "; using the row of catNum " +
+                      std::to_string(largest)) != std::string::npos;
+    });
+    EXPECT_EQ(mentions, 1);
+}
+
 TEST_F(CatNeeds, TwoNeedsAtTheirThresholdInOneAdvanceShowOnlyTheFirstOfTheShuffledOrder) {
     AddItem(214, CatEagerState::Drink, {-1.2f, 0, -1.8f});
     AddItem(215, CatEagerState::Eat, {-0.4f, 0, -1.8f});

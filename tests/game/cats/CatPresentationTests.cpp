@@ -8,8 +8,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/cats/CatEagerCanvas.h"
+#include "game/cats/CatEagerIcons.h"
 #include "game/cats/CatEffectController.h"
 #include "game/cats/CatSkinController.h"
 #include "game/cats/CatSoundController.h"
@@ -61,9 +63,10 @@ TEST_F(CatPresentation, EachKindOfCatWearsItsOwnMaterialsAndSize) {
                       0.15f)
                 << a << " and " << b;
 
-    skin->SetCatSkinAndScale(99, 2.0f, true);  // no such row: logged, looks kept
+    skin->SetCatSkinAndScale(99, 2.0f, true);  // no such row: logged, looks kept, size taken
     EXPECT_TRUE(Logged("99"));
-    EXPECT_EQ(cat->transform().localScale, glm::vec3(7.5f));
+    EXPECT_EQ(skin->body->sharedMaterial()->color(), ColorOf("Cat1_Body"));
+    EXPECT_EQ(cat->transform().localScale, glm::vec3(2.0f));
 }
 
 TEST_F(CatPresentation, WornItemsFollowTheRecord) {
@@ -86,10 +89,15 @@ TEST_F(CatPresentation, WornItemsFollowTheRecord) {
     skin->SwitchHat("没有这顶帽子", true);
     EXPECT_TRUE(shown(skin->hats).empty());
     EXPECT_EQ(shown(skin->glassess).size(), 1u) << "other kinds stay";
-    skin->ShowGlassesById(3);
-    EXPECT_EQ(shown(skin->glassess), std::vector<std::string>{skin->glassess[3]->name});
+    // The water park's pets name their hats and glasses by dress id, as the record does.
+    skin->ShowHatById(303);
+    EXPECT_EQ(shown(skin->hats), std::vector<std::string>{"皇冠"});
+    skin->ShowGlassesById(311);
+    EXPECT_EQ(shown(skin->glassess), std::vector<std::string>{"圆框眼镜"});
     skin->ShowGlassesById(-1);
     EXPECT_TRUE(shown(skin->glassess).empty());
+    skin->ShowHatById(999);  // no such dress
+    EXPECT_TRUE(shown(skin->hats).empty());
 }
 
 TEST_F(CatPresentation, TheBubbleShowsTheNeedOrTheToyAtAFixedHeight) {
@@ -169,3 +177,22 @@ TEST_F(CatPresentation, TheDizzyStarsFollowTheCatForFourSeconds) {
 }
 
 }  // namespace
+
+// The triangular parts of the bubble's pictures are inked, whichever way round their corners go:
+// the drop's tip, the fish's tail, the bubble's pointer and the toy box's flaps.
+TEST(CatEagerIconsLook, TriangularPartsAreInked) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<engine::Sprite> sprite;
+        int x, y;
+    };
+    const auto& needs = CatEagerIcons::NeedIcons();
+    const auto& toys = CatEagerIcons::ToyIcons();
+    for (const Case& c : {Case{"drop tip", needs[0], 32, 17}, Case{"fish tail", needs[1], 53, 32},
+                          Case{"bubble pointer", CatEagerIcons::Bubble(), 32, 60},
+                          Case{"left box flap", toys[4], 24, 20}, Case{"right box flap", toys[4], 42, 20}}) {
+        EXPECT_GT(c.sprite->texture->GetPixel(c.x, c.y).a, 200) << c.what;
+    }
+    // Outside the drop, beside its tip, stays clear.
+    EXPECT_EQ(needs[0]->texture->GetPixel(20, 14).a, 0);
+}

@@ -167,9 +167,52 @@ TEST_F(GameManagerTest, TheFirstStartOwnsOneHatchingCatAndTopsUpTheRecord) {
     EXPECT_EQ(gm->cats.size(), 1u);
 }
 
+// The run ended after the hatch press but before the water bowl arrived, and in another record after
+// the first drink but before the food bowl: each missing bowl arrives at the next start, in its box,
+// and only once.
+TEST_F(GameManagerTest, BowlsThatNeverArrivedComeAtTheNextStartInTheirBoxes) {
+    ASSERT_NE(StartHouse(), nullptr);
+    Save().catData[1].Hatching = false;
+    PlayerDataManager::Save();
+    GameManager* gm = Restart();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_EQ(Save().itemData.count(214), 1u);
+    EXPECT_FALSE(Save().itemData.at(214).unpack);
+    EXPECT_EQ(Save().itemData.count(215), 0u) << "no need was satisfied yet";
+    EXPECT_EQ(gm->giftBoxs.size(), 1u);
+
+    Save().firshDrink = false;
+    PlayerDataManager::Save();
+    gm = Restart();
+    EXPECT_EQ(Save().itemData.count(215), 1u);
+    EXPECT_EQ(gm->giftBoxs.size(), 2u);
+    gm = Restart();
+    EXPECT_EQ(gm->giftBoxs.size(), 2u) << "given once";
+    EXPECT_EQ(gm->items.size(), 2u);
+}
+
+// A dress the player owns stays owned when the table grew or a record went missing.
+TEST_F(GameManagerTest, TheDressTopUpAddsOnlyMissingRecords) {
+    ASSERT_NE(StartHouse(), nullptr);
+    auto dresses = DataAssetManager::LoadAsset<CatDressExcelData>();
+    ASSERT_GE(dresses->items.size(), 2u);
+    const auto& last = dresses->items.back();
+    PlayerData& pd = Save();
+    pd.dressData.at(last.Id).unlock = true;
+    pd.dressData.erase(dresses->items.front().Id);
+    PlayerDataManager::Save();
+    Restart();
+    EXPECT_EQ(Save().dressData.size(), dresses->items.size());
+    EXPECT_TRUE(Save().dressData.at(last.Id).unlock) << "the owned dress is kept";
+    EXPECT_EQ(Save().dressData.at(dresses->items.front().Id).unlock,
+              dresses->items.front().DressUnlockType == 0);
+}
+
 TEST_F(GameManagerTest, ASecondCatNestsAtPlaceOneAndBringsTheDecorationSignInABox) {
     ASSERT_NE(StartHouse(), nullptr);
     OwnGrownCats({});
+    Save().itemData[214] = ItemSave{214, 0, true};  // the grown cat's water bowl, unpacked long ago
+    PlayerDataManager::Save();
     GameManager* gm = Restart();
     ASSERT_NE(gm, nullptr);
     EXPECT_TRUE(glm::all(glm::epsilonEqual(gm->GetCatById(1)->transform().position(),
@@ -406,12 +449,18 @@ TEST_F(GameManagerTest, GiftGuidesPointAtBoxesOffScreenAndTheCameraGoesThere) {
     EXPECT_FALSE(gm->leftGuideShown());
     EXPECT_TRUE(gm->rightGuideShown()) << "lower x lies to the right of a camera looking into the house";
     EXPECT_EQ(gm->rightBox.size(), 2u);
+    // The main panel shows the arrow that points there, and only that one.
+    UINormalPanel* panel = UIManager::getInstance()->normalPanel;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->giftBtn_Right->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->giftBtn_Left->gameObject()->activeSelf());
 
     gm->CameraGuideToTarget(false);  // the nearest on the right: the ball's box
     for (int i = 0; i < 40; ++i) FrameLoop::Step(1.0f / 60.0f);
     EXPECT_NEAR(camera->transform().position().x, -2.0f, 0.1f);
     EXPECT_TRUE(gm->IsInCameraView(ball->transform()));
     EXPECT_TRUE(gm->leftGuideShown()) << "the litter tray's box is now off to the left";
+    EXPECT_TRUE(panel->giftBtn_Left->gameObject()->activeSelf());
 
     // A box behind the camera is never in view, whatever its screen point.
     GameObject* behind = GameObject::Create("Behind");

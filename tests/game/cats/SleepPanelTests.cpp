@@ -1,5 +1,6 @@
 // The sleep panel over a sleeping cat: countdown text, bar and the wake-up button.
 #include "CatTestWorld.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,13 +12,13 @@ namespace {
 
 class SleepPanel : public CatTestWorld {
 protected:
-    // A cat asleep for `length` seconds since `ago` seconds.
-    CatController* Sleeper(int length, int ago) {
-        CatSave& record = PlayerDataManager::playerData().catData[2];
+    // A cat asleep for `length` seconds since `ago` seconds (a negative `ago` lies ahead).
+    CatController* Sleeper(int length, int ago, int id = 2) {
+        CatSave& record = PlayerDataManager::playerData().catData[id];
         record.Sleeping = true;
         record.sleepTime = length;
         record.startSleepDt = engine::WallClock::Now().AddSeconds(-ago).ToString();
-        return AddCat(2, {800, 800, 0, 1000, 0}, {1, 0, 0});
+        return AddCat(id, {800, 800, 0, 1000, 0}, {1.0f * id, 0, 0});
     }
 };
 
@@ -59,13 +60,29 @@ TEST_F(SleepPanel, TheCountdownTicksEverySecondAndEndsTheSleep) {
 
 TEST_F(SleepPanel, TheWakeUpButtonEndsTheSleepAtOnceWhateverIsLeft) {
     CatController* cat = Sleeper(7200, 10);
+    CatController* second = Sleeper(7200, 10, 3);
+    // A video has just been asked for elsewhere: waking a cat does not go through one.
+    SDKManager::cdTime = static_cast<float>(engine::Time::realtimeSinceStartup());
+    for (CatController* c : {cat, second}) {
+        CatHacthSleepController* panel = c->hatchSleepController;
+        panel->wakeUpBtn->Click();
+        EXPECT_FALSE(c->cat->Sleeping) << c->cat->Id;
+        EXPECT_FALSE(panel->IsCounting());
+        EXPECT_FALSE(panel->WakeUpObj->activeSelf());
+        EXPECT_FALSE(panel->ADObj->activeSelf());
+    }
+}
+
+// The clock was set back after the cat lay down: its sleep of 300 seconds began an hour "ahead".
+// It still counts down from its length, never beyond, and ends on time.
+TEST_F(SleepPanel, ASleepStartedAheadOfTheClockLastsNoLongerThanItsLength) {
+    CatController* cat = Sleeper(300, -3600);
     CatHacthSleepController* panel = cat->hatchSleepController;
-    SDKManager::cdTime = -100.0f;  // no video was shown just before
-    panel->wakeUpBtn->Click();     // a desktop run has no adverts: the video counts as watched
-    EXPECT_FALSE(cat->cat->Sleeping);
+    EXPECT_EQ(panel->countDownText->text, "05:00");
+    EXPECT_EQ(panel->lastTime, 300);
+    EXPECT_GE(panel->progress->fillAmount, 0.0f);
+    ASSERT_TRUE(RunUntil([&] { return !cat->cat->Sleeping; }, 302.0f));
     EXPECT_FALSE(panel->IsCounting());
-    EXPECT_FALSE(panel->WakeUpObj->activeSelf());
-    EXPECT_FALSE(panel->ADObj->activeSelf());
 }
 
 TEST_F(SleepPanel, ASleepThatEndedWhileAwayShowsNoCountdown) {

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "SaveTestFixture.h"
+#include "game/foundation/ExtendTools.h"
 #include "game/foundation/PlayerData.h"
 #include "game/foundation/PlayerDataManager.h"
 
@@ -327,6 +328,61 @@ TEST_F(SaveDataTest, WhenTheStoreCannotBeUsedSavingFailsLoudlyAndTouchesNothing)
     sqlite3_close(other);
     EXPECT_TRUE(PlayerDataManager::Save());
     EXPECT_EQ(Restart().coin, 9);
+}
+
+// The unreadable stored text cannot be copied aside (here a trigger of the store refuses the copy):
+// the run says why it does not save, keeps the text, and saves as soon as the copy can be made.
+TEST_F(SaveDataTest, AnUnreadableRecordThatCannotBeBackedUpIsRetriedOnEverySave) {
+    ASSERT_TRUE(Store().SetString(PlayerDataManager::savekey, "not json"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(prefsPath_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER refuse_backup BEFORE INSERT ON prefs "
+                           "WHEN NEW.key LIKE 'save_player_data.unreadable.%' "
+                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    Restart().coin = 4;
+    EXPECT_NE(PlayerDataManager::SaveProblem(), "");
+    EXPECT_FALSE(PlayerDataManager::Save());
+    EXPECT_EQ(Store().GetString(PlayerDataManager::savekey), "not json") << "the stored text is kept";
+
+    ASSERT_EQ(sqlite3_exec(other, "DROP TRIGGER refuse_backup", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(PlayerDataManager::Save());
+    EXPECT_EQ(PlayerDataManager::SaveProblem(), "");
+    EXPECT_EQ(Store().GetString("save_player_data.unreadable.20240307-180509"), "not json");
+    EXPECT_EQ(Restart().coin, 4);
+}
+
+TEST_F(SaveDataTest, ShortStoredListsGrowToTheirDefaultLengthKeepingWhatIsStored) {
+    ASSERT_TRUE(Store().SetString(
+        PlayerDataManager::savekey,
+        R"({"date":"2024-03-07","tinyGameDatas":[{"level":7,"highScore":40}],"waterPark":{"propsNum":[]}})"));
+    PlayerData& data = Restart();
+    ASSERT_EQ(data.tinyGameDatas.size(), 4u);
+    EXPECT_EQ(data.tinyGameDatas[0].level, 7);
+    EXPECT_EQ(data.tinyGameDatas[0].highScore, 40);
+    EXPECT_EQ(data.tinyGameDatas[3].level, 1);
+    EXPECT_EQ(data.waterPark.propsNum, (std::vector<int32_t>{3, 3, 3}));
+    ASSERT_TRUE(Store().SetString(PlayerDataManager::savekey, R"({"waterPark":{"propsNum":[0]}})"));
+    EXPECT_EQ(Restart().waterPark.propsNum, (std::vector<int32_t>{0, 3, 3}));
+}
+
+TEST_F(SaveDataTest, CountersStopAtTheLargestNumberInsteadOfWrapping) {
+    ASSERT_TRUE(Store().SetString(PlayerDataManager::savekey,
+                                  R"({"date":"2024-03-01","gameDay":2147483647,"openCount":2147483647})"));
+    PlayerData& data = Restart();
+    EXPECT_EQ(data.gameDay, 2147483647);
+    EXPECT_EQ(data.openCount, 2147483647);
+    struct Case {
+        int32_t a;
+        int64_t b;
+        int32_t sum;
+    };
+    for (Case c : {Case{2147483640, 10, 2147483647}, Case{5, 8, 13}, Case{-2147483647, -10, -2147483647 - 1},
+                   Case{2147483647, INT64_MAX, 2147483647}, Case{10, -4, 6}})
+        EXPECT_EQ(ExtendTools::SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
 }  // namespace

@@ -307,7 +307,7 @@ TEST_F(TablesTest, AccessorRetriesAFailedLoadAndKeepsASuccessfulOne) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->PerDrinkAdd, 500);
     EXPECT_EQ(row->SleepTime, glm::ivec2(120, 300));
-    EXPECT_EQ(manager->GetEagerRule(1), nullptr);
+    EXPECT_EQ(manager->GetEagerRule(1), row) << "no row for one cat: the nearest count's row";
 
     // Loaded once, the table stays: the file going away changes nothing.
     data.Remove("ExcelAsset/CatNumRuleExcelData.json");

@@ -131,6 +131,25 @@ TEST_F(CameraTest, ATargetBeyondThePathGlidesToItsEnd) {
         glm::all(glm::epsilonEqual(controller->transform().position(), glm::vec3(-10, 2.5f, 6), 1e-3f)));
 }
 
+// A second glide while one runs: the first stops, never reports, and the camera ends at the second.
+TEST_F(CameraTest, ASecondGlideSupersedesTheFirst) {
+    int first = 0, second = 0;
+    controller->MoveToTarget({-30, 0, -2}, [&] { ++first; });
+    Run(0.25f);
+    controller->MoveToTarget({30, 0, -2}, [&] { ++second; });
+    Run(0.35f);  // the first glide would have ended by now
+    EXPECT_EQ(first, 0);
+    EXPECT_FALSE(controller->enabled()) << "the second glide still runs";
+    Run(0.3f);
+    EXPECT_EQ(second, 1);
+    Run(1.0f);
+    EXPECT_EQ(first, 0);
+    EXPECT_TRUE(controller->enabled());
+    EXPECT_EQ(controller->passTime(), 0.0f);
+    EXPECT_TRUE(
+        glm::all(glm::epsilonEqual(controller->transform().position(), spline->GetPosByPoint(0.0f), 1e-3f)));
+}
+
 TEST(CameraScaleTest, NarrowScreensWidenTheFieldOfView) {
     CameraScale scale;
     EXPECT_FLOAT_EQ(scale.AdaptedFieldOfView(40, 1024, 768), 40 * (1334.0f / 750.0f) / (4.0f / 3.0f));

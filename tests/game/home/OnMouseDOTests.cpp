@@ -105,7 +105,10 @@ TEST_F(TouchTest, APressStartingOnTheInterfaceNeverTapsTheItem) {
     EXPECT_EQ(probe->down, 0);
     EXPECT_EQ(probe->drag, 0);
     EXPECT_EQ(probe->tap, 0);
-    EXPECT_EQ(probe->up, 1) << "the release is reported, as a plain release";
+    EXPECT_EQ(probe->up, 0) << "a release of a press the object never took is not its release";
+    // A stray release with no press at all (as a walking cat may get) does nothing either.
+    probe->OnMouseUp();
+    EXPECT_EQ(probe->up + probe->tap, 0);
 }
 
 class BaseClickTest : public HomeTest {};

@@ -36,10 +36,17 @@ protected:
         FrameLoop::RunFrames(150);
         return bridge;
     }
+    // A component that asks for videos, alive for the whole test.
+    Component* Owner() {
+        struct Asker : Component {};
+        if (!owner_) owner_ = GameObject::Create("asker")->AddComponent<Asker>();
+        return owner_;
+    }
     int Count(const std::string& call) {
         return static_cast<int>(std::count(host->calls.begin(), host->calls.end(), call));
     }
     SimulatedHost* host = nullptr;
+    Component* owner_ = nullptr;
 };
 
 TEST_F(BridgeTest, StartsTheHostAndLoadsAVideo) {
@@ -53,15 +60,15 @@ TEST_F(BridgeTest, StartsTheHostAndLoadsAVideo) {
 TEST_F(BridgeTest, RequestsWithinTwoSecondsAreIgnored) {
     Start();
     int paid = 0;
-    SDKManager::showVideo([&] { ++paid; });
+    SDKManager::showVideo([&] { ++paid; }, UmengPoint::NONE, Owner());
     FrameLoop::RunFrames(5);
     EXPECT_EQ(paid, 1);
     FrameLoop::RunFrames(85);  // 1.5 s after the first request
-    SDKManager::showVideo([&] { ++paid; });
+    SDKManager::showVideo([&] { ++paid; }, UmengPoint::NONE, Owner());
     FrameLoop::RunFrames(5);
     EXPECT_EQ(paid, 1);
     FrameLoop::RunFrames(30);  // now 2 s after the first accepted request
-    SDKManager::showVideo([&] { ++paid; });
+    SDKManager::showVideo([&] { ++paid; }, UmengPoint::NONE, Owner());
     FrameLoop::RunFrames(5);
     EXPECT_EQ(paid, 2);
 }
@@ -70,10 +77,10 @@ TEST_F(BridgeTest, TheWindowStartsAtZeroAlsoOnTheDesktop) {
     HostBridge::SetCurrent(std::make_unique<DesktopHost>(""));
     int paid = 0;
     FrameLoop::RunFrames(60);
-    SDKManager::showVideo([&] { ++paid; });
+    SDKManager::showVideo([&] { ++paid; }, UmengPoint::NONE, Owner());
     EXPECT_EQ(paid, 0);
     FrameLoop::RunFrames(90);
-    SDKManager::showVideo([&] { ++paid; });
+    SDKManager::showVideo([&] { ++paid; }, UmengPoint::NONE, Owner());
     EXPECT_EQ(paid, 1);  // a desktop run pays at once
 }
 
@@ -81,7 +88,7 @@ TEST_F(BridgeTest, ClosedEarlyOrFailedLoadsPayNothing) {
     Start();
     int paid = 0;
     host->showAnswers.push_back({SimulatedHost::Answer::Reply, "0", 0});
-    SDKManager::showVideo([&] { ++paid; });
+    SDKManager::showVideo([&] { ++paid; }, UmengPoint::NONE, Owner());
     FrameLoop::RunFrames(10);
     EXPECT_EQ(paid, 0);
     // The next load fails: the waiting request is neither paid nor shown.
@@ -91,7 +98,7 @@ TEST_F(BridgeTest, ClosedEarlyOrFailedLoadsPayNothing) {
     FrameLoop::RunFrames(2);
     int shows = Count("showVideoAd");
     host->loadAnswers.push_back({SimulatedHost::Answer::Reply, "0", 0});
-    SDKManager::showVideo([&] { ++paid; });  // not ready: load with show-on-loaded
+    SDKManager::showVideo([&] { ++paid; }, UmengPoint::NONE, Owner());  // not ready: load with show-on-loaded
     FrameLoop::RunFrames(5);
     EXPECT_EQ(Count("showVideoAd"), shows);
     EXPECT_EQ(paid, 0);
@@ -104,7 +111,7 @@ TEST_F(BridgeTest, ARequestBeforeTheLoadIsShownWhenTheLoadArrives) {
     EXPECT_FALSE(AndroidSDKManager::getInstance()->isVideoAdReady);
     int paid = 0;
     host->loadAnswers.push_back({SimulatedHost::Answer::Reply, "1", 30});
-    SDKManager::showVideo([&] { ++paid; });
+    SDKManager::showVideo([&] { ++paid; }, UmengPoint::NONE, Owner());
     FrameLoop::RunFrames(20);
     EXPECT_EQ(paid, 0);
     FrameLoop::RunFrames(20);
@@ -115,7 +122,7 @@ TEST_F(BridgeTest, ARequestBeforeTheLoadIsShownWhenTheLoadArrives) {
 TEST_F(BridgeTest, AdvertsOffPayAtOnceAndALateResultForAGoneOwnerPaysNothing) {
     Start(false);
     int paid = 0;
-    SDKManager::showVideo([&] { ++paid; });
+    SDKManager::showVideo([&] { ++paid; }, UmengPoint::NONE, Owner());
     EXPECT_EQ(paid, 1);
     AndroidSDKManager::getInstance()->sdkData.useAd = true;
     FrameLoop::RunFrames(150);
@@ -128,6 +135,15 @@ TEST_F(BridgeTest, AdvertsOffPayAtOnceAndALateResultForAGoneOwnerPaysNothing) {
     FrameLoop::RunFrames(20);
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(host->events.back(), "10090");
+
+    // A request that names no owner is refused: nothing could tell whether its payer still exists.
+    FrameLoop::RunFrames(150);
+    host->showAnswers.push_back({SimulatedHost::Answer::Reply, "1", 0});
+    int shows = Count("showVideoAd");
+    SDKManager::showVideo([&] { ++paid; }, UmengPoint::NONE, nullptr);
+    FrameLoop::RunFrames(5);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(Count("showVideoAd"), shows);
 }
 
 TEST_F(BridgeTest, AnalyticsForms) {

@@ -1,9 +1,12 @@
+#include <fstream>
+
 #include "ShellTestFixture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UIAddCoinPanel.h"
 #include "game/ui/UIButtonAnimation.h"
+#include "game/ui/UISaveWarning.h"
 #include "game/ui/UISparkleEffect.h"
 
 using engine::Tweens;
@@ -33,7 +36,7 @@ TEST_F(ShellPanels, TheDocumentBuildsEveryPanelHiddenBehindTheMainPanel) {
     EXPECT_TRUE(Active(ui.normalPanel->buyCatBtn));
 }
 
-TEST_F(ShellPanels, TheMaskPopsOnEveryHideAndSortsUnderTheNewTop) {
+TEST_F(ShellPanels, AHideTakesOffThatPanelsMaskAndTheMaskSortsUnderTheNewTop) {
     UIManager& ui = Build();
     UIMaskPanel& mask = *ui.maskPanel;
     ui.OnPanelShowEvent(ui.buyCatPanel, true, true);
@@ -49,13 +52,29 @@ TEST_F(ShellPanels, TheMaskPopsOnEveryHideAndSortsUnderTheNewTop) {
     EXPECT_EQ(mask.GetCanvas()->sortingOrder, ui.buyCatPanel->SortingOrder() - 1);
     EXPECT_FLOAT_EQ(mask.maskImage->color.w, mask.fadeValue);  // shown again at once, no fade
 
-    // Any hide pops, also of a panel that never asked for the mask.
+    // A panel that never asked for the mask leaves it where it is.
     ui.OnPanelShowEvent(ui.successPanel, false, false);
     ui.OnPanelHideEvent(ui.successPanel);
+    EXPECT_EQ(mask.Top(), ui.buyCatPanel);
+    EXPECT_TRUE(mask.IsShown());
+    ui.OnPanelHideEvent(ui.buyCatPanel);
     EXPECT_TRUE(mask.layerStack.empty());
     EXPECT_FALSE(mask.IsShown());
     ui.OnPanelHideEvent(ui.buyCatPanel);  // an empty stack stays empty
     EXPECT_TRUE(mask.layerStack.empty());
+
+    // Coming back from an arcade game: the daily panel opens masked over the hub, then the hub
+    // closes underneath it. The daily panel stays dimmed behind. (The shop stands in for the hub and
+    // the add-coin panel for the daily panel.)
+    UIBase* hub = ui.buyCatPanel;
+    UIBase* daily = ui.addCoinPanel;
+    ui.OnPanelShowEvent(hub, true, true);
+    ui.OnPanelShowEvent(daily, true, true);
+    ui.OnPanelHideEvent(hub);
+    EXPECT_EQ(mask.Top(), daily);
+    ASSERT_EQ(mask.layerStack.size(), 1u);
+    EXPECT_TRUE(mask.IsShown());
+    EXPECT_EQ(mask.GetCanvas()->sortingOrder, daily->SortingOrder() - 1);
 }
 
 TEST_F(ShellPanels, APanelPopsInWithTheMaskFadingBehindIt) {
@@ -157,6 +176,26 @@ TEST_F(ShellPanels, TheGuideFingerShowsForAWhileThenRestsWhileThePlayButtonIsSho
     EXPECT_FALSE(Active(finger));
     Seconds(25.0f);
     EXPECT_FALSE(Active(finger));
+}
+
+// A run that cannot save says so across the top of the screen, in front of every panel.
+TEST_F(ShellPanels, ARunThatCannotSaveSaysSoOnScreen) {
+    UIManager& ui = Build();
+    ASSERT_NE(ui.saveWarning, nullptr);
+    EXPECT_FALSE(ui.saveWarning->IsShown()) << "saving works";
+
+    const std::string notAStore = (dir_ / "notes.txt").string();
+    std::ofstream(notAStore) << "my notes";
+    engine::PreferenceStore::SetDefaultPath(notAStore);
+    PlayerDataManager::Reset();
+    PlayerDataManager::playerData();
+    ASSERT_NE(PlayerDataManager::SaveProblem(), "");
+    ui.OnPanelShowEvent(ui.buyCatPanel, true, true);
+    Frames(1);
+    EXPECT_TRUE(ui.saveWarning->IsShown());
+    EXPECT_NE(ui.saveWarning->text->text.find(PlayerDataManager::SaveProblem()), std::string::npos);
+    ASSERT_EQ(ui.saveWarning->transform().parent(), ui.buyCatPanel->transform().parent());
+    EXPECT_GT(ui.saveWarning->transform().GetSiblingIndex(), ui.buyCatPanel->transform().GetSiblingIndex());
 }
 
 }  // namespace

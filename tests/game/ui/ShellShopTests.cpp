@@ -230,6 +230,16 @@ TEST_F(ShellShop, LeavingBeforeTheSuccessPanelOpensLeavesNoPanelOverTheHouse) {
     EXPECT_EQ(ui.Coin(), 20);
 }
 
+// A prize on a balance near the largest number fills it up instead of being refused.
+TEST_F(ShellShop, APrizeNearTheLargestBalanceFillsItUp) {
+    UIManager& ui = Build(2147483640);
+    ui.PlayMiniGame(1);
+    ui.ShowSuccessPanel(10);
+    Frames(20);
+    EXPECT_EQ(ui.Coin(), 2147483647);
+    EXPECT_EQ(PlayerDataManager::playerData().coin, 2147483647);
+}
+
 TEST_F(ShellShop, ACoinRewardAddsItsCoinsOnceAfterEveryPictureIsSent) {
     UIManager& ui = Build(0);
     UIRewardPanel& reward = *ui.rewardPanel;

@@ -157,8 +157,8 @@ protected:
     std::vector<int32_t> newCats;
     bool houseRefusesCats = false;
     std::vector<std::string> errors;
+    std::filesystem::path dir_;  // the test's temporary folder
 
 private:
-    std::filesystem::path dir_;
     engine::Log::Sink oldSink_;
 };
