@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "CareIcons.h"
 #include "engine/assets/Resources.h"
 #include "game/foundation/CatMaterialExcelData.h"
 #include "game/foundation/DataAssetManager.h"
@@ -18,9 +19,7 @@ namespace {
 const vec4 kInk = P::Hex(0x5A3A22);
 
 std::shared_ptr<engine::Sprite> Finish(P& p, const std::string& name) {
-    auto texture = p.Finish();
-    texture->name = name;
-    return engine::Sprite::FromTexture(texture, name);
+    return CareIcons::Finish(p, name);
 }
 
 vec4 Shade(vec4 c, float by) {

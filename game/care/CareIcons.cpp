@@ -15,9 +15,7 @@ namespace {
 const vec4 kInk = P::Hex(0x4A3426);
 
 std::shared_ptr<engine::Sprite> Finish(P& p, const std::string& name) {
-    auto texture = p.Finish();
-    texture->name = name;
-    return engine::Sprite::FromTexture(texture, name);
+    return CareIcons::Finish(p, name);
 }
 
 void Outlined(P& p, const P::Distance& shape, vec4 top, vec4 bottom, float ink = 4.0f) {
@@ -186,6 +184,12 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
     return nullptr;
 }
 }  // namespace
+
+std::shared_ptr<engine::Sprite> CareIcons::Finish(IconPainter& painter, const std::string& name) {
+    auto texture = painter.Finish();
+    texture->name = name;
+    return engine::Sprite::FromTexture(texture, name);
+}
 
 const std::vector<std::string>& CareIcons::Names() {
     static const std::vector<std::string> names{

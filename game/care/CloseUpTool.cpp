@@ -31,13 +31,17 @@ void CloseUpTool::ShowProps() {
     transform().SetPosition(startPos);
 }
 
-void CloseUpTool::OnMouseDragHandler() {
+std::optional<glm::vec3> CloseUpTool::FingerAtDepthOf(const glm::vec3& here) {
     engine::Camera* camera = engine::Camera::main();
-    if (!drag || !camera) return;
-    glm::vec3 here = transform().position();
+    if (!camera) return std::nullopt;
     float depth = camera->WorldToViewportPoint(here).z;
     glm::vec2 pointer = engine::Input::mousePosition();
-    glm::vec3 world = camera->ViewportToWorldPoint(
+    return camera->ViewportToWorldPoint(
         {pointer.x / engine::Input::kScreenWidth, pointer.y / engine::Input::kScreenHeight, depth});
-    transform().SetPosition({world.x, world.y, here.z});
+}
+
+void CloseUpTool::OnMouseDragHandler() {
+    glm::vec3 here = transform().position();
+    auto world = drag ? FingerAtDepthOf(here) : std::nullopt;
+    if (world) transform().SetPosition({world->x, world->y, here.z});
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "game/home/OnMouseDO.h"
 
@@ -21,6 +22,9 @@ public:
     void OnMouseUpHandler() override { drag = false; }
     void OnMouseUpAsButtonHandler() override { drag = false; }
     void OnDisable() override { drag = false; }
+
+    // Where the finger is in the world, at the screen depth of `here` (nothing without a camera).
+    static std::optional<glm::vec3> FingerAtDepthOf(const glm::vec3& here);
 
 private:
     bool initialised_ = false;

@@ -1,8 +1,8 @@
 #include "SoapDrag.h"
 
+#include "CloseUpTool.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/DOVirtual.h"
 #include "engine/tween/Tweens.h"
@@ -62,17 +62,13 @@ void SoapDrag::OnMouseDownHandler() {
 }
 
 void SoapDrag::OnMouseDragHandler() {
-    engine::Camera* camera = engine::Camera::main();
-    if (!canDrag || !camera) return;
-    float depth = camera->WorldToViewportPoint(transform().position()).z;
-    glm::vec2 pointer = engine::Input::mousePosition();
-    glm::vec3 world = camera->ViewportToWorldPoint(
-        {pointer.x / engine::Input::kScreenWidth, pointer.y / engine::Input::kScreenHeight, depth});
-    if (world.x < kLimitX.x || world.x > kLimitX.y || world.y < kLimitY.x || world.y > kLimitY.y) {
+    auto world = canDrag ? CloseUpTool::FingerAtDepthOf(transform().position()) : std::nullopt;
+    if (!world) return;
+    if (world->x < kLimitX.x || world->x > kLimitX.y || world->y < kLimitY.x || world->y > kLimitY.y) {
         CancelDrag(false);
         return;
     }
-    transform().SetPosition(world);
+    transform().SetPosition(*world);
 }
 
 void SoapDrag::OnMouseUpHandler() {

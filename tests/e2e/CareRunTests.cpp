@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "ScriptOptions.h"
 #include "engine/core/WallClock.h"
 
 namespace fs = std::filesystem;
@@ -37,24 +38,7 @@ std::vector<std::string> ScriptArgs(const fs::path& script) {
     std::getline(in, line);
     const std::string head = "# args:";
     EXPECT_EQ(line.rfind(head, 0), 0u) << script;
-    std::vector<std::string> words;
-    std::string word;
-    bool quoted = false, any = false;
-    for (char c : line.substr(head.size())) {
-        if (c == '"') {
-            quoted = !quoted;
-            any = true;
-        } else if (c == ' ' && !quoted) {
-            if (any) words.push_back(word);
-            word.clear();
-            any = false;
-        } else {
-            word += c;
-            any = true;
-        }
-    }
-    if (any) words.push_back(word);
-    return words;
+    return OptionWords(line.substr(std::min(line.size(), head.size())));
 }
 
 int Count(const std::string& text, const std::string& what) {

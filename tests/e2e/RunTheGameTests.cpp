@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "ScriptOptions.h"
 #include "engine/render/Texture.h"
 
 namespace fs = std::filesystem;
@@ -292,27 +293,6 @@ TEST_F(HouseRun, ACatAwayForNinetyMinutesCatchesUp) {
 // from a fresh record; the record as dumped at the end.
 class ScriptRun : public GameRun {
 protected:
-    // The words of an options line; double quotes hold a word with spaces.
-    static std::vector<std::string> Words(const std::string& line) {
-        std::vector<std::string> words;
-        std::string word;
-        bool quoted = false, any = false;
-        for (char c : line) {
-            if (c == '"') {
-                quoted = !quoted;
-                any = true;
-            } else if (c == ' ' && !quoted) {
-                if (any) words.push_back(word);
-                word.clear();
-                any = false;
-            } else {
-                word += c;
-                any = true;
-            }
-        }
-        if (any) words.push_back(word);
-        return words;
-    }
     Outcome PlayScript(const std::string& name) {
         fs::path script = fs::path(PURRHAVEN_E2E_SCRIPTS) / name;
         std::ifstream in(script);
@@ -320,7 +300,7 @@ protected:
         std::getline(in, first);
         const std::string tag = "# args:";
         EXPECT_EQ(first.rfind(tag, 0), 0u) << name << " names its options on its first line";
-        std::vector<std::string> args = Words(first.substr(std::min(first.size(), tag.size())));
+        std::vector<std::string> args = OptionWords(first.substr(std::min(first.size(), tag.size())));
         for (const std::string& a : {std::string("--headless"), std::string("--dump-save"),
                                      std::string("--prefs"), prefs, std::string("--script"), script.string()})
             args.push_back(a);
