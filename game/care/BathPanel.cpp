@@ -70,7 +70,10 @@ void BathPanel::LeaveActivity() {
     StopAllRoutines();
     for (BatheRubbishItem* item : rubbishItems)
         if (item) Tweens::Kill(&item->transform());
-    if (gameObject()->activeSelf()) ResetBath();
+    if (!gameObject()->activeSelf()) return;
+    ResetBath();
+    // The house camera takes over again (it places itself on its path from the next frame).
+    if (MiniGameManager* m = MiniGameManager::getInstance()) m->SwitchHomeCamera(true);
 }
 
 void BathPanel::StartBath(int id) {

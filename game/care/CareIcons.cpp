@@ -102,7 +102,7 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
     }
     if (name == "Dryer") {
         P p(200, 170);
-        Outlined(p, P::Segment({140, 96}, {150, 160}, 16), P::Hex(0x8C7CF0), P::Hex(0x5C4BC9));
+        Outlined(p, P::Segment({140, 96}, {148, 146}, 16), P::Hex(0x8C7CF0), P::Hex(0x5C4BC9));
         Outlined(p, P::RoundedBox({110, 64}, {80, 40}, 36), P::Hex(0xA699FF), P::Hex(0x6D5CE0));
         Outlined(p, P::Ellipse({30, 64}, {14, 38}), P::Hex(0x4B3FA8), P::Hex(0x33297A), 2);
         return Finish(p, name);

@@ -184,7 +184,7 @@ TEST_F(CareRun, TheBathOfSevenStepsPaysTenOnce) {
     EXPECT_GE(rest, 15 * 60 - 4);
     EXPECT_LE(rest, 15 * 60 - 2);
     for (const char* shot :
-         {"bath-0-rubbish.png", "bath-2-foam.png", "bath-6-shaving.png", "bath-success.png"})
+         {"bath-0-rubbish.png", "bath-2-foam.png", "bath-6-shaving.png", "bath-success.png", "bath-home.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
 }
 
