@@ -37,6 +37,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/foundation/DataValidator.h"
 #include "game/foundation/PlayerDataManager.h"
+#include "game/tinygames/TinyGameLauncher.h"
 
 using namespace engine;
 
@@ -147,7 +148,10 @@ int App::RunGame() {
 
     // The save record loads (or is made) before the first scene: every scene reads it.
     PlayerDataManager::playerData();
-    if (SceneManager::CanLoad(*startScene))
+    // An arcade or puzzle scene opens over the house, as the hub opens it.
+    if (TinyGameLauncher::OpensOverHouse(*startScene))
+        TinyGameLauncher::StartOverHouse(*startScene);
+    else if (SceneManager::CanLoad(*startScene))
         SceneManager::LoadScene(*startScene);
     else
         Log::Warning("the first scene " + *startScene + " is not there yet; running an empty world");

@@ -7,6 +7,7 @@
 #include "game/foundation/FoundationComponents.h"
 #include "game/home/RegisterHomeComponents.h"
 #include "game/platform/PlatformComponents.h"
+#include "game/tinygames/RegisterTinyGameComponents.h"
 #include "game/ui/ConnectShellToGameManager.h"
 #include "game/ui/GameUiComponents.h"
 #include "game/ui/ShellComponents.h"
@@ -24,5 +25,6 @@ void RegisterGameComponents() {
     RegisterCatComponents();
     RegisterShellComponents();
     RegisterCareComponents();
+    RegisterTinyGameComponents();
     ConnectShellToGameManager();
 }

@@ -53,6 +53,7 @@ void Collider::CreateBody() {
         compound_->calculateLocalInertia(mass, inertia);
         auto body = std::make_unique<btRigidBody>(mass, nullptr, compound_.get(), inertia);
         if (!rb->useGravity) body->setGravity(btVector3(0, 0, 0));
+        if (rb->freezeRotation) body->setAngularFactor(btVector3(0, 0, 0));
         body->setActivationState(DISABLE_DEACTIVATION);
         object_ = std::move(body);
     } else {
@@ -65,6 +66,7 @@ void Collider::CreateBody() {
         object_->setCollisionFlags(object_->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     object_->setUserPointer(this);
     appliedScale_ = glm::vec3(0.0f);
+    hasApplied_ = false;
     SyncToPhysics();
     auto& world = PhysicsWorld::Get();
     if (auto* body = btRigidBody::upcast(object_.get()))
@@ -112,9 +114,15 @@ void Collider::SyncToPhysics(Rigidbody* rb) {
         glm::vec3 p = t.position();
         if (glm::distance(ToGlm(current.getOrigin()), p) < 1e-5f) return;
     }
+    glm::vec3 p = t.position();
     glm::quat q = t.rotation();
+    // A fixed or kinematic shape that has not moved since the last sync keeps its world transform.
+    if (!dynamic && hasApplied_ && p == appliedPosition_ && q == appliedRotation_) return;
+    appliedPosition_ = p;
+    appliedRotation_ = q;
+    hasApplied_ = true;
     btTransform bt;
-    bt.setOrigin(ToBt(t.position()));
+    bt.setOrigin(ToBt(p));
     bt.setRotation(btQuaternion(q.x, q.y, q.z, q.w));
     object_->setWorldTransform(bt);
     if (auto* body = btRigidBody::upcast(object_.get())) {

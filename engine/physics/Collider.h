@@ -49,6 +49,9 @@ private:
     std::unique_ptr<btCollisionShape> compound_;  // wraps shape_ with the centre offset
     std::unique_ptr<btCollisionObject> object_;
     glm::vec3 appliedScale_{0.0f};
+    glm::vec3 appliedPosition_{0.0f};
+    glm::quat appliedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    bool hasApplied_ = false;
 };
 
 class BoxCollider : public Collider {

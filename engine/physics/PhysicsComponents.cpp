@@ -1,6 +1,7 @@
 #include "PhysicsComponents.h"
 
 #include "Collider.h"
+#include "Rigidbody.h"
 #include "engine/assets/ComponentFields.h"
 
 namespace engine {
@@ -14,6 +15,13 @@ void ReadCollider(Collider& c, const json& f, FieldContext& ctx) {
 }  // namespace
 
 void RegisterPhysicsComponents() {
+    RegisterComponent<Rigidbody>("Rigidbody", [](Rigidbody& r, const json& f, FieldContext& ctx) {
+        ctx.ReadFloat(f, "mass", r.mass);
+        ctx.ReadBool(f, "isKinematic", r.isKinematic);
+        ctx.ReadBool(f, "useGravity", r.useGravity);
+        ctx.ReadBool(f, "freezeRotation", r.freezeRotation);
+        if (r.mass <= 0) ctx.Fail("mass", "must be above 0");
+    });
     RegisterComponent<BoxCollider>("BoxCollider", [](BoxCollider& c, const json& f, FieldContext& ctx) {
         ReadCollider(c, f, ctx);
         ctx.ReadVec3(f, "size", c.size);

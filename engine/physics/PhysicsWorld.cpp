@@ -148,12 +148,19 @@ void PhysicsWorld::DeliverContacts() {
         c->body()->getCollisionShape()->getAabb(c->body()->getWorldTransform(), e.min, e.max);
         entries.push_back(e);
     }
-    for (size_t i = 0; i < entries.size(); ++i) {
-        for (size_t j = i + 1; j < entries.size(); ++j) {
+    // Only pairs with a moving body or a trigger can touch anew: each such entry is tested against every
+    // other, a pair of two such entries once. (Many fixed shapes, such as a long row of blocks, cost
+    // nothing then.)
+    std::vector<size_t> live;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].trigger || entries[i].moving) live.push_back(i);
+    for (size_t i : live) {
+        for (size_t j = 0; j < entries.size(); ++j) {
+            if (j == i) continue;
             const Entry& a = entries[i];
             const Entry& b = entries[j];
+            if ((b.trigger || b.moving) && j < i) continue;  // that pair was tested from j
             bool trigger = a.trigger || b.trigger;
-            if (!trigger && !a.moving && !b.moving) continue;
             if (!TestAabbAgainstAabb2(a.min, a.max, b.min, b.max)) continue;
             if (a.c->gameObject() == b.c->gameObject()) continue;
             PairTest test;

@@ -12,6 +12,7 @@ public:
     float mass = 1.0f;
     bool isKinematic = false;
     bool useGravity = true;
+    bool freezeRotation = false;  // contacts never turn the body
 
     glm::vec3 velocity() const;
     void SetVelocity(const glm::vec3& v);

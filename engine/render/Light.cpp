@@ -29,9 +29,11 @@ void Light::OnDisable() {
 }
 
 Light* Light::main() {
+    Light* best = nullptr;
     for (const auto& h : Enabled())
-        if (Light* l = h.Get(); l && l->isActiveAndEnabled()) return l;
-    return nullptr;
+        if (Light* l = h.Get(); l && l->isActiveAndEnabled() && (!best || l->priority > best->priority))
+            best = l;
+    return best;
 }
 
 }  // namespace engine

@@ -12,9 +12,13 @@ class Light : public Component {
 public:
     glm::vec3 color{1.0f, 0.96f, 0.9f};
     float intensity = 1.0f;
+    // Among enabled lights the highest priority lights the frame (a scene opened over another brings
+    // its own sun).
+    int priority = 0;
 
     glm::vec3 direction() const;
-    // The first enabled light in an active object, or nullptr.
+    // The enabled light (in an active object) of the highest priority, the first enabled among equals;
+    // nullptr when none.
     static Light* main();
 
 protected:

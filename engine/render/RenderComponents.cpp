@@ -108,6 +108,7 @@ void RegisterRenderComponents() {
     RegisterComponent<Light>("Light", [](Light& l, const json& f, FieldContext& ctx) {
         ctx.ReadVec3(f, "color", l.color);
         ctx.ReadFloat(f, "intensity", l.intensity);
+        ctx.ReadInt(f, "priority", l.priority);
     });
     RegisterComponent<MeshFilter>("MeshFilter", [](MeshFilter& m, const json& f, FieldContext& ctx) {
         if (auto mesh = ReadMesh(ctx, f)) m.mesh = mesh;

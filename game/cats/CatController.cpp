@@ -34,6 +34,7 @@
 #include "game/home/GiftBox.h"
 #include "game/home/InteractableBase.h"
 #include "game/home/InteractableMeshItem.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 
@@ -778,6 +779,8 @@ void CatController::HatchOrSleepCompleted() {
         PlayAnimation(CatAnimation::HatchEnd);
         cat->Hatching = false;
         PlayerDataManager::playerData().showPlayGame = true;
+        // The arcade button appears with the first cat out of its nest.
+        if (UIManager* ui = UIManager::getInstance()) ui->SwitchWPPlayButton(true);
     }
     if (cat->Sleeping) {
         int bed = currentItem ? currentItem->itemId : cat->sleepItemId;

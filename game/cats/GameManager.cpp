@@ -651,13 +651,28 @@ void GameManager::SwitchDecorateState(bool open) {
 
 void GameManager::OpenTinyGame(int index) {
     if (index == -1) return;
+    // One game at a time: a second tap while a game loads or runs would load its scene twice.
+    if (tinyGameOpen_) {
+        Log::Warning("tiny game scene " + std::to_string(index) + " not opened: scene " +
+                     std::to_string(tinyGameIndex) + " is open");
+        return;
+    }
+    std::string scene = engine::SceneManager::NameOfBuildIndex(index);
+    if (scene.empty() || !engine::SceneManager::CanLoad(scene)) {
+        Log::Error("tiny game scene " + std::to_string(index) + " does not exist; nothing opened");
+        return;
+    }
+    tinyGameOpen_ = true;
     tinyGameIndex = index;
     SoundManager::getInstance()->CloseAllSound();
     PlayerData& pd = Save();
     if (pd.waterPark.firstEnterWP) pd.waterPark.firstEnterWP = false;
     PlayerDataManager::Save();
     auto load = engine::SceneManager::LoadSceneAsync(index, engine::LoadSceneMode::Additive);
-    if (!load) return;
+    if (!load) {
+        tinyGameOpen_ = false;
+        return;
+    }
     StartRoutine(ShowTinyGameWhenLoaded(load));
 }
 
@@ -671,7 +686,8 @@ void GameManager::ExitTinyGame() {
     SwitchMainCamera(true);
     if (UIMgr) UIMgr->SetActive(true);
     std::string scene = engine::SceneManager::NameOfBuildIndex(tinyGameIndex);
-    if (!scene.empty()) engine::SceneManager::UnloadSceneAsync(scene);
+    if (tinyGameOpen_ && !scene.empty()) engine::SceneManager::UnloadSceneAsync(scene);
+    tinyGameOpen_ = false;
     SetCameraToUnPackItem();
     PlayerData& pd = Save();
     pd.showBuyCat = true;

@@ -159,8 +159,10 @@ public:
     void SwitchDecorateState(bool open);
 
     // Tiny games.
+    // Ignored while a game is open or loading, and for a scene that does not exist.
     void OpenTinyGame(int tinyGameIndex);
     void ExitTinyGame();
+    bool IsTinyGameOpen() const { return tinyGameOpen_; }
     int32_t TinyGameGetGold(int oldStar, int newStar);
 
     void ReadFields(const nlohmann::json& f, engine::FieldContext& ctx);
@@ -176,4 +178,5 @@ private:
     bool leftGuideShown_ = false;
     bool rightGuideShown_ = false;
     bool started_ = false;
+    bool tinyGameOpen_ = false;
 };

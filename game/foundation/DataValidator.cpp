@@ -21,6 +21,7 @@
 #include "GiftBoxType.h"
 #include "LevelRewaradExcelData.h"
 #include "SceneItemType.h"
+#include "TinyGameInfoData.h"
 #include "WP_CatInfoExcelData.h"
 
 namespace {
@@ -57,6 +58,7 @@ public:
         CheckDecorations();
         CheckWaterPark();
         CheckSprites();
+        CheckTinyGames();
     }
 
 private:
@@ -81,6 +83,7 @@ private:
         pets = LoadOne<WP_CatInfoExcelData>();
         rewards = LoadOne<LevelRewaradExcelData>();
         classify = LoadOne<ClipClassifyExcelData>();
+        tinyGames = LoadOne<TinyGameInfoData>();
         sleepClips = LoadOne<SleepClipDataExcelData>();
         staticData = LoadOne<GameStaticData>();
         spriteInfo = LoadOne<CatSpriteInfo>();
@@ -443,6 +446,15 @@ private:
         }
     }
 
+    // Every arcade game is unlocked by a cat of the table.
+    void CheckTinyGames() {
+        if (!tinyGames) return;
+        const std::string file = File(TinyGameInfoData::AssetName);
+        for (size_t i = 0; i < tinyGames->list.size(); ++i)
+            CheckCatRef(file, "list[" + std::to_string(i) + "]", "unlockCatId",
+                        tinyGames->list[i].unlockCatId);
+    }
+
     void CheckWaterPark() {
         CheckUniqueIds(pets);
         if (pets) {
@@ -526,6 +538,7 @@ private:
     std::shared_ptr<const WP_CatInfoExcelData> pets;
     std::shared_ptr<const LevelRewaradExcelData> rewards;
     std::shared_ptr<const ClipClassifyExcelData> classify;
+    std::shared_ptr<const TinyGameInfoData> tinyGames;
     std::shared_ptr<const SleepClipDataExcelData> sleepClips;
     std::shared_ptr<const GameStaticData> staticData;
     std::shared_ptr<const CatSpriteInfo> spriteInfo;

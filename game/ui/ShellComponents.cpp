@@ -18,6 +18,7 @@
 #include "UISuccessPanel.h"
 #include "UITweenItem.h"
 #include "engine/assets/ComponentFields.h"
+#include "game/tinygames/RegisterTinyGameComponents.h"
 
 void RegisterShellComponents() {
     static bool done = false;
@@ -40,4 +41,5 @@ void RegisterShellComponents() {
     engine::RegisterComponent<UIIconImage>();
     engine::RegisterComponent<UISparkleEffect>();
     UIIcons::InstallCatSpriteLoader();
+    RegisterTinyGameComponents();  // the interface holds the arcade hub
 }

@@ -320,4 +320,34 @@ TEST_F(ScriptRun, GiftBoxArrowGlidesTheCameraToTheBoxOutOfView) {
     EXPECT_TRUE(record["itemData"]["215"]["unpack"].get<bool>()) << "the box the arrow led to is open";
 }
 
+// Hatch, open the hub from the main panel, open jump-jump, jump three blocks, miss, revive once for a
+// video, miss again, give up, go home: the play is recorded and the house economy opens.
+TEST_F(ScriptRun, AJumpJumpRunWithOneReviveIsRecordedAndOpensTheHouse) {
+    Outcome r = PlayScript("jumpjump-revive-lose.txt");
+    ASSERT_EQ(r.status, 0) << r.err;  // every panel was there to be tapped
+    auto record = nlohmann::json::parse(r.out);
+    const auto& jump = record["tinyGameDatas"][3];
+    EXPECT_EQ(jump["playCount"], 1);
+    EXPECT_EQ(jump["passCount"], 1) << "every finished run counts as a win";
+    EXPECT_EQ(jump["level"], 2);
+    EXPECT_GE(jump["highScore"].get<int>(), 3) << "three landings scored";
+    for (int other = 0; other < 3; ++other) EXPECT_EQ(record["tinyGameDatas"][other]["playCount"], 0);
+    EXPECT_TRUE(record["showBuyCat"].get<bool>());
+    EXPECT_FALSE(record["waterPark"]["firstEnterWP"].get<bool>());
+    std::ifstream log(dir / "analytics.jsonl");
+    std::string analytics((std::istreambuf_iterator<char>(log)), {});
+    auto revive = analytics.find("\"event\":\"6601\"");
+    EXPECT_NE(revive, std::string::npos) << analytics;
+    EXPECT_EQ(revive, analytics.rfind("\"event\":\"6601\"")) << "revived once";
+}
+
+// The fly game's cell is locked (its cat is not owned, its scene not there yet): a tap opens nothing.
+TEST_F(ScriptRun, ALockedHubCellIgnoresItsTap) {
+    Outcome r = PlayScript("hub-locked-fly.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto record = nlohmann::json::parse(r.out);
+    EXPECT_TRUE(record["waterPark"]["firstEnterWP"].get<bool>()) << "no game was opened";
+    EXPECT_FALSE(record["showBuyCat"].get<bool>());
+}
+
 }  // namespace

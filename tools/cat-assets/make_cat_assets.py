@@ -659,7 +659,11 @@ def main():
     for name, doc in materials().items():
         write("CatMat/%s.json" % name, doc)
     write("CatPrefabs/Kitten.json", cat_prefab("Kitten", 0.74, 1.18, 0.075, 0.85))
-    write("CatPrefabs/Teen.json", cat_prefab("Teen", 1.0, 1.0, 0.09, 1.05))
+    teen = cat_prefab("Teen", 1.0, 1.0, 0.09, 1.05)
+    write("CatPrefabs/Teen.json", teen)
+    # The grown cat's model alone (no behaviour, nest or effects), for the arcade games' player cat.
+    size = next(c for c in teen["objects"][0]["children"] if c["name"] == "size")
+    write("CatPrefabs/CatModel.json", {"objects": [{"name": "CatModel", "children": [size]}]})
     write("CatPrefabs/CloseUpCat.json", cat_prefab("Kitten", 0.74, 1.18, 0.075, 0.85, closeup=True))
     # The close-up cat's moves by care activity: medical check, insects (itchy), teeth, bath.
     for i, clip in enumerate(("Cat_Sit", "Cat_Itchy_Stay", "Cat_Idle", "Cat_Idle")):

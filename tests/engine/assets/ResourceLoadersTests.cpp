@@ -48,7 +48,7 @@ TEST_F(AssetsTest, ShippedBuildListPlacesTitleHomeAndFly) {
     EXPECT_EQ(SceneManager::NameOfBuildIndex(1), "Home");
     EXPECT_EQ(SceneManager::NameOfBuildIndex(3), "Fly");
     for (const char* scene :
-         {"UpJump", "FeiTan", "JumpJump", "WaterPark", "LevelScreen", "GameScreen", "Clustra", "PopGame"})
+         {"JumpUp", "Bounce", "JumpJump", "WaterPark", "LevelScreen", "GameScreen", "Clustra", "PopGame"})
         EXPECT_GE(SceneManager::BuildIndexOf(scene), 0) << scene;
 }
 

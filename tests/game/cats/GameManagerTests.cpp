@@ -478,7 +478,7 @@ TEST_F(GameManagerTest, GiftGuidesPointAtBoxesOffScreenAndTheCameraGoesThere) {
 
 TEST_F(GameManagerTest, ATinyGameOpensOverTheHouseAndLeavesItAsItWas) {
     ASSERT_TRUE(LoadBuildList());
-    SceneManager::RegisterBuilder("UpJump", [](Scene& scene) { GameObject::CreateIn(scene, "JumpWorld"); });
+    SceneManager::RegisterBuilder("JumpUp", [](Scene& scene) { GameObject::CreateIn(scene, "JumpWorld"); });
     GameManager* gm = StartHouse();
     ASSERT_NE(gm, nullptr);
     Camera* camera = gm->MainCamera();
@@ -493,13 +493,13 @@ TEST_F(GameManagerTest, ATinyGameOpensOverTheHouseAndLeavesItAsItWas) {
     EXPECT_TRUE(sound->HasPlayLoopSound(SoundName::海浪声));
     EXPECT_TRUE(Save().waterPark.firstEnterWP);
 
-    int index = SceneManager::BuildIndexOf("UpJump");
+    int index = SceneManager::BuildIndexOf("JumpUp");
     gm->OpenTinyGame(index);
     EXPECT_FALSE(Save().waterPark.firstEnterWP);
     EXPECT_FALSE(sound->HasPlayLoopSound(SoundName::海浪声)) << "every sound of the house stops";
     EXPECT_TRUE(camera->gameObject()->activeSelf()) << "the house stays on until the game has loaded";
     for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
-    ASSERT_NE(SceneManager::GetSceneByName("UpJump"), nullptr);
+    ASSERT_NE(SceneManager::GetSceneByName("JumpUp"), nullptr);
     EXPECT_FALSE(camera->gameObject()->activeSelf());
     EXPECT_FALSE(gm->UIMgr->activeSelf());
 
@@ -512,7 +512,7 @@ TEST_F(GameManagerTest, ATinyGameOpensOverTheHouseAndLeavesItAsItWas) {
     for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
     EXPECT_TRUE(ui->normalPanel->buyCatBtn->gameObject()->activeSelf()) << "the cat shop opens up at once";
     EXPECT_EQ(ui->Coin(), 42);
-    EXPECT_EQ(SceneManager::GetSceneByName("UpJump"), nullptr);
+    EXPECT_EQ(SceneManager::GetSceneByName("JumpUp"), nullptr);
     EXPECT_TRUE(camera->gameObject()->activeSelf());
     EXPECT_TRUE(gm->UIMgr->activeSelf());
     EXPECT_TRUE(Save().showBuyCat);
@@ -521,6 +521,35 @@ TEST_F(GameManagerTest, ATinyGameOpensOverTheHouseAndLeavesItAsItWas) {
     PlayerDataManager::Reset();
     EXPECT_TRUE(Save().showBuyCat) << "saved";
     EXPECT_FALSE(Save().waterPark.firstEnterWP);
+}
+
+TEST_F(GameManagerTest, OneTinyGameAtATimeAndNeverAMissingScene) {
+    ASSERT_TRUE(LoadBuildList());
+    int loads = 0;
+    SceneManager::RegisterBuilder("JumpUp", [&](Scene& scene) {
+        ++loads;
+        GameObject::CreateIn(scene, "JumpWorld");
+    });
+    GameManager* gm = StartHouse();
+    ASSERT_NE(gm, nullptr);
+    gm->OpenTinyGame(SceneManager::BuildIndexOf("LevelScreen"));  // a scene that is not there
+    EXPECT_FALSE(gm->IsTinyGameOpen());
+    EXPECT_EQ(gm->tinyGameIndex, -1);
+    EXPECT_TRUE(Save().waterPark.firstEnterWP) << "nothing was opened";
+
+    int index = SceneManager::BuildIndexOf("JumpUp");
+    gm->OpenTinyGame(index);
+    gm->OpenTinyGame(index);  // a second tap while it loads
+    for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
+    gm->OpenTinyGame(index);  // and while it runs
+    for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
+    EXPECT_EQ(loads, 1);
+    gm->ExitTinyGame();
+    for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
+    EXPECT_FALSE(gm->IsTinyGameOpen());
+    gm->OpenTinyGame(index);
+    for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
+    EXPECT_EQ(loads, 2) << "open again after leaving";
 }
 
 }  // namespace

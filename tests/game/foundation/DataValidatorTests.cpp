@@ -57,6 +57,12 @@ void Edit(TempDataFolder& data, const std::string& asset, const std::function<vo
 }
 
 const BrokenCopy kBrokenCopies[] = {
+    {"arcade game unlocked by a cat that does not exist",
+     [](TempDataFolder& d) { Edit(d, "TinyGameInfoData", [](json& t) { t["list"][1]["unlockCatId"] = 9; }); },
+     "ExcelAsset/TinyGameInfoData.json", "list[1]", "unlockCatId", "9"},
+    {"arcade game writing past the save records",
+     [](TempDataFolder& d) { Edit(d, "TinyGameInfoData", [](json& t) { t["list"][0]["gameIndex"] = 4; }); },
+     "ExcelAsset/TinyGameInfoData.json", "list[0]", "gameIndex", "tiny game record 0..3"},
     {"missing file", [](TempDataFolder& d) { d.Remove("ExcelAsset/CatDressExcelData.json"); },
      "ExcelAsset/CatDressExcelData.json", "", "", "file missing"},
     {"bad JSON",
@@ -215,7 +221,7 @@ TEST(DataValidatorTest, AnUnreadableValueIsReportedOnceWithoutFollowOnReports) {
 TEST(DataValidatorTest, AnEmptyDataFolderReportsEveryFileMissingWithoutFailingFurther) {
     TempDataFolder data;
     auto problems = ValidateGameData();
-    ASSERT_EQ(problems.size(), 18u) << Describe(problems);
+    ASSERT_EQ(problems.size(), 19u) << Describe(problems);
     for (const auto& p : problems) EXPECT_EQ(p.message, "file missing") << FormatProblem(p);
 }
 

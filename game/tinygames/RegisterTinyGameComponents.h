@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the arcade games' components for scene documents.
+void RegisterTinyGameComponents();
