@@ -86,6 +86,7 @@ void MiniGameManager::SwitchMiniScene(bool show, int gameId, int catId) {
     } else {
         if (camera && sceneShown()) camera->transform().SetPosition(startPos);
         SwitchHomeCamera(true);
+        if (catController) catController->SwitchCollider(false);
     }
     if (carpet) carpet->SetActive(show && gameId == CareActivity::kMedical);
     if (bottleProps) bottleProps->ClearInsects();
