@@ -18,10 +18,6 @@ using P = IconPainter;
 namespace {
 const vec4 kInk = P::Hex(0x5A3A22);
 
-std::shared_ptr<engine::Sprite> Finish(P& p, const std::string& name) {
-    return CareIcons::Finish(p, name);
-}
-
 vec4 Shade(vec4 c, float by) {
     return vec4(glm::vec3(c) * by, c.w);
 }
@@ -58,7 +54,7 @@ std::shared_ptr<engine::Sprite> DrawBody(int id, vec4 fur) {
         p.Fill(P::Grow(P::Ellipse({220 + side * 70, 440}, {42, 26}), 4), kInk);  // paws
         p.Fill(P::Ellipse({220 + side * 70, 440}, {42, 26}), glm::mix(fur, vec4(1.0f), 0.35f));
     }
-    return Finish(p, "Bath_Cat" + std::to_string(id) + "_Body");
+    return CareIcons::Finish(p, "Bath_Cat" + std::to_string(id) + "_Body");
 }
 
 std::shared_ptr<engine::Sprite> DrawEye(int id, vec4 iris, bool left) {
@@ -68,7 +64,7 @@ std::shared_ptr<engine::Sprite> DrawEye(int id, vec4 iris, bool left) {
     p.Fill(P::Circle({36, 38}, 20), iris);
     p.Fill(P::Ellipse({36, 38}, {8, 15}), P::Hex(0x1A1410));
     p.Fill(P::Circle({left ? 42.0f : 30.0f, 28}, 6), P::Hex(0xFFFFFF));
-    return Finish(p, "Bath_Cat" + std::to_string(id) + (left ? "_EyeLeft" : "_EyeRight"));
+    return CareIcons::Finish(p, "Bath_Cat" + std::to_string(id) + (left ? "_EyeLeft" : "_EyeRight"));
 }
 
 std::shared_ptr<engine::Sprite> DrawTail(int id, vec4 fur) {
@@ -79,7 +75,7 @@ std::shared_ptr<engine::Sprite> DrawTail(int id, vec4 fur) {
     p.Fill(P::Grow(tail, 5), kInk);
     p.Fill(tail, fur);
     p.Fill(P::Circle({112, 44}, 18), Shade(fur, 0.72f));
-    return Finish(p, "Bath_Cat" + std::to_string(id) + "_Tail");
+    return CareIcons::Finish(p, "Bath_Cat" + std::to_string(id) + "_Tail");
 }
 
 // The nearest of several shapes, as one shape (one pass over the picture instead of one per shape).
@@ -106,7 +102,7 @@ std::shared_ptr<engine::Sprite> DrawHair(int id, vec4 fur) {
         }
     p.Fill(Nearest(edges), Shade(fur, 0.8f));
     p.Fill(Nearest(tufts), glm::mix(fur, vec4(1.0f), 0.3f));
-    return Finish(p, "Bath_Cat" + std::to_string(id) + "_Hair");
+    return CareIcons::Finish(p, "Bath_Cat" + std::to_string(id) + "_Hair");
 }
 
 // The sheen of freshly dried fur: a soft halo round the outline.
@@ -121,7 +117,7 @@ std::shared_ptr<engine::Sprite> DrawFluff(int id, vec4 fur) {
         puffs.push_back(P::Circle(c, 16));
     }
     p.Fill(Nearest(puffs), vec4(glm::vec3(glm::mix(fur, vec4(1.0f), 0.6f)), 0.7f));
-    return Finish(p, "Bath_Cat" + std::to_string(id) + "_Fluff");
+    return CareIcons::Finish(p, "Bath_Cat" + std::to_string(id) + "_Fluff");
 }
 }  // namespace
 
@@ -168,7 +164,7 @@ std::shared_ptr<engine::Sprite> BathCatPictures::Mud() {
                P::Hex(0x7A5230));
         p.Fill(P::Circle({44, 40}, 8), P::Hex(0x9A6E45));
         p.Fill(P::Circle({80, 58}, 6), P::Hex(0x5E3D22));
-        return Finish(p, "Bath_Mud");
+        return CareIcons::Finish(p, "Bath_Mud");
     }();
     return sprite;
 }
@@ -180,7 +176,7 @@ std::shared_ptr<engine::Sprite> BathCatPictures::Drop() {
         p.Fill(P::Grow(drop, 2), P::Hex(0x3E8FD6));
         p.Fill(drop, P::Hex(0x9FD8FF));
         p.Fill(P::Ellipse({18, 40}, {5, 8}), P::Hex(0xFFFFFF, 0.8f));
-        return Finish(p, "Bath_Drop");
+        return CareIcons::Finish(p, "Bath_Drop");
     }();
     return sprite;
 }
@@ -201,7 +197,7 @@ std::shared_ptr<engine::Sprite> BathCatPictures::Foam() {
         };
         p.Fill(inside(Nearest(bubbles)), vec4(1.0f, 1.0f, 1.0f, 0.92f));
         p.Fill(inside(Nearest(shines)), P::Hex(0xDDF3FF));
-        return Finish(p, "Bath_Foam");
+        return CareIcons::Finish(p, "Bath_Foam");
     }();
     return sprite;
 }

@@ -14,10 +14,6 @@ using P = IconPainter;
 namespace {
 const vec4 kInk = P::Hex(0x4A3426);
 
-std::shared_ptr<engine::Sprite> Finish(P& p, const std::string& name) {
-    return CareIcons::Finish(p, name);
-}
-
 void Outlined(P& p, const P::Distance& shape, vec4 top, vec4 bottom, float ink = 4.0f) {
     p.Fill(P::Grow(shape, ink), kInk);
     p.FillGradient(shape, top, bottom);
@@ -45,7 +41,7 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
         Outlined(p, P::Ring({80, 58}, 26, 6), P::Hex(0xB0B7C3), P::Hex(0x7D8794), 2);
         p.Fill(P::Circle({80, 58}, 20), P::Hex(0xBFE6FF, 0.45f));
         Outlined(p, P::Segment({98, 78}, {118, 106}, 7), P::Hex(0xC98B4F), P::Hex(0x8E5A2B), 2);
-        return Finish(p, name);
+        return CareIcons::Finish(p, name);
     }
     if (name == "Care_Bath") {
         P p(128, 128);
@@ -55,7 +51,7 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
             p.Fill(P::Circle({28.0f + 18 * i, 62.0f - (i % 2) * 10}, 12), P::Hex(0xFFFFFF, 0.95f));
         p.Fill(P::Circle({92, 30}, 9), P::Hex(0xFFFFFF, 0.9f));
         p.Fill(P::Circle({76, 22}, 6), P::Hex(0xFFFFFF, 0.9f));
-        return Finish(p, name);
+        return CareIcons::Finish(p, name);
     }
     if (name == "Shower") {
         P p(160, 200);
@@ -64,7 +60,7 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
         Outlined(p, P::RoundedBox({130, 12}, {22, 8}, 4), P::Hex(0xC9CED6), P::Hex(0x8E98A6));
         Outlined(p, P::RoundedBox({70, 66}, {56, 22}, 20), P::Hex(0xEEF2F6), P::Hex(0xAEB8C4));
         for (int i = 0; i < 6; ++i) p.Fill(P::Circle({35.0f + 14 * i, 84}, 3.5f), P::Hex(0x5B6B7C));
-        return Finish(p, name);
+        return CareIcons::Finish(p, name);
     }
     if (name == "Water") {
         P p(140, 220);
@@ -72,7 +68,7 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
             float x = 16.0f + 22 * i;
             p.Fill(P::Segment({x, 4}, {x - 8, 212}, 3.5f), P::Hex(0x8FD3FF, 0.8f));
         }
-        return Finish(p, name);
+        return CareIcons::Finish(p, name);
     }
     if (name == "Bottle") {
         P p(110, 200);
@@ -81,7 +77,7 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
         Outlined(p, P::Segment({64, 26}, {96, 14}, 5), P::Hex(0xFFFFFF), P::Hex(0xD8D8D8), 3);
         p.Fill(P::RoundedBox({55, 124}, {26, 20}, 6), P::Hex(0xFFFFFF, 0.85f));
         p.Fill(P::Star({55, 124}, 12, 5), P::Hex(0xFF9FC0));
-        return Finish(p, name);
+        return CareIcons::Finish(p, name);
     }
     if (name == "BathBall") {
         P p(140, 140);
@@ -91,21 +87,21 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
             p.Fill(P::Segment({70, 70}, {70 + 56 * std::cos(a), 70 + 56 * std::sin(a)}, 3),
                    P::Hex(0xFFFFFF, 0.5f));
         }
-        return Finish(p, name);
+        return CareIcons::Finish(p, name);
     }
     if (name == "Rag") {
         P p(170, 130);
         Outlined(p, P::RoundedBox({85, 65}, {76, 54}, 18), P::Hex(0xFFE08A), P::Hex(0xF5B942));
         for (int i = 0; i < 4; ++i)
             p.Fill(P::Segment({20.0f + 36 * i, 20}, {40.0f + 36 * i, 110}, 3), P::Hex(0xFFFFFF, 0.5f));
-        return Finish(p, name);
+        return CareIcons::Finish(p, name);
     }
     if (name == "Dryer") {
         P p(200, 170);
         Outlined(p, P::Segment({140, 96}, {148, 146}, 16), P::Hex(0x8C7CF0), P::Hex(0x5C4BC9));
         Outlined(p, P::RoundedBox({110, 64}, {80, 40}, 36), P::Hex(0xA699FF), P::Hex(0x6D5CE0));
         Outlined(p, P::Ellipse({30, 64}, {14, 38}), P::Hex(0x4B3FA8), P::Hex(0x33297A), 2);
-        return Finish(p, name);
+        return CareIcons::Finish(p, name);
     }
     if (name == "HotAir") {
         P p(160, 100);
@@ -115,7 +111,7 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
                 p.Fill(P::Segment({150.0f - 38 * k, y}, {131.0f - 38 * k, y + (k % 2 ? 8.0f : -8.0f)}, 3),
                        P::Hex(0xFFB0A0, 0.8f));
         }
-        return Finish(p, name);
+        return CareIcons::Finish(p, name);
     }
     if (name == "Razor") {
         P p(130, 210);
@@ -123,7 +119,7 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
         Outlined(p, P::RoundedBox({65, 44}, {54, 26}, 10), P::Hex(0xE9EEF3), P::Hex(0xA9B4BF));
         for (int i = 0; i < 5; ++i)
             p.Fill(P::Segment({25.0f + 20 * i, 26}, {25.0f + 20 * i, 60}, 2), P::Hex(0x6B7785));
-        return Finish(p, name);
+        return CareIcons::Finish(p, name);
     }
     if (name == "Ashcan") {
         P p(200, 220);
@@ -133,7 +129,7 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
         Outlined(p, P::RoundedBox({100, 50}, {92, 14}, 8), P::Hex(0x9BE0A4), P::Hex(0x57B46A));
         for (int i = 0; i < 3; ++i)
             p.Fill(P::Segment({70.0f + 30 * i, 86}, {72.0f + 26 * i, 196}, 5), P::Hex(0x2F7D43, 0.6f));
-        return Finish(p, name);
+        return CareIcons::Finish(p, name);
     }
     if (name == "Suds") {
         P p(150, 110);
@@ -142,14 +138,14 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
             p.Fill(P::Circle({x, y}, r), P::Hex(0xFFFFFF, 0.95f));
         for (auto [x, y] : {std::pair{70.0f, 44.0f}, {36, 62}, {104, 64}})
             p.Fill(P::Circle({x, y}, 6), P::Hex(0xDDF3FF));
-        return Finish(p, name);
+        return CareIcons::Finish(p, name);
     }
     if (name == "Bubble") {
         P p(96, 96);
         p.Fill(P::Circle({48, 48}, 44), P::Hex(0xBFE9FF, 0.35f));
         p.Fill(P::Ring({48, 48}, 42, 3), P::Hex(0x8FD3FF, 0.9f));
         p.Fill(P::Ellipse({34, 32}, {10, 6}), P::Hex(0xFFFFFF, 0.9f));
-        return Finish(p, name);
+        return CareIcons::Finish(p, name);
     }
     if (name.rfind("Rubbish_", 0) == 0) {
         P p(90, 90);
@@ -166,12 +162,12 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
         } else {
             return nullptr;
         }
-        return Finish(p, name);
+        return CareIcons::Finish(p, name);
     }
     if (name == "GuideLine") {
         P p(400, 16);
         for (int i = 0; i < 10; ++i) p.Fill(P::RoundedBox({20.0f + 40 * i, 8}, {14, 5}, 4), P::Hex(0xFFFFFF));
-        return Finish(p, name);
+        return CareIcons::Finish(p, name);
     }
     if (name == "BathTiles") {
         P p(128, 128);
@@ -179,7 +175,7 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 2; ++x)
                 p.Fill(P::RoundedBox({32.0f + 64 * x, 32.0f + 64 * y}, {29, 29}, 6), P::Hex(0xE4F4FB));
-        return Finish(p, name);
+        return CareIcons::Finish(p, name);
     }
     return nullptr;
 }
