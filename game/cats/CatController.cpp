@@ -779,6 +779,7 @@ void CatController::HatchOrSleepCompleted() {
         PlayAnimation(CatAnimation::HatchEnd);
         cat->Hatching = false;
         PlayerDataManager::playerData().showPlayGame = true;
+        if (UIManager* ui = UIManager::getInstance()) ui->RefreshDressBtn();  // a cat to dress now
         // The arcade button appears with the first cat out of its nest.
         if (UIManager* ui = UIManager::getInstance()) ui->SwitchWPPlayButton(true);
     }

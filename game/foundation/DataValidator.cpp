@@ -421,7 +421,8 @@ private:
         for (size_t i = 0; i < decorations->items.size(); ++i) {
             const auto& d = decorations->items[i];
             const std::string row = Row(*decorations, i);
-            CheckItemRef(file, row, "ItemId", d.ItemId);
+            // ItemId 0: a part of the house itself (walls, floor, curtains), not an item that arrives.
+            if (d.ItemId != 0) CheckItemRef(file, row, "ItemId", d.ItemId);
             size_t looks = d.ItemIconNameArr.size();
             if (looks == 0) Add(file, row, "ItemIconNameArr", "a decoration needs at least one look");
             if (d.ItemUnlockTypeArr.size() != looks)

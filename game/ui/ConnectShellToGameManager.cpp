@@ -4,6 +4,7 @@
 #include "game/cats/CatController.h"
 #include "game/cats/GameManager.h"
 #include "game/foundation/CatSave.h"
+#include "game/home/DecorateItemBase.h"
 
 void ConnectShellToGameManager() {
     UIHouseLink::connector = [] {
@@ -27,6 +28,22 @@ void ConnectShellToGameManager() {
         };
         link.switchDecorateState = [](bool open) {
             if (GameManager* gm = GameManager::getInstance()) gm->SwitchDecorateState(open);
+        };
+        link.setCatDress = [](int32_t id) {
+            if (GameManager* gm = GameManager::getInstance()) gm->SetCatDress(id);
+        };
+        link.decoratables = [] {
+            std::vector<UIHouseLink::Decoratable> list;
+            if (GameManager* gm = GameManager::getInstance())
+                for (DecorateItemBase* d : gm->GetDecorateItems())
+                    if (d) list.push_back({d->decorateId, &d->transform()});
+            return list;
+        };
+        link.swtichItemSkin = [](int32_t id, int index) {
+            if (GameManager* gm = GameManager::getInstance()) gm->SwtichItemSkin(id, index);
+        };
+        link.setCameraToItem = [](const glm::vec3& pos) {
+            if (GameManager* gm = GameManager::getInstance()) gm->SetCameraToItem(pos);
         };
         return link;
     };

@@ -1,6 +1,7 @@
 #include "ShellComponents.h"
 
 #include "BuyCatItem.h"
+#include "DressDecorateComponents.h"
 #include "MButton.h"
 #include "UIAddCoinPanel.h"
 #include "UIBase.h"
@@ -40,6 +41,7 @@ void RegisterShellComponents() {
     engine::RegisterComponent<UIDragBase>();
     engine::RegisterComponent<UIIconImage>();
     engine::RegisterComponent<UISparkleEffect>();
+    RegisterDressDecorateComponents();  // the house interface holds the dress and decoration panels
     UIIcons::InstallCatSpriteLoader();
     RegisterTinyGameComponents();  // the interface holds the arcade hub
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "DecorateArt.h"
 #include "IconPainter.h"
 #include "engine/assets/Resources.h"
 #include "game/foundation/AssetManager.h"
@@ -367,6 +368,9 @@ void UIIcons::InstallTextureLoader() {
             return engine::Texture::LoadFromFile(*file);
         const std::string folder = "CatTexture/";
         if (path.rfind(folder, 0) == 0) return CatTexture(path.substr(folder.size()));
+        for (const auto& [art, draw] : {std::pair{std::string("DecoratreTexture/"), &DecorateArt::Texture},
+                                        std::pair{std::string("Decorate/"), &DecorateArt::Icon}})
+            if (path.rfind(art, 0) == 0) return draw(path.substr(art.size()));
         return nullptr;
     });
 }

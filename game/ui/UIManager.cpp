@@ -7,6 +7,8 @@
 #include "UIBase.h"
 #include "UIBuyCatPanel.h"
 #include "UICarePanel.h"
+#include "UIDecoratePanel.h"
+#include "UIDressPanel.h"
 #include "UIMaskPanel.h"
 #include "UIMiniGamePanel.h"
 #include "UINormalPanel.h"
@@ -129,6 +131,8 @@ void UIManager::Initialize(const CatBaseInfoExcelData* table) {
     if (buyCatPanel)
         buyCatPanel->Initialize(table, [this](int32_t catId) { OnBuyCatPanel_BtnClick_BuyCat(catId); });
     if (miniGamePanel) miniGamePanel->Initialize();
+    if (auto* dress = dynamic_cast<UIDressPanel*>(dressPanel)) dress->Initialize();
+    if (auto* decorate = dynamic_cast<UIDecoratePanel*>(decoratePanel)) decorate->Initialize();
     if (rewardPanel)
         rewardPanel->Initialize([this] {
             OnPanelHideEvent(rewardPanel);
@@ -142,9 +146,9 @@ void UIManager::Initialize(const CatBaseInfoExcelData* table) {
                                         dressPanel, decoratePanel, dailyRewardPanel, rewardPanel})
         if (panel) OnPanelHideEvent(panel);
 
+    RefreshDressBtn();
     if (normalPanel) {
-        // Dress-up needs its panel; the gift guides wait for the house to find boxes off screen.
-        ShowButton(normalPanel->dressBtn, dressPanel != nullptr);
+        // The gift guides wait for the house to find boxes off screen.
         normalPanel->SwitchGiftGuide_Left(false);
         normalPanel->SwitchGiftGuide_Right(false);
     }
@@ -185,6 +189,10 @@ void UIManager::WireButtons() {
     }
     if (buyCatPanel) OnClick(buyCatPanel->closeBtn, [this] { OnPanelHideEvent(buyCatPanel); });
     if (miniGamePanel) OnClick(miniGamePanel->closeBtn, [this] { OnPanelHideEvent(miniGamePanel); });
+    if (auto* decorate = dynamic_cast<UIDecoratePanel*>(decoratePanel))
+        OnClick(decorate->closeBtn, [this] {
+            if (house.switchDecorateState) house.switchDecorateState(false);
+        });
     if (successPanel) {
         OnClick(successPanel->closeBtn, [this] { OnBackToHome(); });
         OnClick(successPanel->homeBtn, [this] { OnBackToHome(); });
@@ -280,11 +288,19 @@ void UIManager::CancelCareActivity() {
         if (auto* care = dynamic_cast<UICarePanel*>(panel)) care->LeaveActivity();
 }
 
+void UIManager::RefreshDressBtn() {
+    // Dress-up needs its panel and a cat out of its nest to dress.
+    if (normalPanel) ShowButton(normalPanel->dressBtn, dressPanel && !house.HatchedCatIds().empty());
+}
+
 void UIManager::EnterToDress(int catId) {
-    if (!dressPanel) return;
+    // Only a cat out of its nest can be dressed.
+    std::vector<int32_t> hatched = house.HatchedCatIds();
+    if (!dressPanel || hatched.empty()) return;
+    if (catId != -1 && std::find(hatched.begin(), hatched.end(), catId) == hatched.end()) return;
     OnPanelShowEvent(dressPanel, true, false);
+    if (auto* dress = dynamic_cast<UIDressPanel*>(dressPanel)) dress->ShowDressPanel(catId);
     OnPanelHideEvent(normalPanel);
-    (void)catId;  // the dress-up panel takes the cat when it opens (its own feature)
 }
 
 void UIManager::OpenDressPanel() {
@@ -301,6 +317,7 @@ void UIManager::SwitchDecorateUI(bool show) {
     if (show) {
         OnPanelHideEvent(normalPanel);
         OnPanelShowEvent(decoratePanel, false, false);
+        if (auto* decorate = dynamic_cast<UIDecoratePanel*>(decoratePanel)) decorate->DefaultSelectItem();
     } else {
         OnPanelHideEvent(decoratePanel);
         OnPanelShowEvent(normalPanel, false, false);

@@ -98,7 +98,10 @@ public:
     void ShowRewardPanel(bool isCoin, engine::Transform* tsf, int coin,
                          std::shared_ptr<engine::Sprite> rewardSprite);
     void ShowSuccessPanel(int gold);
+    // Opens dress-up on cat `catId` (-1: no particular cat); nothing while no cat has hatched.
     void EnterToDress(int catId);
+    // The main panel's dress button shows once a cat is out of its nest.
+    void RefreshDressBtn();
     void OpenDressPanel();
     void OnDressPanel_BtnClick_Sure();
     void SwitchDecorateUI(bool show);

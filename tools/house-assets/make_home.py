@@ -39,7 +39,11 @@ def window(name, x, y, w, h):
         box("BarH", "#FFFFFF", [0, 0, 0.05], [w, 0.05, 0.02]),
         box("Sill", "#F2F2F2", [0, -h / 2 - 0.1, 0.1], [w + 0.3, 0.06, 0.22]),
         box("Curtain_L", "#F7B9C8", [-w / 2 - 0.12, 0, 0.1], [0.2, h + 0.2, 0.04]),
-        box("Curtain_R", "#F7B9C8", [w / 2 + 0.12, 0, 0.1], [0.2, h + 0.2, 0.04])])
+        box("Curtain_R", "#F7B9C8", [w / 2 + 0.12, 0, 0.1], [0.2, h + 0.2, 0.04]),
+        node("Valance", pos=[0, h / 2 + 0.12, 0.13], active=False, children=[
+            box("Pelmet", "#F7B9C8", [0, 0, 0], [w + 0.6, 0.16, 0.05]),
+            node("Bow_L", "sphere", "#FFFFFF", pos=[-w / 2 - 0.12, -h * 0.35, 0.0], radius=0.07),
+            node("Bow_R", "sphere", "#FFFFFF", pos=[w / 2 + 0.12, -h * 0.35, 0.0], radius=0.07)])])
 
 
 def picture(name, x, y, w, h, frame, art, dot):
@@ -98,7 +102,71 @@ def house():
     kids += kitchen() + bathroom() + bedroom()
     kids.append(lamp(-1.0, 2.4))
     kids.append(lamp(5.0, 2.4))
+    kids += wall_ornaments() + decorations()
     return node("House", children=kids)
+
+
+WINDOWS = ["Window_Bedroom", "Window_Living", "Window_Kitchen", "Window_Bath"]
+
+
+def wall_ornaments():
+    """One set of ornaments per wallpaper look (look 0 has none)."""
+    flags = [box("Flag_%d" % i, ["#FF8FA3", "#FFD45C", "#7CC8F0", "#9ED8A8"][i % 4], [-6.2 + i * 0.8, 2.72, BACK_Z + 0.08],
+                 [0.3, 0.3, 0.02], rot=[0, 0, 45]) for i in range(21)]
+    stars = [node("Star_%d" % i, "sphere", "#FFE07A", pos=[-5.5 + i * 1.6, 2.45 - 0.2 * (i % 2), BACK_Z + 0.1], radius=0.09)
+             for i in range(10)]
+    leaves = [node("Leaf_%d" % i, "sphere", "#7CC86F", pos=[-6.3 + i * 0.55, 2.8 - 0.08 * (i % 2), BACK_Z + 0.1],
+                   scale=[1.4, 0.7, 0.4], radius=0.12) for i in range(31)]
+    return [node("WallLook_0"), node("WallLook_1", active=False, children=flags),
+            node("WallLook_2", active=False, children=stars), node("WallLook_3", active=False, children=leaves)]
+
+
+def decorations():
+    """The house's own decoratable things; the label of each floats over the node's position."""
+    rooms = [r[0] for r in ROOMS]
+    ref = lambda path: {"ref": "House/" + path}
+    return [
+        node("WallDecoration", pos=[-0.8, 2.3, BACK_Z + 0.1], comps=[{
+            "type": "Decorate_Wall", "decorateId": 407, "items": [ref("WallLook_%d" % i) for i in range(4)],
+            "renderers": [ref(r + "/BackWall") for r in rooms], "wallTextures": ["Wall_%d" % i for i in range(4)],
+            "tiling": [3, 2]}]),
+        node("FloorDecoration", pos=[-3.6, 0.0, 1.6], comps=[{
+            "type": "Decorate_Texture", "decorateId": 408, "renderers": [ref(r + "/Floor") for r in rooms],
+            "matTextures": ["Floor_%d" % i for i in range(3)], "tiling": [2, 3]}]),
+        node("CurtainDecoration", pos=[-4.3, 1.75, BACK_Z + 0.2], comps=[{
+            "type": "Decorate_dress", "decorateId": 409,
+            "renderers": [ref("%s/Curtain_%s" % (w, side)) for w in WINDOWS for side in "LR"],
+            "matTextures": ["Curtain_%d" % i for i in range(3)], "dress": [ref(w + "/Valance") for w in WINDOWS],
+            "tiling": [1, 3]}]),
+        node("CabinetDecoration", pos=[2.4, 0.9, -2.94], comps=[{
+            "type": "Decorate_Texture", "decorateId": 410,
+            "renderers": [ref("Cabinet/Body"), ref("Cabinet/Drawer_1"), ref("Cabinet/Drawer_2")],
+            "matTextures": ["Cabinet_%d" % i for i in range(3)], "tiling": [1, 1]}]),
+    ]
+
+
+def dress_room():
+    """The dress room, far below the house: a round stage with the model cat on its turntable, its own
+    camera and light. Hidden until dress-up opens."""
+    room = node("DressRoom", pos=[0, -60, 0], active=False, children=[
+        node("DressCamera", pos=[-1.35, 1.15, 6.3], rot=[8, 180, 0], comps=[
+            {"type": "Camera", "fieldOfView": 34, "nearClipPlane": 0.2, "farClipPlane": 60, "backgroundColor": "#F6D9E8",
+             "depth": 1}]),
+        box("Backdrop", "#FBE7F0", [0, 2.5, -3.5], [16, 8, 0.1]),
+        node("Stage", "cylinder", "#FFFFFF", pos=[0, 0.05, 0], radius=1.6, height=0.1),
+        node("StageRim", "cylinder", "#F7B9C8", pos=[0, 0.0, 0], radius=1.75, height=0.08),
+        node("Floor", "box", "#EFD3E3", pos=[0, -0.06, 0], size=[16, 0.1, 12]),
+        node("Wardrobe", pos=[2.6, 0, -2.6], children=[
+            box("Body", "#C98B5A", [0, 1.2, 0], [1.4, 2.4, 0.6]),
+            box("Door_L", "#D9A070", [-0.35, 1.2, 0.31], [0.66, 2.2, 0.02]),
+            box("Door_R", "#D9A070", [0.35, 1.2, 0.31], [0.66, 2.2, 0.02])]),
+        # The cat faces the camera when the turntable stands at its starting 200 degrees.
+        node("CatTsf", pos=[0, 0.1, 0], children=[{"prefab": "CatPrefabs/Kitten", "rotation": [0, 160, 0]}]),
+    ])
+    return node("DressManager", comps=[{"type": "DressManager", "dressObj": {"ref": "DressManager/DressRoom"},
+                                        "catTsf": {"ref": "DressManager/DressRoom/CatTsf"},
+                                        "catSkinController": {"ref": "DressManager/DressRoom/CatTsf/Cat"}}],
+                children=[room])
 
 
 def cabinet():
@@ -263,10 +331,10 @@ def scene():
              "itemGenerateNode": {"ref": "ItemGenerateNode"}, "bornPoint": {"ref": "BornPoint"},
              "scopePoint": [{"ref": "ScopePoint/ScopePoint_%d" % i} for i in range(len(SCOPE))]},
             {"type": "CoinManager"}]),
-        node("RubbishManager", comps=[
-            {"type": "RubbishManager",
-             "scopePoint": [{"ref": "BornPoint/RubbishPoints/RubbishPoints_%d" % i} for i in range(len(RUBBISH_POINTS))],
-             "rubbishParent": {"ref": "RubbishManager/RubbishParent"}}],
+        node("RubbishManager", comps=[{"type": "RubbishManager",
+                                       "scopePoint": [{"ref": "BornPoint/RubbishPoints/RubbishPoints_%d" % i}
+                                                      for i in range(len(RUBBISH_POINTS))],
+                                       "rubbishParent": {"ref": "RubbishManager/RubbishParent"}}],
              children=[node("RubbishParent")]),
         {"prefab": "UI/HomeInterface"},
         # The care close-up (insect catching, the medical check), hidden away above the house.
@@ -280,7 +348,7 @@ def scene():
                                   "rubbishPointParent": {"ref": "BornPoint/RubbishPoints"}}],
              children=[markers("CatPoints", CAT_POINTS), markers("NestPoints", NEST_POINTS),
                        markers("RubbishPoints", RUBBISH_POINTS)]),
-        house(), garden(), beach(),
+        house(), garden(), beach(), dress_room(),
     ]
     write("Scenes/Home.json", {"objects": objects})
 

@@ -53,8 +53,10 @@ def mesh(prim, **kw):
     return m
 
 
-def node(name, prim=None, color=None, pos=None, rot=None, scale=None, children=None, comps=None, **kw):
+def node(name, prim=None, color=None, pos=None, rot=None, scale=None, children=None, comps=None, active=None, **kw):
     n = {"name": name}
+    if active is not None:
+        n["active"] = active
     if pos is not None:
         n["position"] = pos
     if rot is not None:
@@ -164,7 +166,11 @@ def donut(ring, cushion):
         node("Pillow", "capsule", cushion, pos=[0, 0.12, -0.3], rot=[0, 0, 90], radius=0.08, height=0.5)])
 
 BED_TRACKS = [("Body/Cushion", "scale", [[0, [1, 1, 1]], [0.6, [1.04, 0.5, 1.04]], [1.4, [1.04, 0.5, 1.04]], [2.0, [1, 1, 1]]])]
-ITEMS["Bed_Donut_01"] = dict(id=201, eager=4, kind=2, body=donut("#F3A9C2", "#FFE1EC"), tracks=BED_TRACKS)
+ITEMS["Bed_Donut_01"] = dict(id=201, eager=4, kind=2, body=donut("#F3A9C2", "#FFE1EC"), tracks=BED_TRACKS,
+                            comps=[{"type": "Decorate_Texture", "decorateId": 401,
+                                    "renderers": [{"ref": "Bed_Donut_01/Body"}, {"ref": "Bed_Donut_01/Body/Cushion"},
+                                                  {"ref": "Bed_Donut_01/Body/Pillow"}],
+                                    "matTextures": ["Bed_0", "Bed_1", "Bed_2"], "tiling": [2, 1]}])
 ITEMS["Bed_Donut_02"] = dict(id=202, eager=4, kind=2, body=donut("#9FC0EE", "#E3EDFF"), tracks=BED_TRACKS)
 
 ITEMS["Bed_Cave"] = dict(id=203, eager=4, kind=2, body=node(
@@ -267,19 +273,46 @@ FIXED["DecorateSign"] = dict(id=241, children=[
         node("Brush", "box", "#FF8FB1", pos=[-0.12, 0, 0.03], rot=[0, 0, 35], size=[0.36, 0.05, 0.02]),
         node("Paint", "sphere", "#7CC8F0", pos=[0.16, -0.04, 0.03], radius=0.07)])],
     comps=[{"type": "BoxCollider", "center": [0, 0.65, 0], "size": [0.8, 1.3, 0.4]}])
+# The sofa has three looks, each its own model (decoration 403).
 FIXED["Sofa"] = dict(id=250, children=[
-    node("Base", "box", "#E2846F", pos=[0, 0.22, 0], size=[1.6, 0.3, 0.8], children=[
-        node("Seat_L", "box", "#F1B3A2", pos=[-0.38, 0.2, 0.05], size=[0.74, 0.12, 0.66]),
-        node("Seat_R", "box", "#F1B3A2", pos=[0.38, 0.2, 0.05], size=[0.74, 0.12, 0.66])]),
-    node("Back", "box", "#E2846F", pos=[0, 0.62, -0.32], size=[1.6, 0.55, 0.18]),
-    node("Arm_L", "box", "#D9735E", pos=[-0.85, 0.42, 0], size=[0.16, 0.42, 0.8]),
-    node("Arm_R", "box", "#D9735E", pos=[0.85, 0.42, 0], size=[0.16, 0.42, 0.8]),
-    node("Pillow", "box", "#FFE29A", pos=[0.45, 0.6, -0.18], rot=[-15, 10, 0], size=[0.34, 0.3, 0.1])],
-    comps=[{"type": "NavMeshObstacle", "center": [0, 0.4, 0], "size": [1.8, 0.8, 0.9]}])
+    node("Look_0", children=[
+        node("Base", "box", "#E2846F", pos=[0, 0.22, 0], size=[1.6, 0.3, 0.8], children=[
+            node("Seat_L", "box", "#F1B3A2", pos=[-0.38, 0.2, 0.05], size=[0.74, 0.12, 0.66]),
+            node("Seat_R", "box", "#F1B3A2", pos=[0.38, 0.2, 0.05], size=[0.74, 0.12, 0.66])]),
+        node("Back", "box", "#E2846F", pos=[0, 0.62, -0.32], size=[1.6, 0.55, 0.18]),
+        node("Arm_L", "box", "#D9735E", pos=[-0.85, 0.42, 0], size=[0.16, 0.42, 0.8]),
+        node("Arm_R", "box", "#D9735E", pos=[0.85, 0.42, 0], size=[0.16, 0.42, 0.8]),
+        node("Pillow", "box", "#FFE29A", pos=[0.45, 0.6, -0.18], rot=[-15, 10, 0], size=[0.34, 0.3, 0.1])]),
+    node("Look_1", active=False, children=[
+        node("Base", "capsule", "#8FC7A4", pos=[0, 0.25, 0], rot=[0, 0, 90], scale=[1, 1, 1.6], radius=0.28, height=1.7),
+        node("Back", "capsule", "#7DB893", pos=[0, 0.6, -0.3], rot=[0, 0, 90], scale=[1, 1, 0.6], radius=0.25, height=1.6),
+        node("Cushion_L", "sphere", "#FFF1C9", pos=[-0.45, 0.55, -0.1], scale=[1, 0.9, 0.5], radius=0.2),
+        node("Cushion_R", "sphere", "#F6B8C8", pos=[0.45, 0.55, -0.1], scale=[1, 0.9, 0.5], radius=0.2)]),
+    node("Look_2", active=False, children=[
+        node("Seat", "box", "#9AA7E8", pos=[0, 0.3, 0], size=[1.7, 0.18, 0.8]),
+        node("Back", "box", "#8190DA", pos=[0, 0.7, -0.36], size=[1.7, 0.6, 0.1]),
+        node("Leg_1", "cylinder", "#5B4A3A", pos=[-0.75, 0.1, 0.3], radius=0.04, height=0.2),
+        node("Leg_2", "cylinder", "#5B4A3A", pos=[0.75, 0.1, 0.3], radius=0.04, height=0.2),
+        node("Leg_3", "cylinder", "#5B4A3A", pos=[-0.75, 0.1, -0.3], radius=0.04, height=0.2),
+        node("Leg_4", "cylinder", "#5B4A3A", pos=[0.75, 0.1, -0.3], radius=0.04, height=0.2),
+        node("Pillow_1", "box", "#FFD36E", pos=[-0.5, 0.52, -0.22], rot=[-15, -10, 0], size=[0.32, 0.3, 0.1]),
+        node("Pillow_2", "box", "#FF9FB4", pos=[0.5, 0.52, -0.22], rot=[-15, 10, 0], size=[0.32, 0.3, 0.1])])],
+    comps=[{"type": "NavMeshObstacle", "center": [0, 0.4, 0], "size": [1.8, 0.8, 0.9]},
+           {"type": "Decorate_Model", "decorateId": 403, "items": [{"ref": "Sofa/Look_%d" % i} for i in range(3)]}])
+# The carpet's looks 0 and 1 are pictures on the round rug, look 2 the square rug (decoration 404).
 FIXED["Carpet"] = dict(id=251, children=[
-    node("Rug", "cylinder", "#E7BFDD", pos=[0, 0.005, 0], scale=[1, 1, 0.65], radius=1.3, height=0.01),
-    node("Ring", "cylinder", "#F6DDEF", pos=[0, 0.008, 0], scale=[1, 1, 0.65], radius=1.0, height=0.01),
-    node("Heart", "cylinder", "#EAA8CF", pos=[0, 0.011, 0], scale=[1, 1, 0.65], radius=0.45, height=0.01)])
+    node("Round", children=[
+        node("Rug", "cylinder", "#E7BFDD", pos=[0, 0.005, 0], scale=[1, 1, 0.65], radius=1.3, height=0.01),
+        node("Ring", "cylinder", "#F6DDEF", pos=[0, 0.008, 0], scale=[1, 1, 0.65], radius=1.0, height=0.01),
+        node("Heart", "cylinder", "#EAA8CF", pos=[0, 0.011, 0], scale=[1, 1, 0.65], radius=0.45, height=0.01)]),
+    node("Square", active=False, children=[
+        node("Rug", "box", "#8FC1E8", pos=[0, 0.006, 0], size=[2.4, 0.012, 1.5]),
+        node("Border", "box", "#FFFFFF", pos=[0, 0.004, 0], size=[2.6, 0.008, 1.7])] +
+        [node("Fringe_%d" % i, "box", "#FFFFFF", pos=[-1.2 + i * 0.2, 0.004, s * 0.9], size=[0.05, 0.006, 0.16])
+         for i in range(13) for s in (-1, 1)])],
+    comps=[{"type": "Decorate_Carpet", "decorateId": 404, "renderers": [{"ref": "Carpet/Round/Rug"}],
+            "matTextures": ["Carpet_0", "Carpet_1"], "carpet0": {"ref": "Carpet/Round"},
+            "carpet1": {"ref": "Carpet/Square"}, "carpet1Index": 2, "tiling": [2, 2]}])
 FIXED["Plant"] = dict(id=252, children=[
     node("Pot", "cylinder", "#D27A58", pos=[0, 0.18, 0], radius=0.22, height=0.36, children=[
         node("Soil", "cylinder", "#6B4A32", pos=[0, 0.17, 0], radius=0.19, height=0.02)]),
