@@ -27,7 +27,7 @@ public:
     void Initialize();
     void SwitchPanel(bool show);
     // The bar fills to 1 - value (the share still to catch) over 0.3 s.
-    void RefreshProgress(float value);
+    void RefreshProgress(float value) override;
     void OnRurnBtnClick();
     void PlaySuccessEffect();
 

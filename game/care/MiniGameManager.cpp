@@ -122,7 +122,7 @@ void MiniGameManager::DropInsectCallBack(InsectItem* insectItem) {
         StopRoutine(success_);
         success_ = StartRoutine(SucceedLater());
     }
-    if (panel) panel->RefreshProgress(insectController->GetProgress());
+    if (ui) ui->RefreshCatchInsectProgress(insectController->GetProgress());
 }
 
 engine::Routine MiniGameManager::SucceedLater() {

@@ -9,4 +9,7 @@ class UICarePanel : public UIBase {
 public:
     virtual void StartActivity(int catId) = 0;
     virtual void LeaveActivity() = 0;
+    // The panel's progress bar shows 1 - `share` (the share still to do); a panel without one
+    // ignores it.
+    virtual void RefreshProgress(float share) { (void)share; }
 };

@@ -280,6 +280,10 @@ engine::Routine UIManager::ShowSuccessLater(int gold) {
     SoundManager::getInstance()->PlaySound(SoundName::完成小游戏音效);
 }
 
+void UIManager::RefreshCatchInsectProgress(float value) {
+    if (auto* care = dynamic_cast<UICarePanel*>(catchInsectPanel)) care->RefreshProgress(value);
+}
+
 void UIManager::CancelCareActivity() {
     StopRoutine(successRoutine_);
     successRoutine_ = {};

@@ -111,6 +111,8 @@ public:
     void PlayMiniGame(int gameType);
     void OnBackToHome();
     bool careActivityRunning() const { return careRunning_; }
+    // Insect catching's bar fills to 1 - `value` (the share of insects still to catch) over 0.3 s.
+    void RefreshCatchInsectProgress(float value);
 
     // Button handlers.
     void OnBuyCatPanel_BtnClick_BuyCat(int32_t catId);
