@@ -31,9 +31,12 @@
 #include "game/foundation/WeightRandom.h"
 #include "game/home/CameraController.h"
 #include "game/home/CoinManager.h"
+#include "game/home/FoodController.h"
 #include "game/home/GiftBox.h"
 #include "game/home/InteractableBase.h"
 #include "game/home/InteractableMeshItem.h"
+#include "game/home/TabletUVAnimation.h"
+#include "game/home/WardrobeClick.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -604,6 +607,9 @@ void CatController::PlayAnimationWithItem() {
     HideEagerBubble();
     if (catEffectController) catEffectController->SwitchDirtyEffect(false);
     currentItem->PlayAnimation();
+    if (currentItem->GetToyType() == ToyType::Tablet)
+        if (auto* screen = currentItem->gameObject()->GetComponentInChildren<TabletUVAnimation>())
+            screen->PlayUVAnimation();
     AddEagerValue();
 }
 
@@ -616,6 +622,9 @@ void CatController::OnDoSthAnimationEnd() {
     if (currentItem) {
         CatEagerState state = currentItem->GetEagerType();
         cleared = ClearEagerState(state);
+        if (state == CatEagerState::Eat)
+            if (FoodController* food = currentItem->gameObject()->GetComponentInChildren<FoodController>())
+                food->ShowFood();
         if (state == CatEagerState::PlayToy && currentItem->GetToyType() == toyType)
             ClearPlayToyProbability();
         ReleaseCurrentItem();
@@ -642,9 +651,9 @@ void CatController::LickScreen() {
 }
 
 void CatController::EatFood() {
-    // The eaten animation belongs to the bowl's food, which is not built yet: this is where the bowl
-    // is told once it exists.
     if (!currentItem || currentItem->GetEagerType() != CatEagerState::Eat) return;
+    if (FoodController* food = currentItem->gameObject()->GetComponentInChildren<FoodController>())
+        food->PlayEatFood();
 }
 
 void CatController::AutoPlayToy() {
@@ -882,8 +891,10 @@ void CatController::OnMouseUpHandler() {
     }
     stayItem = false;
     if (wardrobe) {
-        // The wardrobe opens dress-up for this cat once the wardrobe object exists; forgotten either way.
+        wardrobe->SwitchHighlighting(false);
+        wardrobe->CatTriggerWardrobe(catBase ? catBase->Id : 0);
         wardrobe = nullptr;
+        wardrobeTouched_ = nullptr;
     }
     if (GameManager* house = House(); house && house->cameraController)
         house->cameraController->moveByMouse = true;
@@ -933,6 +944,8 @@ void CatController::OnTriggerEnter(engine::Collider& other) {
         item->SwitchItemHighlighting(true, CheckCatWilling());
     } else if (object->name == "衣柜") {
         wardrobeTouched_ = object;
+        wardrobe = object->GetComponent<WardrobeClick>();
+        if (wardrobe) wardrobe->SwitchHighlighting(true);
     }
 }
 
@@ -948,6 +961,8 @@ void CatController::OnTriggerExit(engine::Collider& other) {
         if (currentItem) currentItem->SwitchItemHighlighting(false, false);
         currentItem = nullptr;
     } else if (object->name == "衣柜") {
+        if (wardrobe) wardrobe->SwitchHighlighting(false);
+        wardrobe = nullptr;
         wardrobeTouched_ = nullptr;
     }
 }

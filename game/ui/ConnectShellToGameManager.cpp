@@ -1,12 +1,19 @@
 #include "ConnectShellToGameManager.h"
 
 #include "UIHouseLink.h"
+#include "UIManager.h"
 #include "game/cats/CatController.h"
 #include "game/cats/GameManager.h"
 #include "game/foundation/CatSave.h"
 #include "game/home/DecorateItemBase.h"
+#include "game/home/SceneObjManager.h"
+#include "game/home/WardrobeClick.h"
 
 void ConnectShellToGameManager() {
+    // The wardrobe leads into dress-up (it counts the visit itself).
+    WardrobeClick::enterDress = [](int catId) {
+        if (UIManager* ui = UIManager::getInstance()) ui->EnterToDress(catId);
+    };
     UIHouseLink::connector = [] {
         UIHouseLink link;
         link.cats = [] {
@@ -28,6 +35,9 @@ void ConnectShellToGameManager() {
         };
         link.switchDecorateState = [](bool open) {
             if (GameManager* gm = GameManager::getInstance()) gm->SwitchDecorateState(open);
+        };
+        link.switchWardrobe = [](bool open) {
+            if (SceneObjManager* objects = SceneObjManager::getInstance()) objects->SwitchWardrobe(open);
         };
         link.setCatDress = [](int32_t id) {
             if (GameManager* gm = GameManager::getInstance()) gm->SetCatDress(id);

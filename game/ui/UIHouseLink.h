@@ -26,6 +26,8 @@ struct UIHouseLink {
     std::function<std::shared_ptr<engine::Sprite>(int32_t id)> catHeadSprite;
     std::function<void(bool left)> cameraGuideToTarget;
     std::function<void(bool open)> switchDecorateState;
+    // Opens or closes the wardrobe's curtain.
+    std::function<void(bool open)> switchWardrobe;
     // Dress-up: the house cat puts on its saved outfit and the camera goes to it.
     std::function<void(int32_t catId)> setCatDress;
     // Decoration: the decoratable things of the house, one look shown on a thing (by decoration id),

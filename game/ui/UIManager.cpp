@@ -7,6 +7,7 @@
 #include "UIBase.h"
 #include "UIBuyCatPanel.h"
 #include "UICarePanel.h"
+#include "UIDailyRewardPanel.h"
 #include "UIDecoratePanel.h"
 #include "UIDressPanel.h"
 #include "UIMaskPanel.h"
@@ -133,11 +134,8 @@ void UIManager::Initialize(const CatBaseInfoExcelData* table) {
     if (miniGamePanel) miniGamePanel->Initialize();
     if (auto* dress = dynamic_cast<UIDressPanel*>(dressPanel)) dress->Initialize();
     if (auto* decorate = dynamic_cast<UIDecoratePanel*>(decoratePanel)) decorate->Initialize();
-    if (rewardPanel)
-        rewardPanel->Initialize([this] {
-            OnPanelHideEvent(rewardPanel);
-            if (normalPanel) normalPanel->CheckDailyWarn();
-        });
+    if (auto* daily = dynamic_cast<UIDailyRewardPanel*>(dailyRewardPanel)) daily->Initialize();
+    if (rewardPanel) rewardPanel->Initialize([this] { OnRewardPresented(); });
 
     RefreshCoin();
 
@@ -189,6 +187,8 @@ void UIManager::WireButtons() {
     }
     if (buyCatPanel) OnClick(buyCatPanel->closeBtn, [this] { OnPanelHideEvent(buyCatPanel); });
     if (miniGamePanel) OnClick(miniGamePanel->closeBtn, [this] { OnPanelHideEvent(miniGamePanel); });
+    if (auto* daily = dynamic_cast<UIDailyRewardPanel*>(dailyRewardPanel))
+        OnClick(daily->closeBtn, [this] { OnPanelHideEvent(dailyRewardPanel); });
     if (auto* decorate = dynamic_cast<UIDecoratePanel*>(decoratePanel))
         OnClick(decorate->closeBtn, [this] {
             if (house.switchDecorateState) house.switchDecorateState(false);
@@ -223,6 +223,7 @@ void UIManager::SwitchBuyCatBtn() {
                    active && miniGamePanel && !miniGamePanel->miniGameItems.empty());
         ShowButton(normalPanel->dailyRewardBtn, active && dailyRewardPanel);
     }
+    if (house.switchWardrobe) house.switchWardrobe(active);
     if (!active || !dailyRewardPanel || !CheckDailyState()) return;
     std::string today = engine::WallClock::Now().ToShortDateString();
     if (record.dateShowDailyPanel && *record.dateShowDailyPanel == today) return;
@@ -247,9 +248,26 @@ void UIManager::ShowAddCoinPanel() {
 void UIManager::ShowRewardPanel(bool isCoin, engine::Transform* tsf, int coin,
                                 std::shared_ptr<engine::Sprite> rewardSprite) {
     if (!rewardPanel) return;
+    // One presentation at a time, each with its own amount: a reward that arrives while another is
+    // presented waits for its end, and every presentation pushes and pops the mask once.
+    if (rewardPresenting_) {
+        pendingRewards_.push_back({isCoin, tsf, coin, std::move(rewardSprite)});
+        return;
+    }
+    rewardPresenting_ = true;
     OnPanelShowEvent(rewardPanel, false, true);
     rewardPanel->ShowReward(isCoin, tsf, coin, std::move(rewardSprite));
     CheckDailyState();
+}
+
+void UIManager::OnRewardPresented() {
+    OnPanelHideEvent(rewardPanel);
+    rewardPresenting_ = false;
+    if (normalPanel) normalPanel->CheckDailyWarn();
+    if (pendingRewards_.empty()) return;
+    PendingReward next = std::move(pendingRewards_.front());
+    pendingRewards_.pop_front();
+    ShowRewardPanel(next.isCoin, next.tsf, next.coin, std::move(next.sprite));
 }
 
 void UIManager::ShowSuccessPanel(int gold) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <glm/glm.hpp>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -97,6 +98,8 @@ public:
     void ShowAddCoinPanel();
     void ShowRewardPanel(bool isCoin, engine::Transform* tsf, int coin,
                          std::shared_ptr<engine::Sprite> rewardSprite);
+    // The end of a reward presentation: the panel closes and the next waiting reward, if any, shows.
+    void OnRewardPresented();
     void ShowSuccessPanel(int gold);
     // Opens dress-up on cat `catId` (-1: no particular cat); nothing while no cat has hatched.
     void EnterToDress(int catId);
@@ -128,6 +131,14 @@ private:
     // Ends the current care activity's pending success and lets its panel cancel its own calls.
     void CancelCareActivity();
     UIBase* CarePanelOf(int gameType) const;
+    struct PendingReward {
+        bool isCoin = false;
+        engine::Transform* tsf = nullptr;
+        int coin = 0;
+        std::shared_ptr<engine::Sprite> sprite;
+    };
+    std::deque<PendingReward> pendingRewards_;
+    bool rewardPresenting_ = false;
     int32_t _coin = 0;
     bool careRunning_ = false;  // a care activity is being played and not yet won
     engine::RoutineHandle successRoutine_;

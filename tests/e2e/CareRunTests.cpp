@@ -1,45 +1,11 @@
 // The care activities played through the real executable by the scripts in scripts/, each started
 // with the options on its first line ("# args: ...") and a store of the test's own.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
-#include "ScriptOptions.h"
+#include "ScriptRun.h"
 #include "engine/core/WallClock.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// "# args: --scene Home --now "2026-12-22 10:00:00"" -> the words, quotes taken off.
-std::vector<std::string> ScriptArgs(const fs::path& script) {
-    std::ifstream in(script);
-    std::string line;
-    std::getline(in, line);
-    const std::string head = "# args:";
-    EXPECT_EQ(line.rfind(head, 0), 0u) << script;
-    return OptionWords(line.substr(std::min(line.size(), head.size())));
-}
+using scriptrun::fs::exists;
 
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
@@ -47,67 +13,24 @@ int Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-class CareRun : public ::testing::Test {
+class CareRun : public scriptrun::ScriptRun {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/purrhaven-care-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        prefs = (dir / "prefs.sqlite3").string();
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    int Shell(const std::string& cmd, std::string& out) {
-        FILE* pipe = popen(cmd.c_str(), "r");
-        std::array<char, 4096> buf{};
-        size_t n;
-        out.clear();
-        while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
-        int raw = pclose(pipe);
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    nlohmann::json Record() {
-        std::string out;
-        EXPECT_EQ(Shell(Quote(PURRHAVEN_EXE) + " prefs get save_player_data --prefs " + Quote(prefs), out),
-                  0);
-        return nlohmann::json::parse(out);
-    }
-    void Store(const nlohmann::json& record) {
-        std::string out;
-        EXPECT_EQ(Shell(Quote(PURRHAVEN_EXE) + " prefs set save_player_data " + Quote(record.dump()) +
-                            " --prefs " + Quote(prefs),
-                        out),
-                  0);
-    }
     // A house whose first cat is out of its nest, with the care button shown and today's daily panel
     // already seen; `insects` is the insect activity's stored cool-down end.
     void PrepareHouse(std::optional<std::string> insects = std::nullopt) {
-        std::string out;
-        ASSERT_EQ(Shell(Quote(PURRHAVEN_EXE) + " --headless --scene Home --frames 2 --log-level off --now " +
-                            Quote("2026-12-22 10:00:00") + " --prefs " + Quote(prefs),
-                        out),
-                  0);
-        nlohmann::json record = Record();
-        record["catData"]["1"]["Hatching"] = false;
-        record["showBuyCat"] = true;
-        record["dateShowDailyPanel"] = "2026-12-22";
-        if (insects) record["miniGameData"]["1"]["lastPlayDt"] = *insects;
-        Store(record);
+        Start("2026-12-22 10:00:00");
+        EditRecord([&](nlohmann::json& record) {
+            record["catData"]["1"]["Hatching"] = false;
+            record["showBuyCat"] = true;
+            record["dateShowDailyPanel"] = "2026-12-22";
+            if (insects) record["miniGameData"]["1"]["lastPlayDt"] = *insects;
+        });
     }
-    // Plays scripts/<name> with its own options; the record at the end, its log in `log`.
-    nlohmann::json Play(const std::string& name, std::string* log = nullptr) {
-        fs::path script = fs::path(PURRHAVEN_E2E_SCRIPTS) / name;
-        std::string cmd = "cd " + Quote(dir.string()) + " && " + Quote(PURRHAVEN_EXE) + " --headless";
-        for (const auto& a : ScriptArgs(script)) cmd += " " + Quote(a);
-        cmd += " --script " + Quote(script.string()) + " --dump-save --prefs " + Quote(prefs) + " 2>" +
-               Quote((dir / "stderr.txt").string());
-        std::string out;
-        int status = Shell(cmd, out);
-        std::string err = ReadFile(dir / "stderr.txt");
-        EXPECT_EQ(status, 0) << err;
-        if (log) *log = err;
-        auto record = nlohmann::json::parse(out, nullptr, false);
-        EXPECT_FALSE(record.is_discarded()) << out << err;
+    // Plays scripts/<name>; the record at the end, its log in `*out`.
+    nlohmann::json Play(const std::string& name, std::string* out = nullptr) {
+        nlohmann::json record = ScriptRun::Play(name);
+        EXPECT_FALSE(record.is_discarded()) << log;
+        if (out) *out = log;
         return record;
     }
     // Seconds from the moment the record says the game quit to the end of a cool-down.
@@ -118,9 +41,6 @@ protected:
         EXPECT_TRUE(end && quit);
         return end && quit ? end->SecondsSince(*quit) : -1;
     }
-
-    fs::path dir;
-    std::string prefs;
 };
 
 TEST_F(CareRun, CatchingTheEightInsectsPaysTenOnceAndRestsTheEntryFifteenMinutes) {
@@ -135,7 +55,7 @@ TEST_F(CareRun, CatchingTheEightInsectsPaysTenOnceAndRestsTheEntryFifteenMinutes
     EXPECT_GE(rest, 15 * 60 - 5);
     EXPECT_LE(rest, 15 * 60 - 3);
     for (const char* shot : {"insect-catch-half.png", "insect-catch-success.png", "insect-catch-home.png"})
-        EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+        EXPECT_TRUE(exists(dir / shot)) << shot;
     // The same press 16 minutes later starts it again.
     Play("insect-chooser-later.txt", &log);
     EXPECT_EQ(Count(log, "care activity 1 starts"), 1) << log;
@@ -185,7 +105,7 @@ TEST_F(CareRun, TheBathOfSevenStepsPaysTenOnce) {
     EXPECT_LE(rest, 15 * 60 - 2);
     for (const char* shot :
          {"bath-0-rubbish.png", "bath-2-foam.png", "bath-6-shaving.png", "bath-success.png", "bath-home.png"})
-        EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+        EXPECT_TRUE(exists(dir / shot)) << shot;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "ScriptOptions.h"
+#include "ScriptRun.h"
 #include "engine/render/Texture.h"
 
 namespace fs = std::filesystem;
@@ -297,12 +297,8 @@ class ScriptRun : public GameRun {
 protected:
     Outcome PlayScript(const std::string& name) {
         fs::path script = fs::path(PURRHAVEN_E2E_SCRIPTS) / name;
-        std::ifstream in(script);
-        std::string first;
-        std::getline(in, first);
-        const std::string tag = "# args:";
-        EXPECT_EQ(first.rfind(tag, 0), 0u) << name << " names its options on its first line";
-        std::vector<std::string> args = OptionWords(first.substr(std::min(first.size(), tag.size())));
+        std::vector<std::string> args = scriptrun::ScriptArgs(script);
+        EXPECT_FALSE(args.empty()) << name << " names its options on its first line";
         for (const std::string& a : {std::string("--headless"), std::string("--dump-save"),
                                      std::string("--prefs"), prefs, std::string("--script"), script.string()})
             args.push_back(a);

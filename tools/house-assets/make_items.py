@@ -126,19 +126,40 @@ ITEMS["WaterBowl_01"] = dict(id=214, eager=1, kind=2, body=bowl(
     tracks=[("Body/Water", "scale", [[0, [1, 1, 1]], [0.5, [0.9, 1, 0.9]], [1.0, [0.8, 1, 0.8]], [1.5, [0.9, 1, 0.9]], [2.0, [1, 1, 1]]]),
             ("Body/Water", "position", [[0, [0, 0.05, 0]], [1.0, [0, 0.02, 0]], [2.0, [0, 0.05, 0]]])])
 
-def kibble(color):
-    return [node("Kibble%d" % i, "sphere", color, pos=[x, 0.12, z], radius=0.035)
-            for i, (x, z) in enumerate([(0.05, 0.04), (-0.06, 0.02), (0.0, -0.07), (-0.02, 0.08)])]
+def foods(bowl_name, kibble_color, fish_color, meat_color):
+    """The bowl's content: three foods, one shown at a time, each eaten piece by piece (its pieces are
+    listed in eating order)."""
+    ref = lambda path: {"ref": "%s/Body/Foods/%s" % (bowl_name, path)}
+    menu = {
+        "Kibble": [node("Piece_%d" % i, "sphere", kibble_color, pos=[x, y, z], radius=0.045)
+                   for i, (x, y, z) in enumerate([(0.09, 0.07, 0.05), (-0.08, 0.07, 0.06), (0.06, 0.07, -0.08),
+                                                  (-0.07, 0.07, -0.06), (0.0, 0.1, 0.0)])],
+        "Fish": [node("Piece_0", "sphere", fish_color, pos=[0.1, 0.08, 0], scale=[1.2, 0.8, 0.8], radius=0.06),
+                 node("Piece_1", "sphere", fish_color, pos=[0.0, 0.08, 0], scale=[1.4, 0.9, 0.9], radius=0.065),
+                 node("Piece_2", "box", fish_color, pos=[-0.12, 0.08, 0], rot=[0, 0, 45], size=[0.07, 0.07, 0.03])],
+        "Meat": [node("Piece_%d" % i, "box", meat_color, pos=[x, 0.075, z], rot=[0, a, 0], size=[0.08, 0.05, 0.08])
+                 for i, (x, z, a) in enumerate([(0.07, 0.06, 10), (-0.07, 0.06, 35), (0.07, -0.07, 60),
+                                                (-0.07, -0.06, 20)])],
+    }
+    # A meal lasts the eat clip from its eating moment to its end (about 1.3 s): the food goes in 1.1 s.
+    kids = [node(name, children=pieces, comps=[{"type": "FoodItem", "eatTime": 1.1, "fragFadeTime": 0.2, "fragments": [
+        ref("%s/Piece_%d" % (name, i)) for i in range(len(pieces))]}]) for name, pieces in menu.items()]
+    return node("Foods", children=kids, comps=[{"type": "FoodController",
+                                                "foods": [ref(name) for name in menu]}])
+
+
+# The bowl's rim gives a little as the cat eats; the food itself goes piece by piece.
+FOOD_TRACKS = [("Body/Rim", "scale", [[0, [1, 1, 1]], [0.5, [1.03, 1, 1.03]], [1.0, [1, 1, 1]], [1.5, [1.03, 1, 1.03]],
+                                      [2.0, [1, 1, 1]]])]
 
 ITEMS["FoodBowl_01"] = dict(id=215, eager=2, kind=2, body=bowl(
-    "FoodBowl_01", "#E8956B", "#F4B896", "Food", "sphere", "#B06A34", {"radius": 0.17}, [0, 0.06, 0], [1, 0.45, 1],
-    extra=kibble("#C98A4E")),
-    tracks=[("Body/Food", "scale", [[0, [1, 0.45, 1]], [0.2, [1, 0.45, 1]], [0.9, [0.9, 0.3, 0.9]], [1.5, [0.8, 0.25, 0.8]], [2.0, [1, 0.45, 1]]])])
+    "FoodBowl_01", "#E8956B", "#F4B896", "Base", "cylinder", "#D98A60", {"radius": 0.2, "height": 0.01}, [0, 0.05, 0],
+    extra=[foods("FoodBowl_01", "#C98A4E", "#8FC4E8", "#D9736B")]), tracks=FOOD_TRACKS)
 
 ITEMS["FoodBowl_02"] = dict(id=217, eager=2, kind=2, body=bowl(
-    "FoodBowl_02", "#F29CBB", "#F8C3D6", "Food", "sphere", "#9C5B2E", {"radius": 0.17}, [0, 0.06, 0], [1, 0.45, 1],
-    extra=[node("Fish", "sphere", "#7FC4E8", pos=[0, 0.03, 0.23], scale=[1.8, 1, 0.4], radius=0.04)]),
-    tracks=[("Body/Food", "scale", [[0, [1, 0.45, 1]], [0.2, [1, 0.45, 1]], [0.9, [0.9, 0.3, 0.9]], [1.5, [0.8, 0.25, 0.8]], [2.0, [1, 0.45, 1]]])])
+    "FoodBowl_02", "#F29CBB", "#F8C3D6", "Base", "cylinder", "#E58AAB", {"radius": 0.2, "height": 0.01}, [0, 0.05, 0],
+    extra=[node("Fish", "sphere", "#7FC4E8", pos=[0, 0.03, 0.23], scale=[1.8, 1, 0.4], radius=0.04),
+           foods("FoodBowl_02", "#B07A48", "#F2A65A", "#C96A5E")]), tracks=FOOD_TRACKS)
 
 ITEMS["WaterFountain"] = dict(id=216, eager=1, kind=2, body=node(
     "Body", "cylinder", "#6FC1BE", pos=[0, 0.12, 0], radius=0.26, height=0.24, children=[
@@ -258,9 +279,23 @@ ITEMS["Toy_Box"] = dict(id=234, eager=6, toy=4, kind=2, body=node(
             node("Flap", "box", "#E2B57A", pos=[0, 0.0, 0.175], size=[0.7, 0.02, 0.35])])]),
     tracks=[("Body/Lid", "rotation", [[0, [0, 0, 0]], [0.5, [-50, 0, 0]], [1.5, [-50, 0, 0]], [2.0, [0, 0, 0]]])])
 
-ITEMS["Toy_Tablet"] = dict(id=235, eager=6, toy=5, kind=1, body=node("Root", children=[
+def screen_node():
+    """The tablet's screen, showing one of the six frames of its picture (Materials/TabletScreen)."""
+    n = node("Screen", "box", "#FFFFFF", pos=[0, 0.016, 0], size=[0.44, 0.004, 0.3])
+    renderer = n["components"][0]
+    del renderer["color"]
+    renderer["material"] = "Materials/TabletScreen"
+    return n
+
+
+TABLET_SCREEN = {"shader": "unlit", "scales": {"_MainTex": [0.325, 0.475]}}
+
+ITEMS["Toy_Tablet"] = dict(id=235, eager=6, toy=5, kind=1, body=node("Root", comps=[
+    # The screen steps through the frames of its picture while a cat plays.
+    {"type": "TabletUVAnimation", "screen": {"ref": "Toy_Tablet/Root/Tablet/Screen"},
+     "screenTexture": "TabletScreen"}], children=[
     node("Tablet", "box", "#34344A", pos=[0, 0.02, 0], size=[0.5, 0.03, 0.36], children=[
-        node("Screen", "box", "#7AD6FF", pos=[0, 0.016, 0], size=[0.44, 0.004, 0.3]),
+        screen_node(),
         node("Fish", "sphere", "#FF9A3C", pos=[-0.12, 0.02, 0], scale=[1.7, 0.3, 1], radius=0.035)])]),
     tracks=[("Root/Tablet/Fish", "position", [[0, [-0.12, 0.02, 0]], [0.5, [0.0, 0.02, 0.08]], [1.0, [0.12, 0.02, 0]], [1.5, [0.0, 0.02, -0.08]], [2.0, [-0.12, 0.02, 0]]])])
 
@@ -337,6 +372,7 @@ def main():
     for name, it in FIXED.items():
         comps = [{"type": "ItemBase", "itemForEager": 0, "toyType": 0, "umengId": 0}] + it.get("comps", [])
         write("InteractableItem/%s.json" % name, {"objects": [{"name": name, "components": comps, "children": it["children"]}]})
+    write("Materials/TabletScreen.json", TABLET_SCREEN)
     gift_boxes()
 
 
