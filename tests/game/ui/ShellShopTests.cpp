@@ -129,28 +129,13 @@ TEST_F(ShellShop, TheChooserStepsThroughHatchedCatsOnly) {
     EXPECT_FALSE(Active(ui.normalPanel));
 }
 
-class ShellVideo : public ShellTest {
+class ShellVideo : public ShellHostTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        ShellHostTest::SetUp();
         SDKManager::cdTime = 0;
-        auto owned = std::make_unique<engine::SimulatedHost>();
-        host = owned.get();
-        engine::HostBridge::SetCurrent(std::move(owned));
-        engine::GameObject* sdk = engine::GameObject::Create("SDK");
-        sdk->tag = "SDKManager";
-        sdk->AddComponent<SDKManager>();
-        engine::SceneManager::DontDestroyOnLoad(sdk);
         Frames(150);  // past the video window at the start
     }
-    void TearDown() override {
-        ShellTest::TearDown();
-        engine::HostBridge::SetCurrent(nullptr);
-    }
-    int Sent(const std::string& code) const {
-        return static_cast<int>(std::count(host->events.begin(), host->events.end(), code));
-    }
-    engine::SimulatedHost* host = nullptr;
 };
 
 TEST_F(ShellVideo, AWatchedVideoPaysThirtyOnceAndClosesThePanel) {
