@@ -234,14 +234,14 @@ def scenery():
              for i, (x, w, c) in enumerate([(-560, 520, "#BFE6B0"), (-170, 640, "#A8DC9C"), (260, 560, "#BFE6B0"),
                                             (650, 600, "#A8DC9C")])]
     clouds = []
-    for i, (x, y, s) in enumerate([(-470, 250, 1.0), (-60, 300, 0.8), (330, 215, 1.15), (600, 290, 0.7)]):
+    for i, (x, y, s) in enumerate([(-470, 230, 1.0), (-120, 170, 0.8), (300, 215, 1.15), (590, 60, 0.7)]):
         clouds.append({"name": "Cloud%d" % i, "position": [x, y, 0], "children": [
             sprite("a", "circle", (110 * s, 60 * s), "#FFFFFFE6", -8, (0, 0)),
             sprite("b", "circle", (80 * s, 62 * s), "#FFFFFFE6", -8, (-38 * s, -8 * s)),
             sprite("c", "circle", (90 * s, 70 * s), "#FFFFFFE6", -8, (34 * s, 6 * s))]})
     sea = [sprite("Sea", "rounded", (1900, 120), "#5DB6E8", -6, (0, -372)),
            sprite("Foam", "pill", (1900, 14), "#DDF3FF", -5, (0, -314))]
-    sun = [sprite("Sun", "circle", (110, 110), "#FFE68A", -10, (520, 250))]
+    sun = [sprite("Sun", "circle", (110, 110), "#FFE68A", -10, (480, 175))]
     return {"name": "Scenery", "position": [0, 0, 20], "children": sun + clouds + hills + sea}
 
 

@@ -9,6 +9,7 @@
 #include "engine/assets/FieldContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -90,11 +91,11 @@ float FlyPlayer::PathGravity() const {
 }
 
 glm::vec2 FlyPlayer::PathPoint(int i) const {
-    // The arc the launch flies: the preview uses the launch velocity, so that the path shown is the
-    // path taken.
+    // The arc the launch flies: the preview uses the launch velocity, and the fall of the physics steps
+    // (speed first, then position, every fixed step), so that the path shown is the path taken.
     float t = static_cast<float>(i) * deltaTime;
     glm::vec2 v = LaunchVelocity();
-    return {t * v.x, t * v.y + 0.5f * PathGravity() * t * t};
+    return {t * v.x, t * v.y + 0.5f * PathGravity() * t * (t + engine::Time::fixedDeltaTime())};
 }
 
 void FlyPlayer::ShowPath() {
