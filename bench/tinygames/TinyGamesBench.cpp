@@ -32,24 +32,38 @@ using namespace engine;
 
 namespace {
 
+// A fresh record on its own store, every component known, the shipped scenes: an arcade scene is
+// ready to load. Cleaned up when it goes.
+struct ArcadeWorld {
+    std::filesystem::path dir;
+    ArcadeWorld() {
+        char pattern[] = "/tmp/purrhaven-tinygames-bench-XXXXXX";
+        dir = mkdtemp(pattern);
+        PreferenceStore::SetDefaultPath((dir / "prefs.sqlite3").string());
+        PlayerDataManager::Reset();
+        Log::SetSink([](LogLevel, const std::string&) {});
+        RegisterRenderComponents();
+        RegisterUiComponents();
+        RegisterFoundationComponents();
+        RegisterPlatformComponents();
+        RegisterGameUiComponents();
+        RegisterHomeComponents();
+        RegisterShellComponents();
+        RegisterTinyGameComponents();
+        InstallSceneDocumentLoader();
+        Canvas::SetScreenSize(Canvas::kReferenceScreen);
+        LoadBuildList();
+        Random::Seed(5);
+    }
+    ~ArcadeWorld() {
+        FrameLoop::Reset();
+        PlayerDataManager::Reset();
+        std::filesystem::remove_all(dir);
+    }
+};
+
 void BM_JumpJumpFrameWith200Blocks(benchmark::State& state) {
-    char pattern[] = "/tmp/purrhaven-tinygames-bench-XXXXXX";
-    std::filesystem::path dir = mkdtemp(pattern);
-    PreferenceStore::SetDefaultPath((dir / "prefs.sqlite3").string());
-    PlayerDataManager::Reset();
-    Log::SetSink([](LogLevel, const std::string&) {});
-    RegisterRenderComponents();
-    RegisterUiComponents();
-    RegisterFoundationComponents();
-    RegisterPlatformComponents();
-    RegisterGameUiComponents();
-    RegisterHomeComponents();
-    RegisterShellComponents();
-    RegisterTinyGameComponents();
-    InstallSceneDocumentLoader();
-    Canvas::SetScreenSize(Canvas::kReferenceScreen);
-    LoadBuildList();
-    Random::Seed(5);
+    ArcadeWorld world;
     SceneManager::LoadScene("JumpJump");
     FrameLoop::RunFrames(90);  // the mask has gone, the cat rests on its block
     auto* game = GameObject::Find("GameRoot/Player")->GetComponent<JumpJumpGame>();
@@ -61,9 +75,6 @@ void BM_JumpJumpFrameWith200Blocks(benchmark::State& state) {
     FrameLoop::RunFrames(5);
     for (auto _ : state) FrameLoop::Step(1.0f / 60.0f);
     state.counters["blocks"] = static_cast<double>(game->blocks.size());
-    FrameLoop::Reset();
-    PlayerDataManager::Reset();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_JumpJumpFrameWith200Blocks)
     ->Unit(benchmark::kMicrosecond)
@@ -74,23 +85,7 @@ BENCHMARK(BM_JumpJumpFrameWith200Blocks)
 // and movers, coins spinning): one frame with the pet in the air (launch, physics step, the game's
 // update and the camera).
 void BM_FlyFrameEndlessTenSets(benchmark::State& state) {
-    char pattern[] = "/tmp/purrhaven-tinygames-bench-XXXXXX";
-    std::filesystem::path dir = mkdtemp(pattern);
-    PreferenceStore::SetDefaultPath((dir / "prefs.sqlite3").string());
-    PlayerDataManager::Reset();
-    Log::SetSink([](LogLevel, const std::string&) {});
-    RegisterRenderComponents();
-    RegisterUiComponents();
-    RegisterFoundationComponents();
-    RegisterPlatformComponents();
-    RegisterGameUiComponents();
-    RegisterHomeComponents();
-    RegisterShellComponents();
-    RegisterTinyGameComponents();
-    InstallSceneDocumentLoader();
-    Canvas::SetScreenSize(Canvas::kReferenceScreen);
-    LoadBuildList();
-    Random::Seed(5);
+    ArcadeWorld world;
     PlayerDataManager::playerData().tinyGameDatas[0].level = 99;
     SceneManager::LoadScene("Fly");
     FrameLoop::RunFrames(90);  // the mask has gone, the pet stands on its first platform
@@ -111,9 +106,6 @@ void BM_FlyFrameEndlessTenSets(benchmark::State& state) {
         FrameLoop::Step(1.0f / 60.0f);
     }
     state.counters["platforms"] = static_cast<double>(game->stages.size());
-    FrameLoop::Reset();
-    PlayerDataManager::Reset();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FlyFrameEndlessTenSets)
     ->Unit(benchmark::kMicrosecond)

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "TinyGameSceneTest.h"
 #include "engine/assets/BuildList.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/FrameLoop.h"
@@ -102,28 +103,8 @@ TEST(PetFlyLevels, PlatformCodesPickTheirTemplates) {
 
 // ---------------------------------------------------------------- the scene
 
-class Fly : public ::testing::Test {
+class Fly : public TinyGameSceneTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/purrhaven-fly-XXXXXX";
-        dir = mkdtemp(pattern);
-        PreferenceStore::SetDefaultPath((dir / "prefs.sqlite3").string());
-        PlayerDataManager::Reset();
-        Log::SetSink([](LogLevel, const std::string&) {});
-        RegisterPlatformComponents();
-        RegisterGameUiComponents();
-        RegisterHomeComponents();
-        InstallSceneDocumentLoader();
-        Canvas::SetScreenSize(Canvas::kReferenceScreen);
-        ASSERT_TRUE(LoadBuildList());
-        Random::Seed(11);
-    }
-    void TearDown() override {
-        FrameLoop::Reset();
-        SceneManager::Reset();
-        PlayerDataManager::Reset();
-        std::filesystem::remove_all(dir);
-    }
     // The scene with the pet come down on its first platform.
     FlyGame* Load(int storedLevel = 1) {
         Save().tinyGameDatas[0].level = storedLevel;
@@ -145,9 +126,7 @@ protected:
         game.Replay();
         FrameLoop::RunFrames(90);
     }
-    static PlayerData& Save() { return PlayerDataManager::playerData(); }
     static bool Active(GameObject* o) { return o && o->activeInHierarchy(); }
-    std::filesystem::path dir;
 };
 
 TEST_F(Fly, AStoredLevel99StartsTheLastLevelEndlessWithoutProgressOrGift) {
