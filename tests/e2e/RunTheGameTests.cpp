@@ -346,6 +346,16 @@ protected:
         std::ifstream log(dir / "analytics.jsonl");
         return std::string((std::istreambuf_iterator<char>(log)), {});
     }
+    // A record that has reached fly level `level` (made by a first short run).
+    void StartAtLevel(int level) {
+        Outcome first = Purrhaven({"--headless", "--frames", "2", "--prefs", prefs, "--now",
+                                   "2026-12-22 10:00:00", "--log-level", "off"});
+        ASSERT_EQ(first.status, 0) << first.err;
+        auto record =
+            nlohmann::json::parse(Purrhaven({"prefs", "get", "save_player_data", "--prefs", prefs}).out);
+        record["tinyGameDatas"][0]["level"] = level;
+        ASSERT_EQ(Purrhaven({"prefs", "set", "save_player_data", record.dump(), "--prefs", prefs}).status, 0);
+    }
     static size_t Count(const std::string& text, const std::string& what) {
         size_t n = 0;
         for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -386,6 +396,19 @@ TEST_F(FlyRun, AFallRevivedOnceThenGivenUpIsOneLostPlay) {
     EXPECT_EQ(Count(analytics, "\"event\":\"1010\""), 1u) << analytics;
     auto revive = analytics.find("\"event\":\"10400\"");
     EXPECT_LT(revive, analytics.find("\"event\":\"1010\"")) << "revived before giving up";
+}
+
+// Level 3 gives the toy disk (item 232) for a win, and no coins besides those picked up on the way.
+TEST_F(FlyRun, AnItemGiftReachesTheHouseInsteadOfCoins) {
+    StartAtLevel(3);
+    Outcome r = PlayScript("fly-level3-gift.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto record = nlohmann::json::parse(r.out);
+    EXPECT_EQ(record["tinyGameDatas"][0]["level"], 4);
+    ASSERT_TRUE(record["itemData"].contains("232")) << "the gift is in the house";
+    EXPECT_FALSE(record["itemData"]["232"]["unpack"].get<bool>()) << "in its box";
+    EXPECT_LT(record["coin"].get<int>(), 15) << "no coins for the win";
+    EXPECT_EQ(Count(Analytics(), "\"event\":\"1031\""), 1u);
 }
 
 // The fly game's cell is locked (its cat is not owned): a tap opens nothing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "FlyPhysics.h"
 #include "FlyPlayer.h"
 #include "FlyStage.h"
 #include "FlyStageCollider.h"
@@ -265,6 +266,10 @@ void FlyGame::LateUpdate() {
     if (!mCamera || !flyPet) return;
     engine::Transform& camera = mCamera->transform();
     camera.localPosition.x = flyPet->transform().localPosition.x + deltaXPetToCamera;
+}
+
+void FlyGame::OnDestroy() {
+    FlyPhysics::Restore();
 }
 
 // ---------------------------------------------------------------- the end of a run

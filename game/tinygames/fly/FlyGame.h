@@ -78,6 +78,7 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
     void SwitchStartOperate(bool operate);
     FlyStage* CreateStage(int index);

@@ -129,6 +129,18 @@ protected:
     static bool Active(GameObject* o) { return o && o->activeInHierarchy(); }
 };
 
+// The 2D world is shared by the games: the fly game's pixel scale and gravity go with it.
+TEST_F(Fly, LeavingGivesThe2DWorldBackItsSettings) {
+    Physics2D::SetUnitsPerMetre(1.0f);
+    Physics2D::SetGravity({0.0f, -9.81f});
+    ASSERT_NE(Load(), nullptr);
+    EXPECT_FLOAT_EQ(Physics2D::unitsPerMetre(), 100.0f);
+    SceneManager::Reset();
+    FrameLoop::RunFrames(1);
+    EXPECT_FLOAT_EQ(Physics2D::unitsPerMetre(), 1.0f);
+    EXPECT_NEAR(Physics2D::gravity().y, -9.81f, 1e-4f);
+}
+
 TEST_F(Fly, AStoredLevel99StartsTheLastLevelEndlessWithoutProgressOrGift) {
     FlyGame* game = Load(99);
     ASSERT_NE(game, nullptr);
