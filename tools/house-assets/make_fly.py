@@ -268,9 +268,12 @@ def canvas():
         text("Label", [560, 60], [25, 0], "按住屏幕向左下拉，松开把猫咪弹出去", 30)])
     return node("Canvas", [{"type": "Canvas", "sortingOrder": 30}], [
         node("bgImage", [rect(stretch=True), {"type": "Image", "color": [1, 1, 1, 0.0]}, {"type": "FlyTouchArea"}]),
-        image("LevelPill", [230, 60], [0, -52], PILL, "pill", anchor=[0.5, 1], children=[
-            text("levelTxt", [220, 54], [0, 0], "第 1 关", 34)]),
+        image("LevelPill", [290, 60], [0, -52], PILL, "pill", anchor=[0.5, 1], children=[
+            text("levelTxt", [280, 54], [0, 0], "第 1 关", 34)]),
         progress_bar(),
+        image("ScorePill", [170, 56], [0, -118], PILL, "pill", anchor=[0.5, 1], active=False, children=[
+            image("Paw", [44, 44], [-46, 2], WHITE, "paw"),
+            text("scoreTxt", [100, 52], [20, 0], "0", 34)]),
         image("CoinPill", [210, 64], [-140, -58], PILL, "pill", anchor=[1, 1], children=[
             image("CoinIcon", [58, 58], [-72, 0], WHITE, "coin"),
             text("diamondTxt", [140, 56], [20, 0], "0", 34)]),
@@ -295,6 +298,7 @@ def scene():
             "startTip": {"ref": ui + "startTip"}, "progressSlider": {"ref": ui + "ProgressSlider"},
             "handleImage": {"ref": ui + "ProgressSlider/HandleArea/handleImage"}, "handleSprites": ["paw", "star"],
             "diamondTxt": {"ref": ui + "CoinPill/diamondTxt"}, "levelTxt": {"ref": ui + "LevelPill/levelTxt"},
+            "scorePill": {"ref": ui + "ScorePill"}, "scoreTxt": {"ref": ui + "ScorePill/scoreTxt"},
             "exitBtn": {"ref": ui + "exitBtn"}}
     confetti = {"type": "ParticleSystem", "duration": 1.2, "loop": False, "playOnAwake": False,
                 "startLifetime": [0.8, 1.3], "startSpeed": [180, 380], "startSize": [10, 18],

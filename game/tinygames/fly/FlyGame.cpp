@@ -71,7 +71,11 @@ void FlyGame::LoadLevel() {
     gameLevel = StoredLevel();
     levelData = PetFlyModel::RowFor(levels, gameLevel);
     if (!levelData) engine::Log::Error("fly: no levels to play (PetFly is empty or missing)");
-    if (levelTxt) levelTxt->text = "第 " + std::to_string(gameLevel) + " 关";
+    if (levelTxt && levelData) {
+        // The level played: a stored level past the list plays (and shows) the last one.
+        int played = static_cast<int>(levelData - levels.data()) + 1;
+        levelTxt->text = "第 " + std::to_string(played) + " 关" + (levelData->endless() ? " · 无尽" : "");
+    }
     engine::Log::Debug("fly: level " + std::to_string(gameLevel) + ", " + std::to_string(PlatformCount()) +
                        " platforms" + (levelData && levelData->endless() ? ", endless" : ""));
 }
@@ -91,6 +95,7 @@ void FlyGame::BuildLevel() {
         progressSlider->gameObject()->SetActive(!endless);
         progressSlider->maxValue = static_cast<float>(std::max(1, PlatformCount() - 1));
     }
+    if (scorePill) scorePill->SetActive(endless);
     if (endless) ParkGift();
     ShowProgress();
 }
@@ -101,6 +106,7 @@ void FlyGame::ShowCoins() {
 
 void FlyGame::ShowProgress() {
     if (progressSlider) progressSlider->SetValueWithoutNotify(static_cast<float>(jumpIndex));
+    if (scoreTxt) scoreTxt->text = std::to_string(jumpIndex);
 }
 
 // The gift goes back under the platforms' parent, as its first child, hidden.
@@ -422,6 +428,8 @@ void FlyGame::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {
     ctx.ReadList(f, "handleSprites", handleSprites);
     ctx.ReadRef(f, "diamondTxt", diamondTxt);
     ctx.ReadRef(f, "levelTxt", levelTxt);
+    ctx.ReadRef(f, "scorePill", scorePill);
+    ctx.ReadRef(f, "scoreTxt", scoreTxt);
     ctx.ReadRef(f, "exitBtn", exitBtn);
     if (stagePrefabs.size() < 8) ctx.Fail("stagePrefabs", "needs the 8 platform templates 0..7");
 }

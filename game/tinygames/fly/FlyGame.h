@@ -59,6 +59,8 @@ public:
     std::vector<std::string> handleSprites;  // interface icons: 0 normal, 1 after a win
     engine::Text* diamondTxt = nullptr;
     engine::Text* levelTxt = nullptr;
+    engine::GameObject* scorePill = nullptr;  // the endless level's count of platforms, instead of progress
+    engine::Text* scoreTxt = nullptr;
     engine::Button* exitBtn = nullptr;
 
     // State.

@@ -19,6 +19,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/PetFlyModel.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/home/RegisterHomeComponents.h"
@@ -149,6 +150,8 @@ TEST_F(Fly, AStoredLevel99StartsTheLastLevelEndlessWithoutProgressOrGift) {
     EXPECT_TRUE(game->levelData->endless());
     EXPECT_EQ(game->stages.size(), game->levelData->jellyList.size());
     EXPECT_FALSE(Active(game->progressSlider->gameObject()));
+    EXPECT_TRUE(Active(game->scorePill)) << "a count of platforms instead";
+    EXPECT_EQ(game->levelTxt->text.rfind("第 7 关", 0), 0u) << game->levelTxt->text;
     EXPECT_FALSE(Active(game->winGift->gameObject()));
     EXPECT_EQ(game->winGift->parent(), game->stageParent);
     EXPECT_FALSE(game->flyPet->isFly) << "it stands on its first platform";
