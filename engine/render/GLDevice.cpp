@@ -100,6 +100,33 @@ unsigned Compile(GLenum kind, const char* source, std::string& error) {
     return s;
 }
 
+// A linked program of the two shaders; 0 and `error` when either does not compile or they do not link.
+unsigned BuildProgram(const char* vertex, const char* fragment, std::string& error) {
+    unsigned vs = Compile(GL_VERTEX_SHADER, vertex, error);
+    if (!vs) return 0;
+    unsigned fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return 0;
+    }
+    unsigned program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        error = std::string("shader does not link: ") + log;
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
 constexpr size_t kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
 
 void SetVertexLayout(GLsizei stride, size_t position, size_t normal, size_t uv, size_t color,
@@ -157,27 +184,8 @@ bool GLDevice::Setup(std::string& error) {
     name_ = std::string(renderer ? renderer : "?") + ", OpenGL " + (version ? version : "?");
     contextId_ = GpuResources::BeginContext();
 
-    unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
-    if (!vs) return false;
-    unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return false;
-    }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-        error = std::string("shader does not link: ") + log;
-        return false;
-    }
+    program_ = BuildProgram(kVertexShader, kFragmentShader, error);
+    if (!program_) return false;
     auto at = [&](const char* n) { return glGetUniformLocation(program_, n); };
     u_ = {at("uModelViewProjection"),
           at("uViewProjection"),
@@ -512,28 +520,10 @@ unsigned GLDevice::BlitProgram(const ImageShader* shader, int pass) {
     std::string error,
         what = shader ? "image shader " + shader->name() + " pass " + std::to_string(pass) : "copy";
     unsigned program = 0;
-    if (body.empty()) {
+    if (body.empty())
         error = "there is no such pass";
-    } else if (unsigned vs = Compile(GL_VERTEX_SHADER, kBlitVertexShader, error)) {
-        std::string fragment = std::string(kBlitPrelude) + body;
-        if (unsigned fs = Compile(GL_FRAGMENT_SHADER, fragment.c_str(), error)) {
-            program = glCreateProgram();
-            glAttachShader(program, vs);
-            glAttachShader(program, fs);
-            glLinkProgram(program);
-            glDeleteShader(fs);
-            GLint linked = 0;
-            glGetProgramiv(program, GL_LINK_STATUS, &linked);
-            if (!linked) {
-                char log[1024] = {};
-                glGetProgramInfoLog(program, sizeof log, nullptr, log);
-                error = std::string("it does not link: ") + log;
-                glDeleteProgram(program);
-                program = 0;
-            }
-        }
-        glDeleteShader(vs);
-    }
+    else
+        program = BuildProgram(kBlitVertexShader, (std::string(kBlitPrelude) + body).c_str(), error);
     if (!program) Log::Error(what + " cannot be used (" + error + "); it copies instead");
     blitPrograms_[key] = program;
     return program;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <sstream>
 
+#include "engine/assets/FieldContext.h"
 #include "engine/assets/ResourceLoaders.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -54,6 +55,19 @@ std::shared_ptr<ImageShader> ImageShader::Load(const std::string& resourcePath) 
         });
     }
     return ResourceLoaders::Load<ImageShader>(resourcePath);
+}
+
+bool ImageShader::ReadField(FieldContext& ctx, const nlohmann::json& fields, const std::string& key,
+                            std::shared_ptr<ImageShader>& out) {
+    std::string path;
+    if (!ctx.ReadString(fields, key, path)) return false;
+    auto shader = Load(path);
+    if (!shader) {
+        ctx.Fail(key, "no shader " + path);
+        return false;
+    }
+    out = std::move(shader);
+    return true;
 }
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class FieldContext;
 
 // A full-screen shader for image effects: numbered passes, each the body of a GLSL 3.30 fragment
 // shader. Every pass is compiled with this before it:
@@ -33,6 +36,10 @@ public:
                                                  std::string& error);
     // Through the resource folders, cached; nullptr (and "<path>丢失") when absent.
     static std::shared_ptr<ImageShader> Load(const std::string& resourcePath);
+    // A component field naming a shader by its resource path; a shader that cannot be loaded is an
+    // error of that field. False when the field is absent or bad.
+    static bool ReadField(FieldContext& ctx, const nlohmann::json& fields, const std::string& key,
+                          std::shared_ptr<ImageShader>& out);
 
 private:
     std::string name_;

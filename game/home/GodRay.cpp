@@ -59,11 +59,7 @@ void GodRay::OnRenderImage(engine::RenderTexture& source, engine::RenderTexture*
 
 void GodRay::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {
     ctx.ReadRef(f, "maskCamera", maskCamera);
-    std::string shader;
-    if (ctx.ReadString(f, "godRayShader", shader)) {
-        godRayShader = engine::ImageShader::Load(shader);
-        if (!godRayShader) ctx.Fail("godRayShader", "no shader " + shader);
-    }
+    engine::ImageShader::ReadField(ctx, f, "godRayShader", godRayShader);
     ctx.ReadFloat(f, "colorThreshold", colorThreshold);
     ctx.ReadColor(f, "lightColor", lightColor);
     ctx.ReadFloat(f, "lightFactor", lightFactor);

@@ -23,9 +23,5 @@ void MaskRenderTex::OnRenderImage(engine::RenderTexture& source, engine::RenderT
 
 void MaskRenderTex::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {
     ctx.ReadInt(f, "downSample", downSample);
-    std::string shader;
-    if (ctx.ReadString(f, "maskShader", shader)) {
-        maskShader = engine::ImageShader::Load(shader);
-        if (!maskShader) ctx.Fail("maskShader", "no shader " + shader);
-    }
+    engine::ImageShader::ReadField(ctx, f, "maskShader", maskShader);
 }
