@@ -7,6 +7,9 @@
 #include "TinyGameReviveUI.h"
 #include "TinyGameTab.h"
 #include "UITinyGamePanel.h"
+#include "bounce/FeiTanGame.h"
+#include "bounce/FeiTanPlayer.h"
+#include "bounce/FeiTanStage.h"
 #include "engine/assets/ComponentFields.h"
 #include "jumpjump/JumpJumpGame.h"
 
@@ -22,4 +25,7 @@ void RegisterTinyGameComponents() {
     engine::RegisterComponent<BackToMain>();
     engine::RegisterComponent<TinyGameLauncher>();
     engine::RegisterComponent<JumpJumpGame>();
+    engine::RegisterComponent<FeiTanGame>();
+    engine::RegisterComponent<FeiTanPlayer>();
+    engine::RegisterComponent<FeiTanStage>();
 }
