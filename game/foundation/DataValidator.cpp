@@ -457,7 +457,7 @@ private:
         auto text = engine::Resources::LoadText(FeiTanModel::AssetName);
         nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
         if (!text || doc.is_discarded()) {
-            Add(file, "", "", text ? "not valid JSON" : "missing");
+            Add(file, "", "", text ? "not valid JSON" : "file missing");
             return;
         }
         std::vector<FeiTanModel> levels;

@@ -170,9 +170,9 @@ def pet_figure():
 def background_tile(i):
     rng = random.Random(40 + i)
     clouds = [shape("cloud%d" % k, [rng.randint(130, 220), rng.randint(50, 70)],
-                    [rng.randint(-560, 560), rng.randint(120, 300)], [1, 1, 1, 0.85], "pill") for k in range(3)]
-    hills = [shape("hill%d" % k, [rng.randint(420, 620), rng.randint(240, 320)], [-500 + k * 340 + rng.randint(-40, 40), -360],
-                   [0.56, 0.82, 0.55, 1.0] if k % 2 else [0.48, 0.76, 0.5, 1.0], "circle") for k in range(4)]
+                    [rng.randint(-560, 560), rng.randint(120, 300)], [1, 1, 1, 0.85], "pill") for k in range(2)]
+    hills = [shape("hill%d" % k, [rng.randint(560, 720), rng.randint(240, 320)], [-450 + k * 450 + rng.randint(-40, 40), -360],
+                   [0.56, 0.82, 0.55, 1.0] if k % 2 else [0.48, 0.76, 0.5, 1.0], "circle") for k in range(3)]
     return node("Bg%d" % i, [rect([1336, 750], [1334 * i, 0])], [
         node("sky", [rect([1336, 750], [0, 0]), {"type": "Image", "color": SKY, "raycastTarget": False}]),
         node("glow", [rect([1336, 300], [0, -225]), {"type": "Image", "color": [0.8, 0.91, 0.99, 1.0], "raycastTarget": False}])]

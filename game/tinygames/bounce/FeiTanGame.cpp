@@ -76,6 +76,10 @@ bool CircleTouchesBox(glm::vec2 centre, float radius, const Box& box) {
     return glm::dot(d, d) < radius * radius;
 }
 
+float RectWidth(GameObject& object) {
+    return engine::RectTransform::Require(object).sizeDelta.x;
+}
+
 bool CircleTouchesRound(glm::vec2 centre, float radius, GameObject& object, glm::vec2 origin) {
     engine::RectTransform& rt = engine::RectTransform::Require(object);
     glm::vec2 at = origin + glm::vec2(rt.localPosition);
@@ -211,8 +215,12 @@ void FeiTanGame::TestTouches() {
             OnTouch(*stage->pass);
         }
     }
-    if (!gameOver && winGift && winGift->activeSelf() && CircleTouchesRound(pet, r, *winGift, {0.0f, 0.0f}))
-        OnTouch(*winGift);
+    // The gift is the finish line: reaching it at any height in the band wins (a pet that passed every
+    // gate is never lost for flying over or under the picture).
+    if (!gameOver && winGift && winGift->activeSelf()) {
+        float giftLeft = winGift->transform().localPosition.x - 0.5f * RectWidth(*winGift);
+        if (pet.x + r >= giftLeft) OnTouch(*winGift);
+    }
 }
 
 void FeiTanGame::OnTouch(GameObject& other) {
@@ -282,6 +290,12 @@ void FeiTanGame::LateUpdate() {
     mCamera->localPosition.x = flyPet->LocalPosition().x + deltaXPetToCamera;
     // The world slides under the camera, which stays in the middle of the screen.
     transform().localPosition.x = -mCamera->localPosition.x;
+    // Gates beyond the right edge are not drawn until they come near.
+    float seen = mCamera->localPosition.x + kTileWidth * 0.5f + kNearGate;
+    for (FeiTanStage* stage : stages) {
+        bool show = StageX(*stage) < seen;
+        if (stage->gameObject()->activeSelf() != show) stage->gameObject()->SetActive(show);
+    }
 }
 
 // ---------------------------------------------------------------- coins and score
@@ -324,7 +338,9 @@ void FeiTanGame::Fail() {
     SoundManager::getInstance()->playSound(TinyGameSound::飞毯掉落);
     gameOver = true;
     if (flyPet) flyPet->OnFail();
-    engine::Log::Debug("bounce: failed after " + std::to_string(jumpIndex) + " gates");
+    glm::vec2 at = flyPet ? flyPet->LocalPosition() : glm::vec2(0.0f);
+    engine::Log::Debug("bounce: failed after " + std::to_string(jumpIndex) + " gates at (" +
+                       std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y)) + ")");
     StartRoutine(ShowReviveLater());
 }
 

@@ -35,7 +35,7 @@ public:
     static constexpr int kTileCount = 4;
     static constexpr int kWinCoins = 15;
     static constexpr float kReviveAhead = 130.0f;  // a revived pet waits this far past the gate it passed
-    static constexpr int kKeptBehind = 2;          // passed gates kept in the scene (the rest are removed)
+    static constexpr int kKeptBehind = 1;  // passed gates kept in the scene (the one a revive returns to)
     static constexpr float kMusicVolume = 0.5f;
 
     // Set in the scene.

@@ -63,6 +63,18 @@ const BrokenCopy kBrokenCopies[] = {
     {"arcade game writing past the save records",
      [](TempDataFolder& d) { Edit(d, "TinyGameInfoData", [](json& t) { t["list"][0]["gameIndex"] = 4; }); },
      "ExcelAsset/TinyGameInfoData.json", "list[0]", "gameIndex", "tiny game record 0..3"},
+    {"bounce level with a gate too few distances",
+     [](TempDataFolder& d) {
+         d.Write("FeiTan.json", R"({"Data": [{"level": 1, "hinder": [[100, 100, 0], [90, 90, 0]], "distance": [250],
+                                  "rewardCommon": 0.3, "isWuxian": -1, "rewardItemId": -1}]})");
+     },
+     "FeiTan.json", "Data[0] (level 1)", "distance", "1 values for 2 gates"},
+    {"bounce level giving an item that does not exist",
+     [](TempDataFolder& d) {
+         d.Write("FeiTan.json", R"({"Data": [{"level": 1, "hinder": [[100, 100, 0]], "distance": [250],
+                                  "rewardCommon": 0.3, "isWuxian": -1, "rewardItemId": 999}]})");
+     },
+     "FeiTan.json", "Data[0] (level 1)", "rewardItemId", "item 999"},
     {"missing file", [](TempDataFolder& d) { d.Remove("ExcelAsset/CatDressExcelData.json"); },
      "ExcelAsset/CatDressExcelData.json", "", "", "file missing"},
     {"bad JSON",
@@ -221,7 +233,7 @@ TEST(DataValidatorTest, AnUnreadableValueIsReportedOnceWithoutFollowOnReports) {
 TEST(DataValidatorTest, AnEmptyDataFolderReportsEveryFileMissingWithoutFailingFurther) {
     TempDataFolder data;
     auto problems = ValidateGameData();
-    ASSERT_EQ(problems.size(), 19u) << Describe(problems);
+    ASSERT_EQ(problems.size(), 20u) << Describe(problems);  // the tables and the bounce levels
     for (const auto& p : problems) EXPECT_EQ(p.message, "file missing") << FormatProblem(p);
 }
 

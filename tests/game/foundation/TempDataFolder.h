@@ -40,11 +40,15 @@ public:
     }
     void Remove(const std::string& relative) const { std::filesystem::remove(path_ / relative); }
 
-    // Copies every shipped table and record into this folder.
+    // Copies every shipped table and record into this folder, and the level lists beside them.
     void CopyShippedTables() const {
         std::filesystem::copy(
             std::filesystem::path(PURRHAVEN_ASSETS_DIR) / "ExcelAsset", path_ / "ExcelAsset",
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        for (const auto& entry : std::filesystem::directory_iterator(PURRHAVEN_ASSETS_DIR))
+            if (entry.is_regular_file() && entry.path().extension() == ".json")
+                std::filesystem::copy(entry.path(), path_ / entry.path().filename(),
+                                      std::filesystem::copy_options::overwrite_existing);
     }
     nlohmann::json ReadTable(const std::string& assetName) const {
         std::ifstream in(path_ / "ExcelAsset" / (assetName + ".json"));
