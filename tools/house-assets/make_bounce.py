@@ -173,10 +173,14 @@ def background_tile(i):
                     [rng.randint(-560, 560), rng.randint(120, 300)], [1, 1, 1, 0.85], "pill") for k in range(2)]
     hills = [shape("hill%d" % k, [rng.randint(560, 720), rng.randint(240, 320)], [-450 + k * 450 + rng.randint(-40, 40), -360],
                    [0.56, 0.82, 0.55, 1.0] if k % 2 else [0.48, 0.76, 0.5, 1.0], "circle") for k in range(3)]
-    return node("Bg%d" % i, [rect([1336, 750], [1334 * i, 0])], [
-        node("sky", [rect([1336, 750], [0, 0]), {"type": "Image", "color": SKY, "raycastTarget": False}]),
-        node("glow", [rect([1336, 300], [0, -225]), {"type": "Image", "color": [0.8, 0.91, 0.99, 1.0], "raycastTarget": False}])]
-        + clouds + hills)
+    return node("Bg%d" % i, [rect([1336, 750], [1334 * i, 0])], clouds + hills)
+
+
+def sky():
+    """The sky stays put behind the scrolling tiles, so a hill reaching past its tile's edge is never cut."""
+    return node("Sky", [rect(stretch=True)], [
+        node("sky", [rect(stretch=True), {"type": "Image", "color": SKY, "raycastTarget": False}]),
+        node("glow", [rect([1334, 300], [0, -225]), {"type": "Image", "color": [0.8, 0.91, 0.99, 1.0], "raycastTarget": False}])])
 
 
 def bounce_scene():
@@ -209,7 +213,7 @@ def bounce_scene():
             shape("ring", [150, 150], [0, 0], [1.0, 1.0, 1.0, 0.9], "ring")], active=False),
         node("flyPet", [rect([120, 100], [0, 0]), pet], [pet_figure(), boom]),
     ])
-    game_canvas = node("GameCanvas", [{"type": "Canvas", "sortingOrder": 20}], [node("GameCamera", [rect([10, 10], [CAMERA_AHEAD, 0])]), world])
+    game_canvas = node("GameCanvas", [{"type": "Canvas", "sortingOrder": 20}], [sky(), node("GameCamera", [rect([10, 10], [CAMERA_AHEAD, 0])]), world])
     slider = node("progressSlider", [rect([440, 22], [0, -150], anchor=[0.5, 1]),
                                      {"type": "Slider", "interactable": False, "minValue": 0, "maxValue": 1,
                                       "fillRect": {"ref": ui + "progressSlider/FillArea/Fill"},
