@@ -6,6 +6,10 @@
 #include "UIAddCoinPanel.h"
 #include "UIBase.h"
 #include "UIBuyCatPanel.h"
+#include "UICarePanel.h"
+#include "UIDailyRewardPanel.h"
+#include "UIDecoratePanel.h"
+#include "UIDressPanel.h"
 #include "UIMaskPanel.h"
 #include "UIMiniGamePanel.h"
 #include "UINormalPanel.h"
@@ -128,11 +132,10 @@ void UIManager::Initialize(const CatBaseInfoExcelData* table) {
     if (buyCatPanel)
         buyCatPanel->Initialize(table, [this](int32_t catId) { OnBuyCatPanel_BtnClick_BuyCat(catId); });
     if (miniGamePanel) miniGamePanel->Initialize();
-    if (rewardPanel)
-        rewardPanel->Initialize([this] {
-            OnPanelHideEvent(rewardPanel);
-            if (normalPanel) normalPanel->CheckDailyWarn();
-        });
+    if (auto* dress = dynamic_cast<UIDressPanel*>(dressPanel)) dress->Initialize();
+    if (auto* decorate = dynamic_cast<UIDecoratePanel*>(decoratePanel)) decorate->Initialize();
+    if (auto* daily = dynamic_cast<UIDailyRewardPanel*>(dailyRewardPanel)) daily->Initialize();
+    if (rewardPanel) rewardPanel->Initialize([this] { OnRewardPresented(); });
 
     RefreshCoin();
 
@@ -141,9 +144,9 @@ void UIManager::Initialize(const CatBaseInfoExcelData* table) {
                                         dressPanel, decoratePanel, dailyRewardPanel, rewardPanel})
         if (panel) OnPanelHideEvent(panel);
 
+    RefreshDressBtn();
     if (normalPanel) {
-        // Dress-up needs its panel; the gift guides wait for the house to find boxes off screen.
-        ShowButton(normalPanel->dressBtn, dressPanel != nullptr);
+        // The gift guides wait for the house to find boxes off screen.
         normalPanel->SwitchGiftGuide_Left(false);
         normalPanel->SwitchGiftGuide_Right(false);
     }
@@ -184,6 +187,12 @@ void UIManager::WireButtons() {
     }
     if (buyCatPanel) OnClick(buyCatPanel->closeBtn, [this] { OnPanelHideEvent(buyCatPanel); });
     if (miniGamePanel) OnClick(miniGamePanel->closeBtn, [this] { OnPanelHideEvent(miniGamePanel); });
+    if (auto* daily = dynamic_cast<UIDailyRewardPanel*>(dailyRewardPanel))
+        OnClick(daily->closeBtn, [this] { OnPanelHideEvent(dailyRewardPanel); });
+    if (auto* decorate = dynamic_cast<UIDecoratePanel*>(decoratePanel))
+        OnClick(decorate->closeBtn, [this] {
+            if (house.switchDecorateState) house.switchDecorateState(false);
+        });
     if (successPanel) {
         OnClick(successPanel->closeBtn, [this] { OnBackToHome(); });
         OnClick(successPanel->homeBtn, [this] { OnBackToHome(); });
@@ -214,6 +223,7 @@ void UIManager::SwitchBuyCatBtn() {
                    active && miniGamePanel && !miniGamePanel->miniGameItems.empty());
         ShowButton(normalPanel->dailyRewardBtn, active && dailyRewardPanel);
     }
+    if (house.switchWardrobe) house.switchWardrobe(active);
     if (!active || !dailyRewardPanel || !CheckDailyState()) return;
     std::string today = engine::WallClock::Now().ToShortDateString();
     if (record.dateShowDailyPanel && *record.dateShowDailyPanel == today) return;
@@ -238,33 +248,81 @@ void UIManager::ShowAddCoinPanel() {
 void UIManager::ShowRewardPanel(bool isCoin, engine::Transform* tsf, int coin,
                                 std::shared_ptr<engine::Sprite> rewardSprite) {
     if (!rewardPanel) return;
+    // One presentation at a time, each with its own amount: a reward that arrives while another is
+    // presented waits for its end, and every presentation pushes and pops the mask once.
+    if (rewardPresenting_) {
+        pendingRewards_.push_back({isCoin, tsf, coin, std::move(rewardSprite)});
+        return;
+    }
+    rewardPresenting_ = true;
     OnPanelShowEvent(rewardPanel, false, true);
     rewardPanel->ShowReward(isCoin, tsf, coin, std::move(rewardSprite));
     CheckDailyState();
 }
 
+void UIManager::OnRewardPresented() {
+    OnPanelHideEvent(rewardPanel);
+    rewardPresenting_ = false;
+    if (normalPanel) normalPanel->CheckDailyWarn();
+    if (pendingRewards_.empty()) return;
+    PendingReward next = std::move(pendingRewards_.front());
+    pendingRewards_.pop_front();
+    ShowRewardPanel(next.isCoin, next.tsf, next.coin, std::move(next.sprite));
+}
+
 void UIManager::ShowSuccessPanel(int gold) {
+    // Only a running activity can be won, and only once: a late call after leaving, or a second call
+    // of the same play, pays nothing and opens nothing.
+    if (!careRunning_) {
+        engine::Log::Warning("care activity " + std::to_string(miniGame_gameId) +
+                             " is not running; its success is ignored");
+        return;
+    }
+    careRunning_ = false;
     PlayerData& record = Record();
     MiniGameSave& game = record.miniGameData[miniGame_gameId];
     game.miniGameId = miniGame_gameId;
     game.lastPlayDt = engine::WallClock::Now().AddSeconds(kCareCooldownSeconds).ToString();
-    PlayerDataManager::Save();
-    StartRoutine(ShowSuccessLater(gold));
+    // The cool-down and the coins reach the store in one save: no quit in between can keep one
+    // without the other.
+    SetCoin(ExtendTools::SaturatingAdd(Coin(), std::max(gold, 0)));
+    engine::Log::Info("care activity " + std::to_string(miniGame_gameId) + " won: " + std::to_string(gold) +
+                      " coins, resting until " + *game.lastPlayDt);
+    successRoutine_ = StartRoutine(ShowSuccessLater(gold));
 }
 
 engine::Routine UIManager::ShowSuccessLater(int gold) {
     co_await engine::WaitSeconds{kSuccessDelay};
     OnPanelShowEvent(successPanel, true, true);
     if (successPanel) successPanel->ShowSuccessPanel(gold);
-    SetCoin(ExtendTools::SaturatingAdd(Coin(), std::max(gold, 0)));
     SoundManager::getInstance()->PlaySound(SoundName::完成小游戏音效);
 }
 
+void UIManager::RefreshCatchInsectProgress(float value) {
+    if (auto* care = dynamic_cast<UICarePanel*>(catchInsectPanel)) care->RefreshProgress(value);
+}
+
+void UIManager::CancelCareActivity() {
+    StopRoutine(successRoutine_);
+    successRoutine_ = {};
+    careRunning_ = false;
+    for (UIBase* panel : {catchInsectPanel, curePanel, brushToothController, bathPanel})
+        if (auto* care = dynamic_cast<UICarePanel*>(panel)) care->LeaveActivity();
+}
+
+void UIManager::RefreshDressBtn() {
+    // Dress-up needs its panel and a cat out of its nest to dress.
+    if (normalPanel) ShowButton(normalPanel->dressBtn, dressPanel && !house.HatchedCatIds().empty());
+}
+
 void UIManager::EnterToDress(int catId) {
-    if (!dressPanel) return;
+    // Only a cat out of its nest can be dressed.
+    std::vector<int32_t> hatched = house.HatchedCatIds();
+    if (!dressPanel || hatched.empty()) return;
+    if (catId != -1 && std::find(hatched.begin(), hatched.end(), catId) == hatched.end()) return;
     OnPanelShowEvent(dressPanel, true, false);
+    if (auto* dress = dynamic_cast<UIDressPanel*>(dressPanel)) dress->ShowDressPanel(catId);
     OnPanelHideEvent(normalPanel);
-    (void)catId;  // the dress-up panel takes the cat when it opens (its own feature)
 }
 
 void UIManager::OpenDressPanel() {
@@ -281,6 +339,7 @@ void UIManager::SwitchDecorateUI(bool show) {
     if (show) {
         OnPanelHideEvent(normalPanel);
         OnPanelShowEvent(decoratePanel, false, false);
+        if (auto* decorate = dynamic_cast<UIDecoratePanel*>(decoratePanel)) decorate->DefaultSelectItem();
     } else {
         OnPanelHideEvent(decoratePanel);
         OnPanelShowEvent(normalPanel, false, false);
@@ -307,17 +366,26 @@ void UIManager::PlayMiniGame(int gameType) {
         engine::Log::Error("care activity " + std::to_string(gameType) + " does not exist (0 to 3)");
         return;
     }
+    // Whatever an earlier play left pending (a success on its way, a step's delayed call) ends here.
+    CancelCareActivity();
     OnPanelHideEvent(miniGamePanel);
     OnPanelHideEvent(normalPanel);
     miniGame_gameId = gameType;
     if (miniGamePanel) miniGame_catId = miniGamePanel->currentCatId;
-    if (UIBase* panel = CarePanelOf(gameType)) panel->gameObject()->SetActive(true);
+    careRunning_ = true;
+    engine::Log::Info("care activity " + std::to_string(gameType) + " starts on cat " +
+                      std::to_string(miniGame_catId));
+    if (UIBase* panel = CarePanelOf(gameType)) {
+        panel->gameObject()->SetActive(true);
+        if (auto* care = dynamic_cast<UICarePanel*>(panel)) care->StartActivity(miniGame_catId);
+    }
     static constexpr SoundName kCareMusic[] = {SoundName::MiniGameBGM0, SoundName::MiniGameBGM1,
                                                SoundName::MiniGameBGM2, SoundName::MiniGameBGM3};
     SoundManager::getInstance()->SetBGM(kCareMusic[gameType], kMusicVolume);
 }
 
 void UIManager::OnBackToHome() {
+    CancelCareActivity();
     OnPanelHideEvent(successPanel);
     OnPanelShowEvent(normalPanel, false, false);
     OnPanelShowEvent(miniGamePanel, true, true);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <glm/glm.hpp>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -97,13 +98,24 @@ public:
     void ShowAddCoinPanel();
     void ShowRewardPanel(bool isCoin, engine::Transform* tsf, int coin,
                          std::shared_ptr<engine::Sprite> rewardSprite);
+    // The end of a reward presentation: the panel closes and the next waiting reward, if any, shows.
+    void OnRewardPresented();
     void ShowSuccessPanel(int gold);
+    // Opens dress-up on cat `catId` (-1: no particular cat); nothing while no cat has hatched.
     void EnterToDress(int catId);
+    // The main panel's dress button shows once a cat is out of its nest.
+    void RefreshDressBtn();
     void OpenDressPanel();
     void OnDressPanel_BtnClick_Sure();
     void SwitchDecorateUI(bool show);
+    // Starts a care activity on the chooser's cat (the chooser refuses one that is cooling down; the
+    // success panel's replay does not ask). Leaving (OnBackToHome) or starting again cancels whatever
+    // the play left pending.
     void PlayMiniGame(int gameType);
     void OnBackToHome();
+    bool careActivityRunning() const { return careRunning_; }
+    // Insect catching's bar fills to 1 - `value` (the share of insects still to catch) over 0.3 s.
+    void RefreshCatchInsectProgress(float value);
 
     // Button handlers.
     void OnBuyCatPanel_BtnClick_BuyCat(int32_t catId);
@@ -116,8 +128,20 @@ public:
 private:
     void WireButtons();
     engine::Routine ShowSuccessLater(int gold);
+    // Ends the current care activity's pending success and lets its panel cancel its own calls.
+    void CancelCareActivity();
     UIBase* CarePanelOf(int gameType) const;
+    struct PendingReward {
+        bool isCoin = false;
+        engine::Transform* tsf = nullptr;
+        int coin = 0;
+        std::shared_ptr<engine::Sprite> sprite;
+    };
+    std::deque<PendingReward> pendingRewards_;
+    bool rewardPresenting_ = false;
     int32_t _coin = 0;
+    bool careRunning_ = false;  // a care activity is being played and not yet won
+    engine::RoutineHandle successRoutine_;
     bool initialized_ = false;
     std::shared_ptr<const CatBaseInfoExcelData> ownTable_;  // loaded by a house-less start
 };
