@@ -32,9 +32,8 @@ using namespace engine;
 
 namespace {
 
-void BM_JumpJumpFrameWith200Blocks(benchmark::State& state) {
-    char pattern[] = "/tmp/purrhaven-tinygames-bench-XXXXXX";
-    std::filesystem::path dir = mkdtemp(pattern);
+// A fresh store in `dir`, every component registered, a fixed seed.
+void PrepareArcade(const std::filesystem::path& dir) {
     PreferenceStore::SetDefaultPath((dir / "prefs.sqlite3").string());
     PlayerDataManager::Reset();
     Log::SetSink([](LogLevel, const std::string&) {});
@@ -50,6 +49,12 @@ void BM_JumpJumpFrameWith200Blocks(benchmark::State& state) {
     Canvas::SetScreenSize(Canvas::kReferenceScreen);
     LoadBuildList();
     Random::Seed(5);
+}
+
+void BM_JumpJumpFrameWith200Blocks(benchmark::State& state) {
+    char pattern[] = "/tmp/purrhaven-tinygames-bench-XXXXXX";
+    std::filesystem::path dir = mkdtemp(pattern);
+    PrepareArcade(dir);
     SceneManager::LoadScene("JumpJump");
     FrameLoop::RunFrames(90);  // the mask has gone, the cat rests on its block
     auto* game = GameObject::Find("GameRoot/Player")->GetComponent<JumpJumpGame>();
@@ -75,22 +80,8 @@ BENCHMARK(BM_JumpJumpFrameWith200Blocks)
 void BM_BounceFrameInTheEndlessLevel(benchmark::State& state) {
     char pattern[] = "/tmp/purrhaven-tinygames-bench-XXXXXX";
     std::filesystem::path dir = mkdtemp(pattern);
-    PreferenceStore::SetDefaultPath((dir / "prefs.sqlite3").string());
-    PlayerDataManager::Reset();
+    PrepareArcade(dir);
     PlayerDataManager::playerData().tinyGameDatas[FeiTanGame::kGameId].level = 8;
-    Log::SetSink([](LogLevel, const std::string&) {});
-    RegisterRenderComponents();
-    RegisterUiComponents();
-    RegisterFoundationComponents();
-    RegisterPlatformComponents();
-    RegisterGameUiComponents();
-    RegisterHomeComponents();
-    RegisterShellComponents();
-    RegisterTinyGameComponents();
-    InstallSceneDocumentLoader();
-    Canvas::SetScreenSize(Canvas::kReferenceScreen);
-    LoadBuildList();
-    Random::Seed(5);
     SceneManager::LoadScene("Bounce");
     FrameLoop::RunFrames(5);
     auto* game = GameObject::Find("GameCanvas/GameRoot")->GetComponent<FeiTanGame>();
@@ -104,7 +95,8 @@ void BM_BounceFrameInTheEndlessLevel(benchmark::State& state) {
                 target = s->c3->activeSelf() ? 0.5f * (s->GapTop() + s->GapCentre() + 30.0f) : s->GapCentre();
                 break;
             }
-        if (!pet.isPlay || (pet.velocity.y < 0.0f && pet.LocalPosition().y < target - 40.0f)) game->MouseDown();
+        if (!pet.isPlay || (pet.velocity.y < 0.0f && pet.LocalPosition().y < target - 40.0f))
+            game->MouseDown();
     };
     // Just after the second set was built ahead: the most gates the scene holds.
     for (int frame = 0; frame < 60 * 60 && game->jumpIndex < game->levelData.gateCount() - 1; ++frame) {

@@ -20,10 +20,10 @@
 #include "game/foundation/ExtendTools.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/foundation/SoundManager.h"
+#include "game/tinygames/TinyGameCoins.h"
 #include "game/tinygames/TinyGameEndUI.h"
 #include "game/tinygames/TinyGameReviveUI.h"
 #include "game/ui/UIIcons.h"
-#include "game/ui/UIManager.h"
 
 using engine::GameObject;
 using engine::Tweens;
@@ -41,22 +41,6 @@ bool StartsWith(const std::string& s, const char* prefix) {
 
 PlayerData& Record() {
     return PlayerDataManager::playerData();
-}
-
-int Coins() {
-    if (UIManager* ui = UIManager::getInstance(); ui && ui->initialized()) return ui->Coin();
-    return Record().coin;
-}
-
-// Every coin goes through the house's coin accessor, which saves; without a house, straight into the
-// record (saved).
-void AddCoin(int amount) {
-    if (UIManager* ui = UIManager::getInstance(); ui && ui->initialized()) {
-        ui->SetCoin(ui->Coin() + amount);
-        return;
-    }
-    Record().coin += amount;
-    PlayerDataManager::Save();
 }
 
 // A picture's rectangle, in the space of its gate (whose origin is `origin`).
@@ -301,7 +285,7 @@ void FeiTanGame::LateUpdate() {
 // ---------------------------------------------------------------- coins and score
 
 void FeiTanGame::ShowCoins() {
-    if (diamondTxt) diamondTxt->text = std::to_string(Coins());
+    if (diamondTxt) diamondTxt->text = std::to_string(TinyGameCoins::Balance());
 }
 
 void FeiTanGame::ShowScore() {
@@ -317,7 +301,7 @@ void FeiTanGame::SetHandle(size_t sprite) {
 void FeiTanGame::FlyDiamond(const glm::vec3& pos) {
     // The coin is the player's the moment it is touched; the flight is only its picture.
     getDiamond += 1;
-    AddCoin(1);
+    TinyGameCoins::Add(1);
     if (!flyDiamond || !diamondTxt) {
         ShowCoins();
         return;
@@ -340,7 +324,8 @@ void FeiTanGame::Fail() {
     if (flyPet) flyPet->OnFail();
     glm::vec2 at = flyPet ? flyPet->LocalPosition() : glm::vec2(0.0f);
     engine::Log::Debug("bounce: failed after " + std::to_string(jumpIndex) + " gates at (" +
-                       std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y)) + ")");
+                       std::to_string(static_cast<int>(at.x)) + ", " +
+                       std::to_string(static_cast<int>(at.y)) + ")");
     StartRoutine(ShowReviveLater());
 }
 
@@ -390,7 +375,7 @@ void FeiTanGame::Win() {
         Tweens::DOScale(winEffect->transform(), 1.0f, 0.4f);
     }
     if (levelData.rewardItemId == -1) {
-        AddCoin(kWinCoins);
+        TinyGameCoins::Add(kWinCoins);
         ShowCoins();
     } else if (GameManager* gm = GameManager::getInstance()) {
         gm->GenerateNewItem(levelData.rewardItemId);

@@ -65,7 +65,8 @@ const BrokenCopy kBrokenCopies[] = {
      "ExcelAsset/TinyGameInfoData.json", "list[0]", "gameIndex", "tiny game record 0..3"},
     {"bounce level with a gate too few distances",
      [](TempDataFolder& d) {
-         d.Write("FeiTan.json", R"({"Data": [{"level": 1, "hinder": [[100, 100, 0], [90, 90, 0]], "distance": [250],
+         d.Write("FeiTan.json",
+                 R"({"Data": [{"level": 1, "hinder": [[100, 100, 0], [90, 90, 0]], "distance": [250],
                                   "rewardCommon": 0.3, "isWuxian": -1, "rewardItemId": -1}]})");
      },
      "FeiTan.json", "Data[0] (level 1)", "distance", "1 values for 2 gates"},
@@ -138,7 +139,9 @@ const BrokenCopy kBrokenCopies[] = {
      "ExcelAsset/GameStaticData.json", "", "eagerTriggerThreshold",
      "toilet threshold 1000 outside [0, 800] of cat 4"},
     {"daily reward of a look the decoration does not have",
-     [](TempDataFolder& d) { Edit(d, "DailyRewardData", [](json& t) { t["list"][3]["decorateIndex"] = 5; }); },
+     [](TempDataFolder& d) {
+         Edit(d, "DailyRewardData", [](json& t) { t["list"][3]["decorateIndex"] = 5; });
+     },
      "ExcelAsset/DailyRewardData.json", "4", "decorateIndex", "has 3 looks, no look 5"},
     {"daily reward of an unknown cat",
      [](TempDataFolder& d) { Edit(d, "DailyRewardData", [](json& t) { t["list"][6]["catId"] = 60; }); },

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "ArcadeSceneTest.h"
 #include "engine/assets/BuildList.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/FrameLoop.h"
@@ -33,28 +34,8 @@ using nlohmann::json;
 
 namespace {
 
-class Bounce : public ::testing::Test {
+class Bounce : public ArcadeSceneTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/purrhaven-bounce-XXXXXX";
-        dir = mkdtemp(pattern);
-        PreferenceStore::SetDefaultPath((dir / "prefs.sqlite3").string());
-        PlayerDataManager::Reset();
-        Log::SetSink([](LogLevel, const std::string&) {});
-        RegisterPlatformComponents();
-        RegisterGameUiComponents();
-        RegisterHomeComponents();
-        InstallSceneDocumentLoader();
-        Canvas::SetScreenSize(Canvas::kReferenceScreen);
-        ASSERT_TRUE(LoadBuildList());
-        Random::Seed(11);
-    }
-    void TearDown() override {
-        FrameLoop::Reset();
-        SceneManager::Reset();
-        PlayerDataManager::Reset();
-        std::filesystem::remove_all(dir);
-    }
     FeiTanGame* Load(int storedLevel = 1) {
         Save().tinyGameDatas[FeiTanGame::kGameId].level = storedLevel;
         FrameLoop::Reset();
@@ -63,7 +44,6 @@ protected:
         GameObject* root = GameObject::Find("GameCanvas/GameRoot");
         return root ? root->GetComponent<FeiTanGame>() : nullptr;
     }
-    static PlayerData& Save() { return PlayerDataManager::playerData(); }
 
     // The gate the pet meets next (the first one it has not passed).
     static FeiTanStage* NextGate(FeiTanGame& game) {
@@ -91,7 +71,6 @@ protected:
             FrameLoop::Step(1.0f / 60.0f);
         }
     };
-    std::filesystem::path dir;
 };
 
 TEST(FeiTanLevels, AStoredLevelPastTheRowsPlaysTheLastAndAnEmptyListNone) {

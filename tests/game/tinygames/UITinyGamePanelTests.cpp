@@ -54,8 +54,10 @@ TEST_F(Hub, ThePlayButtonOpensTheHubOnItsFirstGameWithLocksByOwnedCats) {
     EXPECT_FALSE(Active(fly.giftBadge)) << "no gift on a locked game";
     // A cell is "coming soon" exactly while its game's scene is not there to load.
     for (size_t i = 2; i < hub->tabs.size(); ++i) {
-        const std::string scene = engine::SceneManager::NameOfBuildIndex(hub->items[i].tinyGameInfo.sceneBuildIndex);
-        EXPECT_EQ(Active(hub->tabs[i]->comingSoon), !engine::SceneManager::CanLoad(scene)) << "cell " << i << " " << scene;
+        const std::string scene =
+            engine::SceneManager::NameOfBuildIndex(hub->items[i].tinyGameInfo.sceneBuildIndex);
+        EXPECT_EQ(Active(hub->tabs[i]->comingSoon), !engine::SceneManager::CanLoad(scene))
+            << "cell " << i << " " << scene;
     }
     EXPECT_FALSE(Active(hub->tabs[3]->comingSoon)) << "the bounce game is there";
 
