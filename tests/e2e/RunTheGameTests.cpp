@@ -373,7 +373,9 @@ TEST_F(ScriptRun, BounceLostWithOneReviveThenGivenUp) {
     EXPECT_EQ(bounce["level"], 1);
     EXPECT_EQ(bounce["passCount"], 0);
     EXPECT_EQ(bounce["playCount"], 1);
-    EXPECT_GE(bounce["highScore"].get<int>(), 1) << "the first gate was passed";
+    // The revived pet waited for the script's taps (the tap on the revive button started nothing) and
+    // passed the second gate with them.
+    EXPECT_EQ(bounce["highScore"], 2);
     EXPECT_EQ(Events(dir / "analytics.jsonl"), (std::vector<std::string>{"10410", "2010"}));
 }
 

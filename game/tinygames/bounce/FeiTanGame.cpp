@@ -156,6 +156,8 @@ float FeiTanGame::StageX(const FeiTanStage& stage) const {
 // ---------------------------------------------------------------- input and motion
 
 void FeiTanGame::Update() {
+    // The press that tapped a panel's revive or replay button is not a tap on the game as well.
+    if (engine::Time::frameCount() == panelTapFrame_) return;
     if (engine::Input::GetMouseButtonDown(0) && !engine::Input::IsPointerOverInterface()) MouseDown();
 }
 
@@ -340,6 +342,7 @@ engine::Routine FeiTanGame::ShowReviveLater() {
 }
 
 void FeiTanGame::Revive() {
+    panelTapFrame_ = engine::Time::frameCount();
     if (!flyPet) return;
     // Back to the gate just passed, at the height of its gap (before the first gate: the start).
     glm::vec2 at = playerStartPos;
@@ -390,6 +393,7 @@ engine::Routine FeiTanGame::ShowWinLater() {
 }
 
 void FeiTanGame::Replay() {
+    panelTapFrame_ = engine::Time::frameCount();
     StopAllRoutines();
     for (FeiTanStage* stage : stages) Destroy(stage->gameObject());
     stages.clear();

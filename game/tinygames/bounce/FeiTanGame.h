@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -112,4 +113,5 @@ private:
     engine::Routine ShowReviveLater();
     engine::Routine ShowWinLater();
     bool started_ = false;
+    int64_t panelTapFrame_ = -1;  // the frame a panel button revived or replayed the game
 };
