@@ -11,6 +11,13 @@
 #include "bounce/FeiTanPlayer.h"
 #include "bounce/FeiTanStage.h"
 #include "engine/assets/ComponentFields.h"
+#include "fly/FlyGame.h"
+#include "fly/FlyPlayer.h"
+#include "fly/FlySprite.h"
+#include "fly/FlyStage.h"
+#include "fly/FlyStageCollider.h"
+#include "fly/FlyStageMover.h"
+#include "fly/FlyTouchArea.h"
 #include "jumpjump/JumpJumpGame.h"
 
 void RegisterTinyGameComponents() {
@@ -28,4 +35,11 @@ void RegisterTinyGameComponents() {
     engine::RegisterComponent<FeiTanGame>();
     engine::RegisterComponent<FeiTanPlayer>();
     engine::RegisterComponent<FeiTanStage>();
+    engine::RegisterComponent<FlyGame>();
+    engine::RegisterComponent<FlyPlayer>();
+    engine::RegisterComponent<FlySprite>();
+    engine::RegisterComponent<FlyStage>();
+    engine::RegisterComponent<FlyStageCollider>();
+    engine::RegisterComponent<FlyStageMover>();
+    engine::RegisterComponent<FlyTouchArea>();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The player's coins as an arcade game sees them: through the house's coin accessor (which saves and
-// refreshes the counter) when the house interface is up, else straight in the record (saved).
+// The player's coins as the arcade games see them: through the house's coin accessor (which saves and
+// shows them), or straight into the save record (saved) when a game runs without a house.
 class TinyGameCoins {
 public:
     static int Balance();

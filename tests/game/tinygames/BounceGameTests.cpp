@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "ArcadeSceneTest.h"
+#include "TinyGameSceneTest.h"
 #include "engine/assets/BuildList.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/FrameLoop.h"
@@ -36,7 +36,7 @@ using nlohmann::json;
 
 namespace {
 
-class Bounce : public ArcadeSceneTest {
+class Bounce : public TinyGameSceneTest {
 protected:
     FeiTanGame* Load(int storedLevel = 1) {
         Save().tinyGameDatas[FeiTanGame::kGameId].level = storedLevel;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "ArcadeSceneTest.h"
+#include "TinyGameSceneTest.h"
 #include "engine/assets/BuildList.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/FrameLoop.h"
@@ -27,7 +27,7 @@ using namespace engine;
 
 namespace {
 
-class JumpJump : public ArcadeSceneTest {
+class JumpJump : public TinyGameSceneTest {
 protected:
     JumpJumpGame* Load() {
         FrameLoop::Reset();

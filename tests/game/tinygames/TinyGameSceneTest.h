@@ -1,6 +1,6 @@
 #pragma once
-// An arcade scene on its own (no house underneath): a fresh store, the game's components registered,
-// the build list loaded, a fixed seed; everything reset afterwards.
+// An arcade scene on its own (no house underneath): a fresh record on its own store, the shipped
+// scenes and components, a seeded random source.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -19,10 +19,10 @@
 #include "game/platform/PlatformComponents.h"
 #include "game/ui/GameUiComponents.h"
 
-class ArcadeSceneTest : public ::testing::Test {
+class TinyGameSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/purrhaven-arcade-XXXXXX";
+        char pattern[] = "/tmp/purrhaven-tinygame-XXXXXX";
         dir = mkdtemp(pattern);
         engine::PreferenceStore::SetDefaultPath((dir / "prefs.sqlite3").string());
         PlayerDataManager::Reset();
