@@ -22,6 +22,7 @@
 #include "LevelRewaradExcelData.h"
 #include "SceneItemType.h"
 #include "TinyGameInfoData.h"
+#include "UpJumpModel.h"
 #include "WP_CatInfoExcelData.h"
 
 namespace {
@@ -59,6 +60,7 @@ public:
         CheckWaterPark();
         CheckSprites();
         CheckTinyGames();
+        UpJumpModel::Load(problems);  // the jump-up tower's level list
     }
 
 private:

@@ -9,6 +9,10 @@
 #include "UITinyGamePanel.h"
 #include "engine/assets/ComponentFields.h"
 #include "jumpjump/JumpJumpGame.h"
+#include "jumpup/JumpUpGame.h"
+#include "jumpup/JumpUpPlayer.h"
+#include "jumpup/JumpUpTapArea.h"
+#include "jumpup/Stage.h"
 
 void RegisterTinyGameComponents() {
     static bool done = false;
@@ -22,4 +26,8 @@ void RegisterTinyGameComponents() {
     engine::RegisterComponent<BackToMain>();
     engine::RegisterComponent<TinyGameLauncher>();
     engine::RegisterComponent<JumpJumpGame>();
+    engine::RegisterComponent<JumpUpGame>();
+    engine::RegisterComponent<JumpUpPlayer>();
+    engine::RegisterComponent<JumpUpTapArea>();
+    engine::RegisterComponent<Stage>();
 }

@@ -221,7 +221,7 @@ TEST(DataValidatorTest, AnUnreadableValueIsReportedOnceWithoutFollowOnReports) {
 TEST(DataValidatorTest, AnEmptyDataFolderReportsEveryFileMissingWithoutFailingFurther) {
     TempDataFolder data;
     auto problems = ValidateGameData();
-    ASSERT_EQ(problems.size(), 19u) << Describe(problems);
+    ASSERT_EQ(problems.size(), 20u) << Describe(problems);
     for (const auto& p : problems) EXPECT_EQ(p.message, "file missing") << FormatProblem(p);
 }
 

@@ -45,6 +45,13 @@ public:
         std::filesystem::copy(
             std::filesystem::path(PURRHAVEN_ASSETS_DIR) / "ExcelAsset", path_ / "ExcelAsset",
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        // The arcade games' level lists sit beside the tables.
+        for (const char* list : {"UpJump.json"}) {
+            std::filesystem::path shipped = std::filesystem::path(PURRHAVEN_ASSETS_DIR) / list;
+            if (std::filesystem::exists(shipped))
+                std::filesystem::copy_file(shipped, path_ / list,
+                                           std::filesystem::copy_options::overwrite_existing);
+        }
     }
     nlohmann::json ReadTable(const std::string& assetName) const {
         std::ifstream in(path_ / "ExcelAsset" / (assetName + ".json"));
