@@ -370,4 +370,40 @@ TEST_F(ScriptRun, ALockedHubCellIgnoresItsTap) {
     EXPECT_FALSE(record["showBuyCat"].get<bool>());
 }
 
+// Jump-up from a fresh record, opened over the house as the hub opens it: level 1 climbed to its top.
+TEST_F(ScriptRun, AJumpUpClimbWinsLevelOneAndIsRecorded) {
+    Outcome r = PlayScript("jumpup-win1.txt");
+    ASSERT_EQ(r.status, 0) << r.err;  // the end panel was there to be tapped
+    auto record = nlohmann::json::parse(r.out);
+    const auto& up = record["tinyGameDatas"][1];
+    EXPECT_EQ(up["level"], 2);
+    EXPECT_EQ(up["passCount"], 1);
+    EXPECT_EQ(up["playCount"], 1);
+    EXPECT_EQ(up["highScore"], 16) << "all sixteen floors";
+    EXPECT_GE(record["coin"].get<int>(), 15) << "the win pays 15 coins besides the ones picked up";
+    for (int other : {0, 2, 3}) EXPECT_EQ(record["tinyGameDatas"][other]["playCount"], 0);
+    EXPECT_TRUE(record["showBuyCat"].get<bool>()) << "left through the house's exit";
+    std::ifstream log(dir / "analytics.jsonl");
+    std::string analytics((std::istreambuf_iterator<char>(log)), {});
+    EXPECT_NE(analytics.find("\"event\":\"4011\""), std::string::npos) << analytics;
+}
+
+// Jump-up level 1: a fall, one revive for a video, a second fall, give up: a lost play at level 1.
+TEST_F(ScriptRun, AJumpUpRunWithOneReviveAndAGiveUpIsALostPlay) {
+    Outcome r = PlayScript("jumpup-revive-giveup.txt");
+    ASSERT_EQ(r.status, 0) << r.err;  // both panels were there to be tapped
+    auto record = nlohmann::json::parse(r.out);
+    const auto& up = record["tinyGameDatas"][1];
+    EXPECT_EQ(up["level"], 1);
+    EXPECT_EQ(up["passCount"], 0);
+    EXPECT_EQ(up["playCount"], 1);
+    EXPECT_EQ(up["highScore"], 7) << "three floors, the revive floor and three more";
+    std::ifstream log(dir / "analytics.jsonl");
+    std::string analytics((std::istreambuf_iterator<char>(log)), {});
+    auto revive = analytics.find("\"event\":\"10420\"");
+    EXPECT_NE(revive, std::string::npos) << analytics;
+    EXPECT_EQ(revive, analytics.rfind("\"event\":\"10420\"")) << "revived once";
+    EXPECT_NE(analytics.find("\"event\":\"4010\""), std::string::npos) << analytics;
+}
+
 }  // namespace

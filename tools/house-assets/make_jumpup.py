@@ -242,17 +242,17 @@ def fly_coin():
 # ---------------------------------------------------------------- the scene
 
 # The sky darkens a little per band, from the horizon up.
-SKY = ["#%02X%02X%02X" % (int(205 - 7 * i), int(239 - 5 * i), int(255 - 2 * i)) for i in range(14)]
+SKY = ["#%02X%02X%02X" % (int(205 - 16 * i), int(239 - 12 * i), int(255 - 4 * i)) for i in range(6)]
 
 
 def background():
     bands = []
     for i, c in enumerate(SKY):
-        bands.append(node("Sky%d" % i, [rect([1400, 204], [0, -270 + 200 * i]), {"type": "Image", "color": c, "raycastTarget": False}]))
+        bands.append(node("Sky%d" % i, [rect([1400, 404], [0, -175 + 400 * i]), {"type": "Image", "color": c, "raycastTarget": False}]))
     clouds = []
-    for i, (x, y, w) in enumerate([(-460, 220, 220), (380, 120, 180), (-120, 620, 260), (500, 860, 200), (-420, 1200, 240), (200, 1500, 260), (-300, 1900, 220), (420, 2250, 200)]):
+    for i, (x, y, w) in enumerate([(-460, 220, 220), (380, 120, 180), (-120, 700, 260), (420, 1300, 220), (-300, 1900, 240)]):
         clouds.append(node("Cloud%d" % i, [rect([w, w * 0.42], [x, y])], [
-            node("a", [rect([w, w * 0.42]), {"type": "Image", "sprite": "Shapes/pill", "imageType": "sliced", "color": [1, 1, 1, 0.85], "raycastTarget": False}]),
+            node("a", [rect([w, w * 0.42]), {"type": "Image", "sprite": "Shapes/circle", "color": [1, 1, 1, 0.85], "raycastTarget": False}]),
             node("b", [rect([w * 0.5, w * 0.5], [-w * 0.12, w * 0.14]), {"type": "Image", "sprite": "Shapes/circle", "color": [1, 1, 1, 0.85], "raycastTarget": False}]),
         ]))
     ground = node("bgNode", [rect([0, 0])], [

@@ -82,6 +82,7 @@ void JumpUpGame::Start() {
     glm::vec2 reference = engine::Canvas::kReferenceScreen;
     halfScreen = {static_cast<int>(reference.x) / 2, static_cast<int>(reference.y) / 2, 0};
     for (int i = 0; i < baseCreateCount; ++i) CreateStage();
+    ShowFloorsInView();
     if (progressSlider) {
         progressSlider->maxValue = static_cast<float>(kProgressMax);
         progressSlider->gameObject()->SetActive(!Endless());
@@ -167,6 +168,16 @@ void JumpUpGame::Recycle(size_t floor) {
     levelStageDic[floor].clear();
 }
 
+void JumpUpGame::ShowFloorsInView() {
+    // Floors built further up wait hidden until they scroll into the screen.
+    for (size_t floor = recycledFloors_; floor < levelStageDic.size(); ++floor) {
+        int f = static_cast<int>(floor);
+        bool inView = f >= jumpIndex - kFloorsInViewBelow && f <= jumpIndex + kFloorsInView;
+        for (Stage* box : levelStageDic[floor])
+            if (box->gameObject()->activeSelf() != inView) box->gameObject()->SetActive(inView);
+    }
+}
+
 void JumpUpGame::CheckCreateNewStage() {
     // The floors from four below the pet stay; the ones further down go back to the pool.
     while (static_cast<int>(recycledFloors_) <= jumpIndex - kFloorsBelowKept) Recycle(recycledFloors_++);
@@ -177,6 +188,7 @@ void JumpUpGame::CheckCreateNewStage() {
         CreateStage();
         if (createIndex == before) break;  // the top of a finite level
     }
+    ShowFloorsInView();
 }
 
 Stage* JumpUpGame::StageAt(int floor, int slot) const {
@@ -431,6 +443,7 @@ void JumpUpGame::Replay() {
     if (winGift) winGift->SetActive(false);
     if (winEffect) winEffect->gameObject()->SetActive(false);
     for (int i = 0; i < baseCreateCount; ++i) CreateStage();
+    ShowFloorsInView();
     ShowProgress(0.0f);
     if (handleImage && !handleSprites.empty()) handleImage->color = handleSprites[0];
     if (gameRoot) {

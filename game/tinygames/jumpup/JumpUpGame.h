@@ -40,6 +40,8 @@ public:
     static constexpr float kBrokenFailSeconds = 0.65f;   // and from broken ice
     static constexpr float kPanelDelay = 1.0f;
     static constexpr int kFloorsBelowKept = 4;
+    // The floors around the pet's that can be on the screen while the tower scrolls.
+    static constexpr int kFloorsInViewBelow = 2, kFloorsInView = 3;
     static constexpr int kBackgroundFloors = 20;  // the background scrolls this far, then its ground goes
     static constexpr int kWinCoins = 15;
     static constexpr float kPetStandOffset = -15.0f;  // the pet's feet below a floor's line
@@ -126,6 +128,7 @@ private:
     void ShowProgress(float value);
     void CancelDelayedFail();
     void Recycle(size_t floor);
+    void ShowFloorsInView();
     glm::vec3 gameRootStart_{0.0f}, fixedNodeStart_{0.0f};
     bool fallen_ = false;
     size_t recycledFloors_ = 0;  // floors below this one went back to the pool
