@@ -199,8 +199,8 @@ def pet_objects():
 # ---------------------------------------------------------------- boxes
 
 SOLID = [0.93, 0.62, 0.36, 1.0]
-ICE = [0.70, 0.90, 1.0, 1.0]
-BROKEN_ICE = [0.56, 0.76, 0.94, 1.0]
+ICE = [0.36, 0.80, 0.86, 1.0]  # teal, so it stands out from the sky
+BROKEN_ICE = [0.27, 0.58, 0.80, 1.0]
 BOX_SIZE = [300, 62]
 BOX_Y = -15 - BOX_SIZE[1] / 2  # the top of a box is the pet's feet, 15 below the floor line
 

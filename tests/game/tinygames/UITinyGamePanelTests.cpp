@@ -52,7 +52,8 @@ TEST_F(Hub, ThePlayButtonOpensTheHubOnItsFirstGameWithLocksByOwnedCats) {
     EXPECT_TRUE(Active(fly.lockObj));
     EXPECT_NE(fly.nestIcon->sprite, nullptr) << "the nest of the cat that unlocks it";
     EXPECT_FALSE(Active(fly.giftBadge)) << "no gift on a locked game";
-    for (size_t i = 2; i < hub->tabs.size(); ++i)
+    EXPECT_FALSE(Active(hub->tabs[2]->comingSoon)) << "jump-up has its scene";
+    for (size_t i = 3; i < hub->tabs.size(); ++i)
         EXPECT_TRUE(Active(hub->tabs[i]->comingSoon)) << "cell " << i << " has no scene yet";
 
     hub->nextBtn->Click();
