@@ -1,53 +1,17 @@
 // Jump-jump: one frame (input, physics step, the game's update) with the cat resting on its block and
 // 200 blocks in the scene, as after a long run.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-
-#include "engine/assets/BuildList.h"
-#include "engine/assets/SceneDocument.h"
-#include "engine/core/FrameLoop.h"
+#include "TinyGameBenchScene.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiComponents.h"
-#include "game/foundation/FoundationComponents.h"
-#include "game/foundation/PlayerDataManager.h"
-#include "game/home/RegisterHomeComponents.h"
-#include "game/platform/PlatformComponents.h"
-#include "game/tinygames/RegisterTinyGameComponents.h"
 #include "game/tinygames/jumpjump/JumpJumpGame.h"
-#include "game/ui/GameUiComponents.h"
-#include "game/ui/ShellComponents.h"
 
 using namespace engine;
 
 namespace {
 
 void BM_JumpJumpFrameWith200Blocks(benchmark::State& state) {
-    char pattern[] = "/tmp/purrhaven-tinygames-bench-XXXXXX";
-    std::filesystem::path dir = mkdtemp(pattern);
-    PreferenceStore::SetDefaultPath((dir / "prefs.sqlite3").string());
-    PlayerDataManager::Reset();
-    Log::SetSink([](LogLevel, const std::string&) {});
-    RegisterRenderComponents();
-    RegisterUiComponents();
-    RegisterFoundationComponents();
-    RegisterPlatformComponents();
-    RegisterGameUiComponents();
-    RegisterHomeComponents();
-    RegisterShellComponents();
-    RegisterTinyGameComponents();
-    InstallSceneDocumentLoader();
-    Canvas::SetScreenSize(Canvas::kReferenceScreen);
-    LoadBuildList();
-    Random::Seed(5);
-    SceneManager::LoadScene("JumpJump");
+    TinyGameBenchScene scene("JumpJump", 5);
     FrameLoop::RunFrames(90);  // the mask has gone, the cat rests on its block
     auto* game = GameObject::Find("GameRoot/Player")->GetComponent<JumpJumpGame>();
     while (game->blocks.size() < 200) {
@@ -58,9 +22,6 @@ void BM_JumpJumpFrameWith200Blocks(benchmark::State& state) {
     FrameLoop::RunFrames(5);
     for (auto _ : state) FrameLoop::Step(1.0f / 60.0f);
     state.counters["blocks"] = static_cast<double>(game->blocks.size());
-    FrameLoop::Reset();
-    PlayerDataManager::Reset();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_JumpJumpFrameWith200Blocks)
     ->Unit(benchmark::kMicrosecond)

@@ -21,9 +21,9 @@
 #include "game/foundation/JsonReader.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/foundation/SoundManager.h"
+#include "game/tinygames/TinyGameCoins.h"
 #include "game/tinygames/TinyGameEndUI.h"
 #include "game/tinygames/TinyGameReviveUI.h"
-#include "game/ui/UIManager.h"
 #include "game/ui/UISparkleEffect.h"
 
 using engine::GameObject;
@@ -33,22 +33,6 @@ namespace {
 constexpr float kDebrisFall = 420.0f;
 constexpr float kDebrisSeconds = 0.8f;
 constexpr float kCoinFlySeconds = 0.5f;
-
-int Coins() {
-    if (UIManager* ui = UIManager::getInstance(); ui && ui->initialized()) return ui->Coin();
-    return PlayerDataManager::playerData().coin;
-}
-
-// Through the house's coin accessor, which saves; without a house, straight into the record (saved).
-void AddCoin(int amount) {
-    if (UIManager* ui = UIManager::getInstance(); ui && ui->initialized()) {
-        ui->SetCoin(ui->Coin() + amount);
-        return;
-    }
-    PlayerData& record = PlayerDataManager::playerData();
-    record.coin = ExtendTools::SaturatingAdd(record.coin, amount);
-    PlayerDataManager::Save();
-}
 
 int StoredLevel() {
     auto& records = PlayerDataManager::playerData().tinyGameDatas;
@@ -101,7 +85,7 @@ void JumpUpGame::Start() {
 }
 
 void JumpUpGame::ShowCoins() {
-    if (diamondTxt) diamondTxt->text = std::to_string(Coins());
+    if (diamondTxt) diamondTxt->text = std::to_string(TinyGameCoins::Balance());
 }
 
 void JumpUpGame::ShowProgress(float value) {
@@ -320,7 +304,7 @@ void JumpUpGame::FlyCoin(Stage& box) {
     SoundManager::getInstance()->playSound(TinyGameSound::碰到金币);
     getDiamond += 1;
     // The coin is the player's as it is picked up; the flight to the counter only shows it.
-    AddCoin(1);
+    TinyGameCoins::Add(1);
     auto prefab = engine::Prefab::Load(flyCoinPrefab);
     if (!prefab || !uiRoot || !diamondTxt || !box.diamond) {
         ShowCoins();
@@ -404,7 +388,7 @@ void JumpUpGame::Win() {
         winEffect->gameObject()->SetActive(true);
         winEffect->Play();
     }
-    AddCoin(kWinCoins);
+    TinyGameCoins::Add(kWinCoins);
     ShowCoins();
     if (handleImage && handleSprites.size() > 1) handleImage->color = handleSprites[1];
     engine::Log::Debug("jump-up: level " + std::to_string(gameLevel) + " climbed");
