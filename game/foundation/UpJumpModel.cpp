@@ -56,6 +56,12 @@ std::vector<UpJumpModel> UpJumpModel::Read(const nlohmann::json& doc, const std:
                                           ": floors alternate, layout 1 on even floors from 0");
         rows.push_back(row);
     }
+    // The endless level repeats its rows: an odd count would put two floors of one layout together.
+    if (floorsOfLevel.count(kEndlessLevel) && floorsOfLevel[kEndlessLevel] % 2 != 0)
+        problems.push_back({file, "", "lv",
+                            "level " + std::to_string(kEndlessLevel) +
+                                " repeats its floors and needs an even number of them, has " +
+                                std::to_string(floorsOfLevel[kEndlessLevel])});
     for (int level = 1; level <= kEndlessLevel; ++level)
         if (!floorsOfLevel.count(level))
             problems.push_back({file, "", "lv", "no rows for level " + std::to_string(level)});

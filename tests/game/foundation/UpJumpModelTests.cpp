@@ -51,6 +51,8 @@ TEST(UpJumpModelTest, EveryFaultNamesTheFileRowAndField) {
         {"a level without rows",
          [](json& d) { d["Data"].erase(d["Data"].begin() + 4, d["Data"].begin() + 6); }, "", "lv",
          "no rows for level 3"},
+        {"an odd endless level", [](json& d) { d["Data"].erase(d["Data"].end() - 1); }, "", "lv",
+         "even number"},
         {"not a list",
          [](json& d) {
              d = {{"Rows", json::array()}};

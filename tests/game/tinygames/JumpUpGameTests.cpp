@@ -262,6 +262,15 @@ TEST_F(JumpUp, TheTopFloorOfLevelThreePaysAndRaisesTheLevel) {
     EXPECT_EQ(Record().passCount, 1);
     EXPECT_EQ(Record().playCount, 1);
     EXPECT_EQ(game->winUI->currScoreTxt->text, std::to_string(rows)) << "every floor climbed";
+    // Playing again after a win climbs the next level.
+    game->winUI->Replay();
+    FrameLoop::RunFrames(10);
+    GameObject* canvas = GameObject::Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    JumpUpGame* next = canvas->GetComponent<JumpUpGame>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->gameLevel, 4);
+    EXPECT_FALSE(next->gameOver);
 }
 
 TEST_F(JumpUp, StoredLevelsPastTheAuthoredOnesPlayTheEndlessTower) {
