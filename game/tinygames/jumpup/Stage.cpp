@@ -75,6 +75,7 @@ void Stage::ShowKind(int kind, float alpha) {
         glm::vec4 colour = look < images.size() ? images[look] : glm::vec4(1.0f);
         colour.w *= alpha;
         stageImg->color = colour;
+        stageImg->gameObject()->SetActive(kind != kEmpty);  // an empty slot draws nothing at all
     }
     if (cracks) cracks->SetActive(alpha > 0.0f && kind == kBroken);
 }
