@@ -2,8 +2,9 @@
 // climbs without a break: its jump, the tower and background scrolling, coins flying, boxes recycled.
 #include <benchmark/benchmark.h>
 
-#include "TinyGameBenchScene.h"
+#include "ArcadeWorld.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "game/tinygames/TinyGameReviveUI.h"
 #include "game/tinygames/jumpup/JumpUpGame.h"
 
@@ -12,9 +13,9 @@ using namespace engine;
 namespace {
 
 void BM_JumpUpFrameOnTheEndlessTower(benchmark::State& state) {
-    TinyGameBenchScene scene("JumpUp", 5, [](PlayerData& record) {
-        record.tinyGameDatas[JumpUpGame::kGameId].level = UpJumpModel::kEndlessLevel;
-    });
+    ArcadeWorld world;
+    PlayerDataManager::playerData().tinyGameDatas[JumpUpGame::kGameId].level = UpJumpModel::kEndlessLevel;
+    SceneManager::LoadScene("JumpUp");
     FrameLoop::RunFrames(90);  // the mask has gone
     auto* game = GameObject::Find("Canvas")->GetComponent<JumpUpGame>();
     int frame = 0;

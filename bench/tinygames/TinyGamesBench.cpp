@@ -2,8 +2,13 @@
 // 200 blocks in the scene, as after a long run.
 #include <benchmark/benchmark.h>
 
-#include "TinyGameBenchScene.h"
+#include "ArcadeWorld.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/tinygames/fly/FlyGame.h"
+#include "game/tinygames/fly/FlyPlayer.h"
+#include "game/tinygames/fly/FlyStage.h"
 #include "game/tinygames/jumpjump/JumpJumpGame.h"
 
 using namespace engine;
@@ -11,7 +16,8 @@ using namespace engine;
 namespace {
 
 void BM_JumpJumpFrameWith200Blocks(benchmark::State& state) {
-    TinyGameBenchScene scene("JumpJump", 5);
+    ArcadeWorld world;
+    SceneManager::LoadScene("JumpJump");
     FrameLoop::RunFrames(90);  // the mask has gone, the cat rests on its block
     auto* game = GameObject::Find("GameRoot/Player")->GetComponent<JumpJumpGame>();
     while (game->blocks.size() < 200) {
@@ -24,6 +30,37 @@ void BM_JumpJumpFrameWith200Blocks(benchmark::State& state) {
     state.counters["blocks"] = static_cast<double>(game->blocks.size());
 }
 BENCHMARK(BM_JumpJumpFrameWith200Blocks)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The fly game in its busiest level, the endless one, after ten sets of platforms (80, their jellies
+// and movers, coins spinning): one frame with the pet in the air (launch, physics step, the game's
+// update and the camera).
+void BM_FlyFrameEndlessTenSets(benchmark::State& state) {
+    ArcadeWorld world;
+    PlayerDataManager::playerData().tinyGameDatas[0].level = 99;
+    SceneManager::LoadScene("Fly");
+    FrameLoop::RunFrames(90);  // the mask has gone, the pet stands on its first platform
+    auto* game = GameObject::Find("GameRoot")->GetComponent<FlyGame>();
+    const size_t perSet = game->stages.size();
+    while (game->stages.size() < 10 * perSet) {
+        game->jumpIndex = static_cast<int>(game->stages.size()) - 2;
+        game->CheckCreateNewStage();
+    }
+    game->jumpIndex = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames++ % 40 == 0) {  // a fresh high launch every 40 frames keeps it in the air
+            game->flyPet->isFly = false;
+            game->flyPet->startPos = {667, 375};
+            game->flyPet->DoFly({667 - 60, 375 - 200}, [](FlyStage&) {});
+        }
+        FrameLoop::Step(1.0f / 60.0f);
+    }
+    state.counters["platforms"] = static_cast<double>(game->stages.size());
+}
+BENCHMARK(BM_FlyFrameEndlessTenSets)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

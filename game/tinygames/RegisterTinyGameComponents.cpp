@@ -8,6 +8,13 @@
 #include "TinyGameTab.h"
 #include "UITinyGamePanel.h"
 #include "engine/assets/ComponentFields.h"
+#include "fly/FlyGame.h"
+#include "fly/FlyPlayer.h"
+#include "fly/FlySprite.h"
+#include "fly/FlyStage.h"
+#include "fly/FlyStageCollider.h"
+#include "fly/FlyStageMover.h"
+#include "fly/FlyTouchArea.h"
 #include "jumpjump/JumpJumpGame.h"
 #include "jumpup/JumpUpGame.h"
 #include "jumpup/JumpUpPlayer.h"
@@ -26,6 +33,13 @@ void RegisterTinyGameComponents() {
     engine::RegisterComponent<BackToMain>();
     engine::RegisterComponent<TinyGameLauncher>();
     engine::RegisterComponent<JumpJumpGame>();
+    engine::RegisterComponent<FlyGame>();
+    engine::RegisterComponent<FlyPlayer>();
+    engine::RegisterComponent<FlySprite>();
+    engine::RegisterComponent<FlyStage>();
+    engine::RegisterComponent<FlyStageCollider>();
+    engine::RegisterComponent<FlyStageMover>();
+    engine::RegisterComponent<FlyTouchArea>();
     engine::RegisterComponent<JumpUpGame>();
     engine::RegisterComponent<JumpUpPlayer>();
     engine::RegisterComponent<JumpUpTapArea>();

@@ -25,7 +25,6 @@
 #include "game/tinygames/TinyGameCoins.h"
 #include "game/tinygames/TinyGameEndUI.h"
 #include "game/tinygames/TinyGameReviveUI.h"
-#include "game/ui/UIManager.h"
 
 using engine::GameObject;
 using engine::Tweens;
