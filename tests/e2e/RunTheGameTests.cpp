@@ -295,6 +295,11 @@ TEST_F(HouseRun, ACatAwayForNinetyMinutesCatchesUp) {
 // from a fresh record; the record as dumped at the end.
 class ScriptRun : public GameRun {
 protected:
+    // The analytics events sent during the run, one JSON object a line.
+    std::string Analytics() {
+        std::ifstream log(dir / "analytics.jsonl");
+        return std::string((std::istreambuf_iterator<char>(log)), {});
+    }
     Outcome PlayScript(const std::string& name) {
         fs::path script = fs::path(PURRHAVEN_E2E_SCRIPTS) / name;
         std::vector<std::string> args = scriptrun::ScriptArgs(script);
@@ -342,10 +347,6 @@ TEST_F(ScriptRun, AJumpJumpRunWithOneReviveIsRecordedAndOpensTheHouse) {
 // The fly game records its plays in tinyGameDatas[0] and sends the end panel's text of the level played.
 class FlyRun : public ScriptRun {
 protected:
-    std::string Analytics() {
-        std::ifstream log(dir / "analytics.jsonl");
-        return std::string((std::istreambuf_iterator<char>(log)), {});
-    }
     // A record that has reached fly level `level` (made by a first short run).
     void StartAtLevel(int level) {
         Outcome first = Purrhaven({"--headless", "--frames", "2", "--prefs", prefs, "--now",
@@ -542,8 +543,7 @@ TEST_F(ScriptRun, AJumpUpClimbWinsLevelOneAndIsRecorded) {
     EXPECT_GE(record["coin"].get<int>(), 15) << "the win pays 15 coins besides the ones picked up";
     for (int other : {0, 2, 3}) EXPECT_EQ(record["tinyGameDatas"][other]["playCount"], 0);
     EXPECT_TRUE(record["showBuyCat"].get<bool>()) << "left through the house's exit";
-    std::ifstream log(dir / "analytics.jsonl");
-    std::string analytics((std::istreambuf_iterator<char>(log)), {});
+    std::string analytics = Analytics();
     EXPECT_NE(analytics.find("\"event\":\"4011\""), std::string::npos) << analytics;
 }
 
@@ -557,8 +557,7 @@ TEST_F(ScriptRun, AJumpUpRunWithOneReviveAndAGiveUpIsALostPlay) {
     EXPECT_EQ(up["passCount"], 0);
     EXPECT_EQ(up["playCount"], 1);
     EXPECT_EQ(up["highScore"], 7) << "three floors, the revive floor and three more";
-    std::ifstream log(dir / "analytics.jsonl");
-    std::string analytics((std::istreambuf_iterator<char>(log)), {});
+    std::string analytics = Analytics();
     auto revive = analytics.find("\"event\":\"10420\"");
     EXPECT_NE(revive, std::string::npos) << analytics;
     EXPECT_EQ(revive, analytics.rfind("\"event\":\"10420\"")) << "revived once";
