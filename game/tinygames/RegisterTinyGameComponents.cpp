@@ -19,6 +19,10 @@
 #include "fly/FlyStageMover.h"
 #include "fly/FlyTouchArea.h"
 #include "jumpjump/JumpJumpGame.h"
+#include "jumpup/JumpUpGame.h"
+#include "jumpup/JumpUpPlayer.h"
+#include "jumpup/JumpUpTapArea.h"
+#include "jumpup/Stage.h"
 
 void RegisterTinyGameComponents() {
     static bool done = false;
@@ -42,4 +46,8 @@ void RegisterTinyGameComponents() {
     engine::RegisterComponent<FlyStageCollider>();
     engine::RegisterComponent<FlyStageMover>();
     engine::RegisterComponent<FlyTouchArea>();
+    engine::RegisterComponent<JumpUpGame>();
+    engine::RegisterComponent<JumpUpPlayer>();
+    engine::RegisterComponent<JumpUpTapArea>();
+    engine::RegisterComponent<Stage>();
 }
