@@ -7,6 +7,9 @@
 #include "TinyGameReviveUI.h"
 #include "TinyGameTab.h"
 #include "UITinyGamePanel.h"
+#include "bounce/FeiTanGame.h"
+#include "bounce/FeiTanPlayer.h"
+#include "bounce/FeiTanStage.h"
 #include "engine/assets/ComponentFields.h"
 #include "fly/FlyGame.h"
 #include "fly/FlyPlayer.h"
@@ -16,6 +19,10 @@
 #include "fly/FlyStageMover.h"
 #include "fly/FlyTouchArea.h"
 #include "jumpjump/JumpJumpGame.h"
+#include "jumpup/JumpUpGame.h"
+#include "jumpup/JumpUpPlayer.h"
+#include "jumpup/JumpUpTapArea.h"
+#include "jumpup/Stage.h"
 
 void RegisterTinyGameComponents() {
     static bool done = false;
@@ -29,6 +36,9 @@ void RegisterTinyGameComponents() {
     engine::RegisterComponent<BackToMain>();
     engine::RegisterComponent<TinyGameLauncher>();
     engine::RegisterComponent<JumpJumpGame>();
+    engine::RegisterComponent<FeiTanGame>();
+    engine::RegisterComponent<FeiTanPlayer>();
+    engine::RegisterComponent<FeiTanStage>();
     engine::RegisterComponent<FlyGame>();
     engine::RegisterComponent<FlyPlayer>();
     engine::RegisterComponent<FlySprite>();
@@ -36,4 +46,8 @@ void RegisterTinyGameComponents() {
     engine::RegisterComponent<FlyStageCollider>();
     engine::RegisterComponent<FlyStageMover>();
     engine::RegisterComponent<FlyTouchArea>();
+    engine::RegisterComponent<JumpUpGame>();
+    engine::RegisterComponent<JumpUpPlayer>();
+    engine::RegisterComponent<JumpUpTapArea>();
+    engine::RegisterComponent<Stage>();
 }

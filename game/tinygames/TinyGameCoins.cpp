@@ -1,10 +1,11 @@
 #include "TinyGameCoins.h"
 
+#include "game/foundation/ExtendTools.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/ui/UIManager.h"
 
 int TinyGameCoins::Balance() {
-    if (UIManager* ui = UIManager::getInstance()) return ui->Coin();
+    if (UIManager* ui = UIManager::getInstance(); ui && ui->initialized()) return ui->Coin();
     return PlayerDataManager::playerData().coin;
 }
 
@@ -13,6 +14,7 @@ void TinyGameCoins::Add(int amount) {
         ui->SetCoin(ui->Coin() + amount);
         return;
     }
-    PlayerDataManager::playerData().coin += amount;
+    PlayerData& record = PlayerDataManager::playerData();
+    record.coin = ExtendTools::SaturatingAdd(record.coin, amount);
     PlayerDataManager::Save();
 }

@@ -52,8 +52,15 @@ TEST_F(Hub, ThePlayButtonOpensTheHubOnItsFirstGameWithLocksByOwnedCats) {
     EXPECT_TRUE(Active(fly.lockObj));
     EXPECT_NE(fly.nestIcon->sprite, nullptr) << "the nest of the cat that unlocks it";
     EXPECT_FALSE(Active(fly.giftBadge)) << "no gift on a locked game";
-    for (size_t i = 2; i < hub->tabs.size(); ++i)
-        EXPECT_TRUE(Active(hub->tabs[i]->comingSoon)) << "cell " << i << " has no scene yet";
+    // A cell is "coming soon" exactly while its game's scene is not there to load.
+    for (size_t i = 2; i < hub->tabs.size(); ++i) {
+        const std::string scene =
+            engine::SceneManager::NameOfBuildIndex(hub->items[i].tinyGameInfo.sceneBuildIndex);
+        EXPECT_EQ(Active(hub->tabs[i]->comingSoon), !engine::SceneManager::CanLoad(scene))
+            << "cell " << i << " " << scene;
+    }
+    EXPECT_FALSE(Active(hub->tabs[2]->comingSoon)) << "jump-up has its scene";
+    EXPECT_FALSE(Active(hub->tabs[3]->comingSoon)) << "the bounce game is there";
 
     hub->nextBtn->Click();
     Frames(30);
