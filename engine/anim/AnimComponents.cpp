@@ -1,6 +1,7 @@
 #include "AnimComponents.h"
 
 #include "Animator.h"
+#include "SkeletonAnimation.h"
 #include "engine/assets/ComponentFields.h"
 
 namespace engine {
@@ -17,6 +18,16 @@ void RegisterAnimComponents() {
         }
         ctx.ReadFloat(f, "speed", a.speed);
     });
+    RegisterComponent<SkeletonAnimation>("SkeletonAnimation",
+                                         [](SkeletonAnimation& s, const json& f, FieldContext& ctx) {
+                                             std::string path;
+                                             if (ctx.ReadString(f, "skeleton", path)) {
+                                                 s.skeleton = SkeletonData::Load(path);
+                                                 if (!s.skeleton)
+                                                     ctx.Fail("skeleton", "no skeleton \"" + path + "\"");
+                                             }
+                                             ctx.ReadFloat(f, "timeScale", s.timeScale);
+                                         });
 }
 
 }  // namespace engine

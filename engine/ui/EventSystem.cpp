@@ -217,6 +217,14 @@ bool EventSystem::IsPointerOverGameObject() {
     return s.pressOnUi || (s.hasPosition && IsPointerOverUi(s.position));
 }
 
+bool EventSystem::IsPointerHeld() {
+    return S().pressed;
+}
+
+glm::vec2 EventSystem::PointerPosition() {
+    return S().position;
+}
+
 bool EventSystem::IsPointerOverUi(glm::vec2 referencePosition) {
     return !RaycastAll(referencePosition).empty();
 }

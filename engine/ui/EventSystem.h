@@ -41,6 +41,9 @@ public:
 
     // Is the pointer over the interface (or holding a press that began on it)?
     static bool IsPointerOverGameObject();
+    // Is the pointer held down (wherever the press began), and where is it (reference pixels)?
+    static bool IsPointerHeld();
+    static glm::vec2 PointerPosition();
     // Does an interface ray cast at this point hit anything?
     static bool IsPointerOverUi(glm::vec2 referencePosition);
     // Raycast-target graphics under a point, topmost first.

@@ -11,6 +11,7 @@
 #include "Image.h"
 #include "RectMask2D.h"
 #include "RectTransform.h"
+#include "ScratchMask.h"
 #include "ScrollRect.h"
 #include "ShapeSprites.h"
 #include "Slider.h"
@@ -30,6 +31,20 @@ using json = nlohmann::json;
 void ReadGraphic(Graphic& g, const json& f, FieldContext& ctx) {
     ctx.ReadColor(f, "color", g.color);
     ctx.ReadBool(f, "raycastTarget", g.raycastTarget);
+}
+
+// "sprite": "Shapes/<name>" are the shapes drawn in code (ShapeSprites); anything else is a picture.
+void ReadSprite(std::shared_ptr<Sprite>& sprite, const json& f, FieldContext& ctx) {
+    std::string path;
+    if (!ctx.ReadString(f, "sprite", path)) return;
+    const std::string shapes = "Shapes/";
+    if (path.rfind(shapes, 0) == 0) {
+        sprite = ShapeSprites::Get(path.substr(shapes.size()));
+        if (!sprite) ctx.Fail("sprite", "no shape " + path);
+    } else {
+        sprite = Sprite::Load(path);
+        if (!sprite) ctx.Fail("sprite", "no picture " + path);
+    }
 }
 
 // The fields every control (button, toggle, slider) shares.
@@ -106,18 +121,7 @@ void RegisterUiComponents() {
     RegisterComponent<RectMask2D>("RectMask2D");
     RegisterComponent<Image>("Image", [](Image& i, const json& f, FieldContext& ctx) {
         ReadGraphic(i, f, ctx);
-        std::string path;
-        if (ctx.ReadString(f, "sprite", path)) {
-            // "Shapes/<name>" are the shapes drawn in code (ShapeSprites); anything else is a picture.
-            const std::string shapes = "Shapes/";
-            if (path.rfind(shapes, 0) == 0) {
-                i.sprite = ShapeSprites::Get(path.substr(shapes.size()));
-                if (!i.sprite) ctx.Fail("sprite", "no shape " + path);
-            } else {
-                i.sprite = Sprite::Load(path);
-                if (!i.sprite) ctx.Fail("sprite", "no picture " + path);
-            }
-        }
+        ReadSprite(i.sprite, f, ctx);
         // "imageType", as the entry's own "type" names the component.
         ReadEnum(ctx, f, "imageType", i.type,
                  {{"simple", Image::Type::Simple},
@@ -131,6 +135,14 @@ void RegisterUiComponents() {
         ctx.ReadInt(f, "fillOrigin", i.fillOrigin);
         ctx.ReadBool(f, "fillClockwise", i.fillClockwise);
         ctx.ReadBool(f, "preserveAspect", i.preserveAspect);
+    });
+    RegisterComponent<ScratchMask>("ScratchMask", [](ScratchMask& m, const json& f, FieldContext& ctx) {
+        ReadGraphic(m, f, ctx);
+        ReadSprite(m.sprite, f, ctx);
+        ReadEnum(ctx, f, "mode", m.mode,
+                 {{"erase", ScratchMask::Mode::Erase}, {"restore", ScratchMask::Mode::Restore}});
+        ctx.ReadFloat(f, "brushRadius", m.brushRadius);
+        ctx.ReadBool(f, "followPointer", m.followPointer);
     });
     RegisterComponent<Text>("Text", [](Text& t, const json& f, FieldContext& ctx) {
         ReadGraphic(t, f, ctx);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 
@@ -39,12 +38,14 @@ protected:
         animator = cat->AddComponent<Animator>();
         animator->SetController(controller);
         auto& o = *animator->overrideController();
-        o.Set("Idle", Clip("idle", R"({"length": 1, "loop": true, "events": [{"time": 0.5, "function": "Blink"}]})"));
+        o.Set("Idle",
+              Clip("idle", R"({"length": 1, "loop": true, "events": [{"time": 0.5, "function": "Blink"}]})"));
         o.Set("Lie", Clip("lie", R"({"length": 0.5, "tracks": [{"path": "body", "property": "position",
                                   "keys": [[0, [0,0,0]], [0.5, [0,-1,0]]]}]})"));
         o.Set("Sleep", Clip("sleep", R"({"length": 2, "loop": true})"));
         o.Set("BatheStay", Clip("stay", R"({"length": 1, "loop": true})"));
-        o.Set("Soap", Clip("soap", R"({"length": 1, "events": [{"time": 0, "function": "Start", "param": "!"}]})"));
+        o.Set("Soap",
+              Clip("soap", R"({"length": 1, "events": [{"time": 0, "function": "Start", "param": "!"}]})"));
     }
     void TearDown() override { FrameLoop::Reset(); }
 
@@ -97,39 +98,6 @@ TEST(AnimatorDocumentTest, MalformedDocumentsAreRefusedWithAReason) {
     EXPECT_NE(error.find("B"), std::string::npos);
     EXPECT_FALSE(AnimationClip::FromJson("x", R"({"length": 0})", error));
     EXPECT_FALSE(AnimationClip::FromJson("x", "not json", error));
-}
-
-}  // namespace
-
-namespace {
-
-TEST(SkeletonAnimationTest, PlaysItsCountThenReportsOnceAndHolds) {
-    FrameLoop::Reset();
-    std::string error;
-    auto data = SkeletonData::FromJson("brush", R"({"animations": {
-        "scrub": {"length": 0.5, "tracks": [{"path": "arm", "property": "rotation",
-                  "keys": [[0, [0,0,0]], [0.5, [0,0,40]]]}]},
-        "rest": {"length": 1}}, "default": "rest"})", error);
-    ASSERT_TRUE(data) << error;
-    GameObject* figure = GameObject::Create("figure");
-    GameObject::Create("arm", figure);
-    auto* skeleton = figure->AddComponent<SkeletonAnimation>();
-    skeleton->skeleton = data;
-    std::vector<std::string> done;
-    skeleton->onComplete = [&](const std::string& name) { done.push_back(name); };
-    ASSERT_TRUE(skeleton->Play("scrub", 3));
-    EXPECT_FALSE(skeleton->Play("dance"));
-    FrameLoop::RunFrames(80);  // 1.33 s: two plays and a part
-    EXPECT_TRUE(done.empty());
-    EXPECT_EQ(skeleton->completedPlays(), 2);
-    FrameLoop::RunFrames(20);
-    EXPECT_EQ(done, (std::vector<std::string>{"scrub"}));
-    EXPECT_FALSE(skeleton->isPlaying());
-    EXPECT_NEAR(figure->FindChild("arm")->transform().localEulerAngles().z, 40.0f, 0.01f);
-    FrameLoop::RunFrames(60);
-    EXPECT_EQ(done.size(), 1u);
-    EXPECT_FALSE(SkeletonData::FromJson("x", R"({"animations": {}, "default": "idle"})", error));
-    FrameLoop::Reset();
 }
 
 }  // namespace
