@@ -7,6 +7,8 @@
 #include "TinyGameReviveUI.h"
 #include "TinyGameTab.h"
 #include "UITinyGamePanel.h"
+#include "bubble/GameScreen.h"
+#include "bubble/LevelScreen.h"
 #include "engine/assets/ComponentFields.h"
 #include "jumpjump/JumpJumpGame.h"
 
@@ -22,4 +24,6 @@ void RegisterTinyGameComponents() {
     engine::RegisterComponent<BackToMain>();
     engine::RegisterComponent<TinyGameLauncher>();
     engine::RegisterComponent<JumpJumpGame>();
+    engine::RegisterComponent<OrbVolley::LevelScreen>("LevelScreen");
+    engine::RegisterComponent<OrbVolley::GameScreen>("GameScreen");
 }

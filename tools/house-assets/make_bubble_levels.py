@@ -90,7 +90,7 @@ LEVELS = [
         " B G G Y Y R R G",
         "R R B B Y Y = G G",
     ]),
-    ("colour bombs", "RBGYP", 36, [("CollectBubblesGoal", "Purple", 12)], "SRHC", [
+    ("colour bombs", "RBGYP", 36, [("CollectBubblesGoal", "Purple", 8)], "SRHC", [
         "P P R R G G B B Y",
         " P R R @ G B B Y",
         "Y Y P P R R G G B",
@@ -166,7 +166,7 @@ def tile(token):
     raise ValueError("unknown token " + token)
 
 
-def level(number, spec):
+def level(number, spec, last_top):
     _, colours, bubbles, goals, boosters, rows = spec
     columns = len(rows[0].split())
     tiles = []
@@ -187,7 +187,7 @@ def level(number, spec):
     base = total * CONFIG["DefaultBubbleScore"]
     return {
         "Number": number, "Rows": len(rows), "Columns": columns, "NumBubbles": bubbles,
-        "Star1Score": base, "Star2Score": base * 2 + 40, "Star3Score": base * 3 + 120,
+        "Star1Score": base, "Star2Score": base * 2 + 40, "Star3Score": max(base * 3 + 120, last_top + 20),
         "BackgroundSprite": "background_%d" % (1 + (number - 1) % 3),
         "Tiles": tiles, "AvailableColors": [COLOURS[c] for c in colours], "Goals": goal_docs,
         "IsSuperAimAvailable": "S" in boosters, "IsRainbowBombAvailable": "R" in boosters,
@@ -204,8 +204,11 @@ def write(rel, doc):
 
 
 def main():
+    last_top = 0
     for i, spec in enumerate(LEVELS):
-        write("Levels/%d.json" % (i + 1), level(i + 1, spec))
+        doc = level(i + 1, spec, last_top)
+        last_top = doc["Star3Score"]
+        write("Levels/%d.json" % (i + 1), doc)
     write("OrbVolley/GameConfiguration.json", CONFIG)
 
 
