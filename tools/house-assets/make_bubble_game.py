@@ -84,13 +84,13 @@ def result_popup(name, title, ribbon, win):
         label_button("replayBtn", [230, 84], [130, -170], GREEN, "Replay"),
     ]
     if win:
-        children += [stars_row([0, 200], 54, 66),
+        children += [stars_row([0, 168], 54, 66),
                      image("CoinPill", [200, 60], [0, -85], PILL, "pill", children=[
                          image("CoinIcon", [50, 50], [-60, 0], WHITE, "coin"),
                          text("CoinsText", [120, 52], [20, 0], "0", 34)])]
-        children[0] = text("ScoreLabel", [300, 40], [0, 152], "Score", 28, BROWN)
-        children[1] = text("ScoreText", [300, 60], [0, 112], "0", 50, [0.88, 0.48, 0.0, 1.0])
-        children[2] = text("GoalsText", [560, 90], [0, 30], "", 26, BROWN)
+        children[0] = text("ScoreLabel", [300, 40], [0, 122], "Score", 28, BROWN)
+        children[1] = text("ScoreText", [300, 60], [0, 82], "0", 50, [0.88, 0.48, 0.0, 1.0])
+        children[2] = text("GoalsText", [560, 80], [0, 10], "", 26, BROWN)
     return popup(name, title, [660, 500], children, ribbon)
 
 
@@ -140,7 +140,7 @@ def level_screen():
 
 
 def game_screen():
-    left, right = 430, 904
+    left, right = 487, 847  # the walls: the sides of a board of nine columns
     shooter = [667, 86]
     second = [577, 70]
     boosters = []
@@ -164,8 +164,7 @@ def game_screen():
             text("Label", [400, 56], [0, 0], "The orb is full: tap it!", 28)]),
     ]
     root = node("GameScreen", [{"type": "Canvas", "sortingOrder": 30},
-                               {"type": "GameScreen", "tileSize": 44, "Speed": 1400, "MaxAngle": 12,
-                                "leftWall": left, "rightWall": right}], [
+                               {"type": "GameScreen", "tileSize": 44, "Speed": 1400, "MaxAngle": 12}], [
         node("Background", [rect(stretch=True), {"type": "Image", "color": SKY, "raycastTarget": False}]),
         shape("Playfield", [right - left + 40, 760], [667, 375], [1.0, 1.0, 1.0, 0.45], "rounded", anchor=[0, 0]),
         shape("LeftWall", [8, 760], [left - 22, 375], [0.45, 0.3, 0.2, 0.5], "rounded", anchor=[0, 0]),

@@ -94,6 +94,9 @@ public:
 
     glm::vec2 PositionOf(int row, int column) const { return LevelUtils::CalculatePosition(layout, row, column); }
     float TopLineY() const;
+    // The walls a flying bubble bounces off: the board's own sides.
+    float LeftWall() const { return layout.centreX - layout.totalWidth() * 0.5f; }
+    float RightWall() const { return layout.centreX + layout.totalWidth() * 0.5f; }
     // The flight of a bubble shot from `from` along `dir` between two walls.
     Flight TraceShot(glm::vec2 from, glm::vec2 dir, float leftWall, float rightWall) const;
     // Lands `shot` where `flight` ended and resolves everything it sets off. `bubblesLeft` is the

@@ -125,6 +125,8 @@ void GameScreen::InitializeLevel() {
     logic.topPivotY = kScreenHeight * G::TopPivotHeight;
     logic.screenTop = kScreenHeight;
     logic.Build(*info_, colors, layout);
+    leftWall = logic.LeftWall();
+    rightWall = logic.RightWall();
     ProgressStore::SetScrolledHeight(0.0f);
     shapesOn_ = BubblePictures::ShapesOnColours();
     BuildBoard();
@@ -839,10 +841,7 @@ void GameScreen::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) 
     ctx.ReadFloat(f, "tileSize", tileSize);
     ctx.ReadFloat(f, "Speed", Speed);
     ctx.ReadFloat(f, "MaxAngle", MaxAngle);
-    ctx.ReadFloat(f, "leftWall", leftWall);
-    ctx.ReadFloat(f, "rightWall", rightWall);
     if (tileSize <= 0.0f) ctx.Fail("tileSize", "must be above 0");
-    if (rightWall <= leftWall) ctx.Fail("rightWall", "must be right of leftWall");
 }
 
 }  // namespace OrbVolley

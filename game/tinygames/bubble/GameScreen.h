@@ -27,7 +27,7 @@ public:
     float tileSize = 44.0f;
     float Speed = 1400.0f;   // flight speed, pixels per second
     float MaxAngle = 12.0f;  // shots flatter than this (degrees from the horizontal) are refused
-    float leftWall = 430.0f, rightWall = 904.0f;
+    float leftWall = 0.0f, rightWall = 1334.0f;  // from the board's width
     static constexpr int DefaultMaxDots = 9;
     static constexpr int SuperAimMaxDots = 17;
     static constexpr float DotGap = 23.0f;  // pixels between aim dots

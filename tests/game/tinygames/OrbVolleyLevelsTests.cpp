@@ -19,7 +19,6 @@ using namespace OrbVolley;
 
 namespace {
 
-constexpr float kLeftWall = 430.0f, kRightWall = 904.0f;
 const glm::vec2 kShooter{667.0f, 86.0f};
 
 // How much a landing helps: goal progress first, then the score.
@@ -40,7 +39,7 @@ bool BotPlays(GameLogic& logic, int numBubbles) {
             for (float angle = 14.0f; angle <= 166.0f; angle += 2.0f) {
                 glm::vec2 dir{std::cos(glm::radians(angle)), std::sin(glm::radians(angle))};
                 GameLogic trial = logic;
-                Flight f = trial.TraceShot(kShooter, dir, kLeftWall, kRightWall);
+                Flight f = trial.TraceShot(kShooter, dir, trial.LeftWall(), trial.RightWall());
                 trial.Land(trial.MakeBubble(BubbleKind::Color, static_cast<int>(hand[h])), f, left - 1);
                 int v = Value(trial);
                 if (v > bestValue) {
@@ -50,7 +49,7 @@ bool BotPlays(GameLogic& logic, int numBubbles) {
                 }
             }
         if (bestHand == 1) std::swap(hand[0], hand[1]);
-        Flight f = logic.TraceShot(kShooter, bestDir, kLeftWall, kRightWall);
+        Flight f = logic.TraceShot(kShooter, bestDir, logic.LeftWall(), logic.RightWall());
         left -= 1;
         logic.Land(logic.MakeBubble(BubbleKind::Color, static_cast<int>(hand[0])), f, left);
         EXPECT_TRUE(logic.BoardAtRest()) << "level " << logic.info.Number << " after a shot";
