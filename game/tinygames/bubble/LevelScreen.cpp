@@ -59,8 +59,6 @@ engine::Routine LevelScreen::MoveAvatar(int from, int to) {
     glm::vec2 end = engine::RectTransform::Require(*b).anchoredPosition() + glm::vec2(0.0f, 62.0f);
     engine::Tweens::DOAnchorPos(
         r, [r] { return r->anchoredPosition(); }, [r](const glm::vec2& v) { r->SetAnchoredPosition(v); }, end, 0.8f);
-    co_await engine::WaitSeconds{0.8f};
-    ProgressStore::SetUnlockedNextLevel(0);
 }
 
 void LevelScreen::Refresh() {
