@@ -52,8 +52,12 @@ TEST_F(Hub, ThePlayButtonOpensTheHubOnItsFirstGameWithLocksByOwnedCats) {
     EXPECT_TRUE(Active(fly.lockObj));
     EXPECT_NE(fly.nestIcon->sprite, nullptr) << "the nest of the cat that unlocks it";
     EXPECT_FALSE(Active(fly.giftBadge)) << "no gift on a locked game";
-    for (size_t i = 2; i < hub->tabs.size(); ++i)
-        EXPECT_TRUE(Active(hub->tabs[i]->comingSoon)) << "cell " << i << " has no scene yet";
+    for (size_t i = 2; i < hub->tabs.size(); ++i) {
+        std::string scene = engine::SceneManager::NameOfBuildIndex(hub->items[i].tinyGameInfo.sceneBuildIndex);
+        bool playable = !scene.empty() && engine::SceneManager::CanLoad(scene);
+        EXPECT_EQ(Active(hub->tabs[i]->comingSoon), !playable) << "cell " << i << " (" << scene << ")";
+    }
+    EXPECT_FALSE(Active(hub->tabs[4]->comingSoon)) << "the bubble game's map is there";
 
     hub->nextBtn->Click();
     Frames(30);
