@@ -47,7 +47,6 @@ def alert_popup():
 
 def start_popup():
     return popup("StartGamePopup", "Level", [620, 460], [
-        text("Title", [340, 60], [0, 222], "Level 1", 38),
         stars_row([0, 130]),
         text("BubblesText", [500, 50], [0, 70], "", 30, BROWN),
         text("GoalsText", [540, 130], [0, -20], "", 30, BROWN),
@@ -208,12 +207,12 @@ def game_screen():
             ]),
             image("LivesPill", [150, 52], [1130, 505], PILL, "pill", anchor=[0, 0], children=[
                 shape("Heart", [34, 34], [-40, 0], RED, "circle"), text("Lives", [80, 46], [20, 0], "5", 28)]),
-            image("GoalsCard", [330, 150], [195, 640], [1.0, 0.965, 0.902, 0.92], "panel", anchor=[0, 0]),
-            node("Goals", [rect([320, 150], [195, 640], anchor=[0, 0])], [
-                text("GoalsTitle", [300, 36], [0, 52], "Goals", 28, BROWN),
-                text("Goal0", [310, 32], [0, 16], "", 22, BROWN),
-                text("Goal1", [310, 32], [0, -16], "", 22, BROWN),
-                text("Goal2", [310, 32], [0, -48], "", 22, BROWN),
+            image("GoalsCard", [390, 150], [245, 640], [1.0, 0.965, 0.902, 0.92], "panel", anchor=[0, 0]),
+            node("Goals", [rect([380, 150], [245, 640], anchor=[0, 0])], [
+                text("GoalsTitle", [360, 36], [0, 52], "Goals", 28, BROWN),
+                text("Goal0", [370, 32], [0, 16], "", 20, BROWN),
+                text("Goal1", [370, 32], [0, -16], "", 20, BROWN),
+                text("Goal2", [370, 32], [0, -48], "", 20, BROWN),
             ]),
         ]),
         node("BoosterBar", [rect(stretch=True)], boosters),

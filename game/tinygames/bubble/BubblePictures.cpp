@@ -1,10 +1,10 @@
 #include "BubblePictures.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ShapeSprites.h"
+#include "game/foundation/ShapesOnColours.h"
 
 namespace OrbVolley {
 
@@ -160,11 +160,11 @@ void BubblePictures::Apply(engine::GameObject& g, const Bubble& bubble, float si
 }
 
 bool BubblePictures::ShapesOnColours() {
-    return engine::PreferenceStore::Default().GetInt("shapes_on_colours", 0) == 1;
+    return ShapesOnColours::IsOn();
 }
 
 void BubblePictures::SetShapesOnColours(bool on) {
-    engine::PreferenceStore::Default().SetInt("shapes_on_colours", on ? 1 : 0);
+    ShapesOnColours::Set(on);
 }
 
 }  // namespace OrbVolley

@@ -143,8 +143,8 @@ void GameScreen::InitializeLevel() {
     starsLit_ = 0;
     NumBubblesLeft = info_->NumBubbles;
     CreateHand();
-    SetText(canvas_, "TopBar/LevelText", "Level " + std::to_string(levelNumber));
-    SetText(canvas_, "TopBar/Lives", std::to_string(ProgressStore::Lives()));
+    SetText(canvas_, "TopBar/LevelPill/LevelText", "Level " + std::to_string(levelNumber));
+    SetText(canvas_, "TopBar/LivesPill/Lives", std::to_string(ProgressStore::Lives()));
     RefreshTexts();
     RefreshBoosters();
     OpenGuide(0);
@@ -789,7 +789,7 @@ engine::Routine GameScreen::OpenLosePopupAsync() {
 
 void GameScreen::OpenLosePopup() {
     ProgressStore::TakeLife();
-    SetText(canvas_, "TopBar/Lives", std::to_string(ProgressStore::Lives()));
+    SetText(canvas_, "TopBar/LivesPill/Lives", std::to_string(ProgressStore::Lives()));
     GameObject* popup = BubblePopups::Open(canvas_, "LosePopup");
     BubblePopups::SetText(popup, "ScoreText", std::to_string(logic.state.Score));
     BubblePopups::SetText(popup, "GoalsText", GoalLines(logic, true));

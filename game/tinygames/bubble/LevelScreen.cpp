@@ -95,7 +95,7 @@ void LevelScreen::OnLevelButton(int level) {
     std::shuffle(colors.begin(), colors.end(), engine::Random::Engine());
     ProgressStore::SetAvailableColors(colors);
     popup_ = BubblePopups::Open(gameObject(), "StartGamePopup");
-    BubblePopups::SetText(popup_, "Title", "Level " + std::to_string(level));
+    BubblePopups::SetText(popup_, "TitleRibbon/Title", "Level " + std::to_string(level));
     BubblePopups::SetText(popup_, "BubblesText", std::to_string(info->NumBubbles) + " bubbles");
     int stars = ProgressStore::LevelStars(level);
     for (int s = 1; s <= 3; ++s) BubblePopups::SetActive(popup_, "Stars/Star" + std::to_string(s) + "/On", s <= stars);
