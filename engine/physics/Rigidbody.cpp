@@ -22,7 +22,8 @@ void Rigidbody::OnDisable() {
 
 glm::vec3 Rigidbody::velocity() const {
     if (auto* c = gameObject()->GetComponent<Collider>())
-        if (auto* body = btRigidBody::upcast(c->body())) return ToGlm(body->getLinearVelocity());
+        if (auto* body = c->body() ? btRigidBody::upcast(c->body()) : nullptr)
+            return ToGlm(body->getLinearVelocity());
     return pendingVelocity_;
 }
 
@@ -30,7 +31,7 @@ void Rigidbody::SetVelocity(const glm::vec3& v) {
     pendingVelocity_ = v;
     hasPendingVelocity_ = true;
     if (auto* c = gameObject()->GetComponent<Collider>())
-        if (auto* body = btRigidBody::upcast(c->body())) {
+        if (auto* body = c->body() ? btRigidBody::upcast(c->body()) : nullptr) {
             body->setLinearVelocity(ToBt(v));
             hasPendingVelocity_ = false;
         }
@@ -38,12 +39,14 @@ void Rigidbody::SetVelocity(const glm::vec3& v) {
 
 void Rigidbody::AddForce(const glm::vec3& force) {
     if (auto* c = gameObject()->GetComponent<Collider>())
-        if (auto* body = btRigidBody::upcast(c->body())) body->applyCentralForce(ToBt(force));
+        if (auto* body = c->body() ? btRigidBody::upcast(c->body()) : nullptr)
+            body->applyCentralForce(ToBt(force));
 }
 
 void Rigidbody::AddImpulse(const glm::vec3& impulse) {
     if (auto* c = gameObject()->GetComponent<Collider>())
-        if (auto* body = btRigidBody::upcast(c->body())) body->applyCentralImpulse(ToBt(impulse));
+        if (auto* body = c->body() ? btRigidBody::upcast(c->body()) : nullptr)
+            body->applyCentralImpulse(ToBt(impulse));
 }
 
 }  // namespace engine

@@ -30,9 +30,12 @@
 #include "game/foundation/WeightRandom.h"
 #include "game/home/CameraController.h"
 #include "game/home/CoinManager.h"
+#include "game/home/FoodController.h"
 #include "game/home/GiftBox.h"
 #include "game/home/InteractableBase.h"
 #include "game/home/InteractableMeshItem.h"
+#include "game/home/TabletUVAnimation.h"
+#include "game/home/WardrobeClick.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -603,6 +606,9 @@ void CatController::PlayAnimationWithItem() {
     HideEagerBubble();
     if (catEffectController) catEffectController->SwitchDirtyEffect(false);
     currentItem->PlayAnimation();
+    if (currentItem->GetToyType() == ToyType::Tablet)
+        if (auto* screen = currentItem->gameObject()->GetComponentInChildren<TabletUVAnimation>())
+            screen->PlayUVAnimation();
     AddEagerValue();
 }
 
@@ -615,6 +621,9 @@ void CatController::OnDoSthAnimationEnd() {
     if (currentItem) {
         CatEagerState state = currentItem->GetEagerType();
         cleared = ClearEagerState(state);
+        if (state == CatEagerState::Eat)
+            if (FoodController* food = currentItem->gameObject()->GetComponentInChildren<FoodController>())
+                food->ShowFood();
         if (state == CatEagerState::PlayToy && currentItem->GetToyType() == toyType)
             ClearPlayToyProbability();
         ReleaseCurrentItem();
@@ -641,9 +650,9 @@ void CatController::LickScreen() {
 }
 
 void CatController::EatFood() {
-    // The eaten animation belongs to the bowl's food, which is not built yet: this is where the bowl
-    // is told once it exists.
     if (!currentItem || currentItem->GetEagerType() != CatEagerState::Eat) return;
+    if (FoodController* food = currentItem->gameObject()->GetComponentInChildren<FoodController>())
+        food->PlayEatFood();
 }
 
 void CatController::AutoPlayToy() {
@@ -778,6 +787,7 @@ void CatController::HatchOrSleepCompleted() {
         PlayAnimation(CatAnimation::HatchEnd);
         cat->Hatching = false;
         PlayerDataManager::playerData().showPlayGame = true;
+        if (UIManager* ui = UIManager::getInstance()) ui->RefreshDressBtn();  // a cat to dress now
         // The arcade button appears with the first cat out of its nest.
         if (UIManager* ui = UIManager::getInstance()) ui->SwitchWPPlayButton(true);
     }
@@ -880,8 +890,10 @@ void CatController::OnMouseUpHandler() {
     }
     stayItem = false;
     if (wardrobe) {
-        // The wardrobe opens dress-up for this cat once the wardrobe object exists; forgotten either way.
+        wardrobe->SwitchHighlighting(false);
+        wardrobe->CatTriggerWardrobe(catBase ? catBase->Id : 0);
         wardrobe = nullptr;
+        wardrobeTouched_ = nullptr;
     }
     if (GameManager* house = House(); house && house->cameraController)
         house->cameraController->moveByMouse = true;
@@ -931,6 +943,8 @@ void CatController::OnTriggerEnter(engine::Collider& other) {
         item->SwitchItemHighlighting(true, CheckCatWilling());
     } else if (object->name == "衣柜") {
         wardrobeTouched_ = object;
+        wardrobe = object->GetComponent<WardrobeClick>();
+        if (wardrobe) wardrobe->SwitchHighlighting(true);
     }
 }
 
@@ -946,6 +960,8 @@ void CatController::OnTriggerExit(engine::Collider& other) {
         if (currentItem) currentItem->SwitchItemHighlighting(false, false);
         currentItem = nullptr;
     } else if (object->name == "衣柜") {
+        if (wardrobe) wardrobe->SwitchHighlighting(false);
+        wardrobe = nullptr;
         wardrobeTouched_ = nullptr;
     }
 }

@@ -67,24 +67,25 @@ void CatSkinController::SwitchBackpack(const std::string& dressName, bool dress)
     SwitchDress(backpacks, dressName, dress);
 }
 
-void CatSkinController::ShowById(const std::vector<engine::GameObject*>& list, int Id) {
+void CatSkinController::ShowById(const std::vector<engine::GameObject*>& list, int Id, DressType type) {
     if (Id == -1) {
         SwitchDress(list, std::string(), false);
         return;
     }
     auto table = DataAssetManager::LoadAsset<CatDressExcelData>();
     const CatDressExcelItem* row = table ? table->GetExcelItem(Id) : nullptr;
+    if (row && row->DressType != static_cast<int>(type)) row = nullptr;  // a hat is not a pair of glasses
     if (!row)
-        engine::Log::Warning("CatDressExcelData has no dress " + std::to_string(Id) + "; " +
+        engine::Log::Warning("CatDressExcelData has no dress " + std::to_string(Id) + " of this kind; " +
                              gameObject()->name + " wears none of that kind");
     SwitchDress(list, row ? row->DressName : std::string(), row != nullptr);
 }
 
 void CatSkinController::ShowHatById(int Id) {
-    ShowById(hats, Id);
+    ShowById(hats, Id, DressType::Hat);
 }
 void CatSkinController::ShowGlassesById(int Id) {
-    ShowById(glassess, Id);
+    ShowById(glassess, Id, DressType::Glasses);
 }
 
 void CatSkinController::ReadFields(const nlohmann::json& fields, engine::FieldContext& ctx) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/FieldContext.h"
 #include "engine/core/Component.h"
+#include "game/foundation/DressType.h"
 
 namespace engine {
 class MeshRenderer;
@@ -39,8 +40,9 @@ public:
     void SwitchHat(const std::string& dressName, bool dress);
     void SwitchGlasses(const std::string& dressName, bool dress);
     void SwitchBackpack(const std::string& dressName, bool dress);
-    // Hide every item of that kind; then, when the dress id `Id` is not -1, show the item named by
-    // that dress row's DressName (the water park's pet table gives dress ids).
+    // Hide every item of that kind; then, when the dress id `Id` is a dress row of that kind, show the
+    // item named by its DressName (the water park's pet table gives dress ids). Any other id, a list
+    // position or a row of another kind, shows nothing.
     void ShowHatById(int Id);
     void ShowGlassesById(int Id);
 
@@ -48,5 +50,5 @@ public:
 
 private:
     void SwitchDress(const std::vector<engine::GameObject*>& list, const std::string& dressName, bool dress);
-    void ShowById(const std::vector<engine::GameObject*>& list, int Id);
+    void ShowById(const std::vector<engine::GameObject*>& list, int Id, DressType type);
 };

@@ -23,6 +23,7 @@
 #include "game/foundation/SoundManager.h"
 #include "game/home/CameraController.h"
 #include "game/home/CoinManager.h"
+#include "game/home/DecorateEnter.h"
 #include "game/home/DecorateItemBase.h"
 #include "game/home/GiftBox.h"
 #include "game/home/InteractableItem.h"
@@ -30,6 +31,7 @@
 #include "game/home/InteractableSceneItem.h"
 #include "game/home/ItemBase.h"
 #include "game/home/MouseInteractItem.h"
+#include "game/home/RubbishManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UINormalPanel.h"
 
@@ -83,6 +85,13 @@ DecorateSave NewDecorateRecord(const DecorateItemInfoExcelItem& row) {
     return s;
 }
 
+bool IsUnder(const GameObject* object, const engine::Transform* node) {
+    if (!node) return false;
+    for (const GameObject* g = object; g; g = g->parent())
+        if (g == node->gameObject()) return true;
+    return false;
+}
+
 void SetLayerRecursively(GameObject* object, int layer) {
     object->layer = layer;
     for (auto& child : object->children()) SetLayerRecursively(child.get(), layer);
@@ -98,6 +107,8 @@ void GameManager::Start() {
     InitializePlayerData();
     InitializeUIData();
     InitializeSceneData();
+    // The interface started before the cats were built: dress-up waits for a hatched one.
+    if (UIManager* ui = UIManager::getInstance()) ui->RefreshDressBtn();
     PlayHouseSounds();
     SetCameraToUnPackItem();
     SetAllItemSkin();
@@ -214,6 +225,7 @@ void GameManager::InitializeUIData() {
 }
 
 void GameManager::InitializeSceneData() {
+    AddSceneDecorations();
     PlayerData& pd = Save();
     for (auto& [id, itemsave] : pd.itemData) InteractableItemBuilder(itemsave);
 
@@ -345,7 +357,11 @@ GameObject* GameManager::InteractableItemBuilder(ItemSave& itemsave) {
 
     items.Add(itemsave.itemId, item);
     if (!GetPlayToyItems().empty()) TellCatsToysExist();
-    // Item 241 is the entrance to decoration mode; the scene object manager takes it up once it exists.
+    // Item 241 is the entrance to decoration mode.
+    if (itemsave.itemId == kDecorateSignId) {
+        decorateEnter = model->GetComponent<DecorateEnter>();
+        if (!decorateEnter) decorateEnter = model->AddComponent<DecorateEnter>();
+    }
     return model;
 }
 
@@ -639,8 +655,28 @@ void GameManager::SwitchCatLayer(bool show) {
     for (auto& [id, cat] : cats) SetLayerRecursively(cat->gameObject(), layer);
 }
 
+void GameManager::AddSceneDecorations() {
+    // The house's own walls, floor, curtains and furniture; placed items join when unpacked.
+    std::vector<DecorateItemBase*> found;
+    for (auto& root : gameObject()->scene()->GetRootGameObjects())
+        for (DecorateItemBase* d : root->GetComponentsInChildren<DecorateItemBase>(true))
+            if (!IsUnder(d->gameObject(), itemGenerateNode)) found.push_back(d);
+    for (DecorateItemBase* d : found)
+        if (std::find(decorateItems.begin(), decorateItems.end(), d) == decorateItems.end())
+            decorateItems.push_back(d);
+}
+
 void GameManager::SwitchDecorateState(bool open) {
+    if (open == decorating_) return;
+    decorating_ = open;
     SwitchCatLayer(open);
+    if (UIManager* ui = UIManager::getInstance()) ui->SwitchDecorateUI(open);
+    if (DecorateEnter* sign = decorateEnter.Get()) sign->SwitchSignObj(!open);
+    if (RubbishManager* rubbish = RubbishManager::getInstance()) {
+        rubbish->SwitchRubbishLayer(open);
+        // Rubbish is out of sight while the player restyles the house.
+        if (rubbish->rubbishParent) rubbish->rubbishParent->gameObject()->SetActive(!open);
+    }
     for (auto& [id, cat] : cats) cat->SwitchCatStay(open);
     for (auto& h : giftBoxs)
         if (GiftBox* box = h.Get()) box->gameObject()->SetActive(!open);

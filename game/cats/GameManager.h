@@ -27,6 +27,7 @@ struct ItemSave;
 class BornPoint;
 class CameraController;
 class CatController;
+class DecorateEnter;
 class DecorateItemBase;
 class GameDataManager;
 class GiftBox;
@@ -157,6 +158,9 @@ public:
     void SetAllItemSkin();
     void SwitchCatLayer(bool show);
     void SwitchDecorateState(bool open);
+    bool decorating() const { return decorating_; }
+    // The decoration sign once item 241 is in the house.
+    engine::Handle<DecorateEnter> decorateEnter;
 
     // Tiny games.
     // Ignored while a game is open or loading, and for a scene that does not exist.
@@ -169,6 +173,8 @@ public:
 
 private:
     void TellCatsToysExist();
+    void AddSceneDecorations();
+    bool decorating_ = false;
     // The house's camera and interface go off once the tiny game's scene is there.
     engine::Routine ShowTinyGameWhenLoaded(std::shared_ptr<engine::AsyncOperation> load);
     void OnGiftBoxOpened(int32_t itemId, engine::GameObject* model);

@@ -11,6 +11,7 @@
 #include "CatEagerState.h"
 #include "CatSpriteInfo.h"
 #include "ClipClassifyExcelData.h"
+#include "DailyRewardData.h"
 #include "DataAssetManager.h"
 #include "DecorateItemInfoExcelData.h"
 #include "DressType.h"
@@ -56,6 +57,7 @@ public:
         CheckItems();
         CheckDresses();
         CheckDecorations();
+        CheckDailyRewards();
         CheckWaterPark();
         CheckSprites();
         CheckTinyGames();
@@ -88,6 +90,7 @@ private:
         staticData = LoadOne<GameStaticData>();
         spriteInfo = LoadOne<CatSpriteInfo>();
         bathSpriteInfo = LoadOne<CatBathSpriteInfo>();
+        dailyRewards = LoadOne<DailyRewardData>();
         for (const auto& p : problems) unreadable.insert({p.file, p.row, p.column});
     }
 
@@ -421,7 +424,8 @@ private:
         for (size_t i = 0; i < decorations->items.size(); ++i) {
             const auto& d = decorations->items[i];
             const std::string row = Row(*decorations, i);
-            CheckItemRef(file, row, "ItemId", d.ItemId);
+            // ItemId 0: a part of the house itself (walls, floor, curtains), not an item that arrives.
+            if (d.ItemId != 0) CheckItemRef(file, row, "ItemId", d.ItemId);
             size_t looks = d.ItemIconNameArr.size();
             if (looks == 0) Add(file, row, "ItemIconNameArr", "a decoration needs at least one look");
             if (d.ItemUnlockTypeArr.size() != looks)
@@ -443,6 +447,43 @@ private:
                         "look " + std::to_string(j) + " is bought with coins but has no price");
             }
             if (d.DecorateName.empty()) Add(file, row, "DecorateName", "empty name");
+        }
+    }
+
+    // Seven days, each naming a dress, a decoration look or a cat that exists.
+    void CheckDailyRewards() {
+        if (!dailyRewards) return;
+        const std::string file = File(DailyRewardData::AssetName);
+        if (dailyRewards->list.size() != 7)
+            Add(file, "", "list", std::to_string(dailyRewards->list.size()) + " days, the cycle has 7");
+        for (size_t i = 0; i < dailyRewards->list.size(); ++i) {
+            const DailyItemData& day = dailyRewards->list[i];
+            const std::string row = ExcelRowLabel(i, nullptr);
+            switch (day.rewardType) {
+                case DailyRewardType::Coin:
+                    break;
+                case DailyRewardType::Dress:
+                    if (dresses && !dresses->GetExcelItem(day.dressId))
+                        Add(file, row, "dressId",
+                            "dress " + std::to_string(day.dressId) + " is not a row of CatDressExcelData");
+                    break;
+                case DailyRewardType::Decorate: {
+                    const auto* look = decorations ? decorations->GetExcelItem(day.decorateId) : nullptr;
+                    if (decorations && !look)
+                        Add(file, row, "decorateId",
+                            "decoration " + std::to_string(day.decorateId) +
+                                " is not a row of DecorateItemInfoExcelData");
+                    else if (look && static_cast<size_t>(day.decorateIndex) >= look->ItemIconNameArr.size())
+                        Add(file, row, "decorateIndex",
+                            "decoration " + std::to_string(day.decorateId) + " has " +
+                                std::to_string(look->ItemIconNameArr.size()) + " looks, no look " +
+                                std::to_string(day.decorateIndex));
+                    break;
+                }
+                case DailyRewardType::Cat:
+                    CheckCatRef(file, row, "catId", day.catId);
+                    break;
+            }
         }
     }
 
@@ -543,6 +584,7 @@ private:
     std::shared_ptr<const GameStaticData> staticData;
     std::shared_ptr<const CatSpriteInfo> spriteInfo;
     std::shared_ptr<const CatBathSpriteInfo> bathSpriteInfo;
+    std::shared_ptr<const DailyRewardData> dailyRewards;
 
     std::set<int> catIds, clipIds, itemIds;
     std::set<std::tuple<std::string, std::string, std::string>> unreadable;

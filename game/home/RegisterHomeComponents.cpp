@@ -14,6 +14,7 @@
 #include "InteractableSceneItem.h"
 #include "ItemBase.h"
 #include "MouseInteractItem.h"
+#include "RegisterSceneClickComponents.h"
 #include "RubbishItem.h"
 #include "RubbishManager.h"
 #include "engine/anim/AnimComponents.h"
@@ -62,6 +63,7 @@ void RegisterHomeComponents() {
     engine::RegisterAudioComponents();
     engine::RegisterUiComponents();
     RegisterShellComponents();  // the house instantiates the interface prefab
+    RegisterSceneClickComponents();
     engine::LayerMask::SetLayerName(kCatLayer, "Cat");
     engine::LayerMask::SetLayerName(kDecorateLayer, "Decorate");
     InstallModelLoaders();

@@ -1,11 +1,19 @@
 #include "ConnectShellToGameManager.h"
 
 #include "UIHouseLink.h"
+#include "UIManager.h"
 #include "game/cats/CatController.h"
 #include "game/cats/GameManager.h"
 #include "game/foundation/CatSave.h"
+#include "game/home/DecorateItemBase.h"
+#include "game/home/SceneObjManager.h"
+#include "game/home/WardrobeClick.h"
 
 void ConnectShellToGameManager() {
+    // The wardrobe leads into dress-up (it counts the visit itself).
+    WardrobeClick::enterDress = [](int catId) {
+        if (UIManager* ui = UIManager::getInstance()) ui->EnterToDress(catId);
+    };
     UIHouseLink::connector = [] {
         UIHouseLink link;
         link.cats = [] {
@@ -27,6 +35,25 @@ void ConnectShellToGameManager() {
         };
         link.switchDecorateState = [](bool open) {
             if (GameManager* gm = GameManager::getInstance()) gm->SwitchDecorateState(open);
+        };
+        link.switchWardrobe = [](bool open) {
+            if (SceneObjManager* objects = SceneObjManager::getInstance()) objects->SwitchWardrobe(open);
+        };
+        link.setCatDress = [](int32_t id) {
+            if (GameManager* gm = GameManager::getInstance()) gm->SetCatDress(id);
+        };
+        link.decoratables = [] {
+            std::vector<UIHouseLink::Decoratable> list;
+            if (GameManager* gm = GameManager::getInstance())
+                for (DecorateItemBase* d : gm->GetDecorateItems())
+                    if (d) list.push_back({d->decorateId, &d->transform()});
+            return list;
+        };
+        link.swtichItemSkin = [](int32_t id, int index) {
+            if (GameManager* gm = GameManager::getInstance()) gm->SwtichItemSkin(id, index);
+        };
+        link.setCameraToItem = [](const glm::vec3& pos) {
+            if (GameManager* gm = GameManager::getInstance()) gm->SetCameraToItem(pos);
         };
         return link;
     };

@@ -1,11 +1,15 @@
 #include "ShellComponents.h"
 
 #include "BuyCatItem.h"
+#include "ClickAniUtil.h"
+#include "DailyItem.h"
+#include "DressDecorateComponents.h"
 #include "MButton.h"
 #include "UIAddCoinPanel.h"
 #include "UIBase.h"
 #include "UIButtonAnimation.h"
 #include "UIBuyCatPanel.h"
+#include "UIDailyRewardPanel.h"
 #include "UIDragBase.h"
 #include "UIIconImage.h"
 #include "UIIcons.h"
@@ -16,6 +20,7 @@
 #include "UIRewardPanel.h"
 #include "UISparkleEffect.h"
 #include "UISuccessPanel.h"
+#include "UITurnPlay.h"
 #include "UITweenItem.h"
 #include "engine/assets/ComponentFields.h"
 #include "game/tinygames/RegisterTinyGameComponents.h"
@@ -32,6 +37,8 @@ void RegisterShellComponents() {
     engine::RegisterComponent<BuyCatItem>();
     engine::RegisterComponent<UIAddCoinPanel>();
     engine::RegisterComponent<UIRewardPanel>();
+    engine::RegisterComponent<UIDailyRewardPanel>();
+    engine::RegisterComponent<DailyItem>();
     engine::RegisterComponent<UISuccessPanel>();
     engine::RegisterComponent<UIMiniGamePanel>();
     engine::RegisterComponent<MButton>();
@@ -39,7 +46,10 @@ void RegisterShellComponents() {
     engine::RegisterComponent<UITweenItem>();
     engine::RegisterComponent<UIDragBase>();
     engine::RegisterComponent<UIIconImage>();
+    engine::RegisterComponent<ClickAniUtil>();
+    engine::RegisterComponent<UITurnPlay>();
     engine::RegisterComponent<UISparkleEffect>();
+    RegisterDressDecorateComponents();  // the house interface holds the dress and decoration panels
     UIIcons::InstallCatSpriteLoader();
     RegisterTinyGameComponents();  // the interface holds the arcade hub
 }

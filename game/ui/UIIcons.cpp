@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "DecorateArt.h"
 #include "IconPainter.h"
 #include "engine/assets/Resources.h"
 #include "game/foundation/AssetManager.h"
@@ -114,6 +115,37 @@ void Hat(P& p) {
     p.Fill(P::RoundedBox({64, 60}, {30, 34}, 10), P::Hex(0x7E62EA));
     p.Fill(P::RoundedBox({64, 80}, {31, 7}, 2), P::Hex(0xFFD54A));
     p.Fill(P::Star({98, 40}, 14, 6), P::Hex(0xFFD54A));
+}
+
+void Glasses(P& p) {
+    const vec4 rim = P::Hex(0x3A2E4A), lens = P::Hex(0x9FDCF5, 0.85f);
+    for (float x : {38.0f, 90.0f}) {
+        p.Fill(P::Circle({x, 66}, 24), lens);
+        p.Fill(P::Ring({x, 66}, 24, 5), rim);
+        p.Fill(P::Ellipse({x - 8, 58}, {7, 4}), P::Hex(0xFFFFFF, 0.7f));
+    }
+    p.Fill(P::Segment({58, 60}, {70, 60}, 4), rim);
+    p.Fill(P::Segment({14, 60}, {4, 50}, 4), rim);
+    p.Fill(P::Segment({114, 60}, {124, 50}, 4), rim);
+}
+
+void Bathtub(P& p) {
+    const vec4 tub = P::Hex(0xF29CBB), rim = P::Hex(0xF8C3D6), foam = P::Hex(0xFFFFFF);
+    for (auto [x, y, r] : {std::array<float, 3>{40, 50, 14}, {60, 42, 17}, {82, 48, 15}, {98, 56, 10}})
+        p.Fill(P::Circle({x, y}, r), foam);  // bubbles over the water
+    p.Fill(P::Circle({104, 28}, 7), P::Hex(0xBDE8FF));
+    p.Fill(P::RoundedBox({64, 80}, {54, 24}, 14), tub);
+    p.Fill(P::RoundedBox({64, 60}, {58, 6}, 4), rim);
+    p.Fill(P::RoundedBox({34, 108}, {6, 8}, 3), P::Hex(0xFFD54A));  // feet
+    p.Fill(P::RoundedBox({94, 108}, {6, 8}, 3), P::Hex(0xFFD54A));
+    p.Fill(P::Ellipse({42, 80}, {12, 6}), P::Hex(0xFFFFFF, 0.35f));
+}
+
+void Lock(P& p) {
+    p.Fill(P::Ring({64, 52}, 24, 8), P::Hex(0xFFFFFF));  // the shackle; its lower half hides in the body
+    p.Fill(P::RoundedBox({64, 82}, {38, 30}, 8), P::Hex(0xFFFFFF));
+    p.Fill(P::Circle({64, 76}, 8), P::Hex(0x6B5A7A));
+    p.Fill(P::RoundedBox({64, 90}, {4, 10}, 2), P::Hex(0x6B5A7A));
 }
 
 void Video(P& p) {
@@ -239,6 +271,12 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
         Hand(p);
     else if (name == "nest")
         Nest(p, P::Hex(0xFFF1D6));
+    else if (name == "glasses")
+        Glasses(p);
+    else if (name == "bathtub")
+        Bathtub(p);
+    else if (name == "lock")
+        Lock(p);
     else
         return nullptr;
     return MakeSprite(p.Finish(), name);
@@ -248,9 +286,9 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
 
 const std::vector<std::string>& UIIcons::Names() {
     static const std::vector<std::string> names{
-        "coin", "cathead", "paw",    "gift",  "arrow_left", "arrow_right", "plus",     "close",
-        "play", "hat",     "video",  "check", "back",       "star",        "calendar", "hand",
-        "nest", "panel",   "button", "pill",  "circle",     "white",       "shade"};
+        "coin",    "cathead", "paw",   "gift",   "arrow_left", "arrow_right", "plus",  "close", "play",
+        "hat",     "video",   "check", "back",   "star",       "calendar",    "hand",  "nest",  "glasses",
+        "bathtub", "lock",    "panel", "button", "pill",       "circle",      "white", "shade"};
     return names;
 }
 
@@ -339,9 +377,38 @@ std::shared_ptr<engine::Texture> DrawNestSide(vec4 ribbon) {
 
 }  // namespace
 
+namespace {
+
+// The tablet toy's screen: six frames, three across and two down, of a fish swimming across a pond;
+// the screen shows one frame at a time (TabletUVAnimation moves the picture's offset).
+std::shared_ptr<engine::Texture> DrawTabletScreen() {
+    constexpr int kFrame = 64;
+    P p(kFrame * 3, kFrame * 2);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col) {
+            vec2 o{static_cast<float>(col * kFrame), static_cast<float>(row * kFrame)};
+            p.Fill(P::RoundedBox(o + vec2(32, 32), {32, 32}, 0), P::Hex(0x7AD6FF));
+            p.Fill(P::RoundedBox(o + vec2(32, 56), {32, 8}, 0), P::Hex(0x9BE38A));  // weed along the bottom
+            int step = col * 2 + row;  // the frame's place in the animation
+            vec2 fish = o + vec2(12.0f + 8.0f * static_cast<float>(step), 30.0f + (step % 2 ? -6.0f : 4.0f));
+            p.Fill(P::Ellipse(fish, {9, 5}), P::Hex(0xFF9A3C));
+            p.Fill(P::Triangle(fish + vec2(-8, 0), fish + vec2(-15, -5), fish + vec2(-15, 5)),
+                   P::Hex(0xFF7A1C));
+            p.Fill(P::Circle(fish + vec2(4, -1), 1.5f), P::Hex(0x2E2A33));
+            p.Fill(P::Ring(fish + vec2(12, -10 - 2.0f * static_cast<float>(step % 3)), 2.5f, 0.8f),
+                   P::Hex(0xFFFFFF, 0.8f));
+        }
+    auto texture = p.Finish();
+    texture->name = "TabletScreen";
+    return texture;
+}
+
+}  // namespace
+
 std::shared_ptr<engine::Texture> UIIcons::CatTexture(const std::string& textureName) {
     static std::map<std::string, std::shared_ptr<engine::Texture>> cache;
     if (auto it = cache.find(textureName); it != cache.end()) return it->second;
+    if (textureName == "TabletScreen") return cache[textureName] = DrawTabletScreen();
     const std::string kind = "NestTex_";
     if (textureName.rfind(kind, 0) != 0) return nullptr;
     int n = 0;
@@ -367,6 +434,9 @@ void UIIcons::InstallTextureLoader() {
             return engine::Texture::LoadFromFile(*file);
         const std::string folder = "CatTexture/";
         if (path.rfind(folder, 0) == 0) return CatTexture(path.substr(folder.size()));
+        for (const auto& [art, draw] : {std::pair{std::string("DecoratreTexture/"), &DecorateArt::Texture},
+                                        std::pair{std::string("Decorate/"), &DecorateArt::Icon}})
+            if (path.rfind(art, 0) == 0) return draw(path.substr(art.size()));
         return nullptr;
     });
 }

@@ -8,7 +8,8 @@
 // The interface's pictures, drawn from shapes when first asked for and kept for the process.
 //
 // Icons (128 x 128): "coin", "cathead", "paw", "gift", "arrow_left", "arrow_right", "plus", "close",
-// "play", "hat", "video", "check", "back", "star", "calendar", "hand", "nest".
+// "play", "hat", "video", "check", "back", "star", "calendar", "hand", "nest", "glasses",
+// "bathtub", "lock".
 // Frames (nine-sliced, white, tinted by the image colour): "panel", "button", "pill", "circle".
 // "white" is a plain white square, "shade" a dark one (the dimming mask).
 class UIIcons {
@@ -28,7 +29,8 @@ public:
 
     // Textures of the cat models by their table names: "NestTex_<n>" is the woven side of cat n's
     // nest basket (straw with a ribbon of the cat's colour woven through), made to wrap once around
-    // the basket. nullptr for other names.
+    // the basket; "TabletScreen" is the tablet toy's screen, six frames of a swimming fish. nullptr
+    // for other names.
     static std::shared_ptr<engine::Texture> CatTexture(const std::string& textureName);
 
     // Makes AssetManager's texture loads find a picture file of that name first, else (for

@@ -6,6 +6,9 @@
 #include "UIAddCoinPanel.h"
 #include "UIBase.h"
 #include "UIBuyCatPanel.h"
+#include "UIDailyRewardPanel.h"
+#include "UIDecoratePanel.h"
+#include "UIDressPanel.h"
 #include "UIMaskPanel.h"
 #include "UIMiniGamePanel.h"
 #include "UINormalPanel.h"
@@ -128,11 +131,10 @@ void UIManager::Initialize(const CatBaseInfoExcelData* table) {
     if (buyCatPanel)
         buyCatPanel->Initialize(table, [this](int32_t catId) { OnBuyCatPanel_BtnClick_BuyCat(catId); });
     if (miniGamePanel) miniGamePanel->Initialize();
-    if (rewardPanel)
-        rewardPanel->Initialize([this] {
-            OnPanelHideEvent(rewardPanel);
-            if (normalPanel) normalPanel->CheckDailyWarn();
-        });
+    if (auto* dress = dynamic_cast<UIDressPanel*>(dressPanel)) dress->Initialize();
+    if (auto* decorate = dynamic_cast<UIDecoratePanel*>(decoratePanel)) decorate->Initialize();
+    if (auto* daily = dynamic_cast<UIDailyRewardPanel*>(dailyRewardPanel)) daily->Initialize();
+    if (rewardPanel) rewardPanel->Initialize([this] { OnRewardPresented(); });
 
     RefreshCoin();
 
@@ -141,9 +143,9 @@ void UIManager::Initialize(const CatBaseInfoExcelData* table) {
                                         dressPanel, decoratePanel, dailyRewardPanel, rewardPanel})
         if (panel) OnPanelHideEvent(panel);
 
+    RefreshDressBtn();
     if (normalPanel) {
-        // Dress-up needs its panel; the gift guides wait for the house to find boxes off screen.
-        ShowButton(normalPanel->dressBtn, dressPanel != nullptr);
+        // The gift guides wait for the house to find boxes off screen.
         normalPanel->SwitchGiftGuide_Left(false);
         normalPanel->SwitchGiftGuide_Right(false);
     }
@@ -184,6 +186,12 @@ void UIManager::WireButtons() {
     }
     if (buyCatPanel) OnClick(buyCatPanel->closeBtn, [this] { OnPanelHideEvent(buyCatPanel); });
     if (miniGamePanel) OnClick(miniGamePanel->closeBtn, [this] { OnPanelHideEvent(miniGamePanel); });
+    if (auto* daily = dynamic_cast<UIDailyRewardPanel*>(dailyRewardPanel))
+        OnClick(daily->closeBtn, [this] { OnPanelHideEvent(dailyRewardPanel); });
+    if (auto* decorate = dynamic_cast<UIDecoratePanel*>(decoratePanel))
+        OnClick(decorate->closeBtn, [this] {
+            if (house.switchDecorateState) house.switchDecorateState(false);
+        });
     if (successPanel) {
         OnClick(successPanel->closeBtn, [this] { OnBackToHome(); });
         OnClick(successPanel->homeBtn, [this] { OnBackToHome(); });
@@ -214,6 +222,7 @@ void UIManager::SwitchBuyCatBtn() {
                    active && miniGamePanel && !miniGamePanel->miniGameItems.empty());
         ShowButton(normalPanel->dailyRewardBtn, active && dailyRewardPanel);
     }
+    if (house.switchWardrobe) house.switchWardrobe(active);
     if (!active || !dailyRewardPanel || !CheckDailyState()) return;
     std::string today = engine::WallClock::Now().ToShortDateString();
     if (record.dateShowDailyPanel && *record.dateShowDailyPanel == today) return;
@@ -238,9 +247,26 @@ void UIManager::ShowAddCoinPanel() {
 void UIManager::ShowRewardPanel(bool isCoin, engine::Transform* tsf, int coin,
                                 std::shared_ptr<engine::Sprite> rewardSprite) {
     if (!rewardPanel) return;
+    // One presentation at a time, each with its own amount: a reward that arrives while another is
+    // presented waits for its end, and every presentation pushes and pops the mask once.
+    if (rewardPresenting_) {
+        pendingRewards_.push_back({isCoin, tsf, coin, std::move(rewardSprite)});
+        return;
+    }
+    rewardPresenting_ = true;
     OnPanelShowEvent(rewardPanel, false, true);
     rewardPanel->ShowReward(isCoin, tsf, coin, std::move(rewardSprite));
     CheckDailyState();
+}
+
+void UIManager::OnRewardPresented() {
+    OnPanelHideEvent(rewardPanel);
+    rewardPresenting_ = false;
+    if (normalPanel) normalPanel->CheckDailyWarn();
+    if (pendingRewards_.empty()) return;
+    PendingReward next = std::move(pendingRewards_.front());
+    pendingRewards_.pop_front();
+    ShowRewardPanel(next.isCoin, next.tsf, next.coin, std::move(next.sprite));
 }
 
 void UIManager::ShowSuccessPanel(int gold) {
@@ -260,11 +286,19 @@ engine::Routine UIManager::ShowSuccessLater(int gold) {
     SoundManager::getInstance()->PlaySound(SoundName::完成小游戏音效);
 }
 
+void UIManager::RefreshDressBtn() {
+    // Dress-up needs its panel and a cat out of its nest to dress.
+    if (normalPanel) ShowButton(normalPanel->dressBtn, dressPanel && !house.HatchedCatIds().empty());
+}
+
 void UIManager::EnterToDress(int catId) {
-    if (!dressPanel) return;
+    // Only a cat out of its nest can be dressed.
+    std::vector<int32_t> hatched = house.HatchedCatIds();
+    if (!dressPanel || hatched.empty()) return;
+    if (catId != -1 && std::find(hatched.begin(), hatched.end(), catId) == hatched.end()) return;
     OnPanelShowEvent(dressPanel, true, false);
+    if (auto* dress = dynamic_cast<UIDressPanel*>(dressPanel)) dress->ShowDressPanel(catId);
     OnPanelHideEvent(normalPanel);
-    (void)catId;  // the dress-up panel takes the cat when it opens (its own feature)
 }
 
 void UIManager::OpenDressPanel() {
@@ -281,6 +315,7 @@ void UIManager::SwitchDecorateUI(bool show) {
     if (show) {
         OnPanelHideEvent(normalPanel);
         OnPanelShowEvent(decoratePanel, false, false);
+        if (auto* decorate = dynamic_cast<UIDecoratePanel*>(decoratePanel)) decorate->DefaultSelectItem();
     } else {
         OnPanelHideEvent(decoratePanel);
         OnPanelShowEvent(normalPanel, false, false);

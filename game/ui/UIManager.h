@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <glm/glm.hpp>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -97,8 +98,13 @@ public:
     void ShowAddCoinPanel();
     void ShowRewardPanel(bool isCoin, engine::Transform* tsf, int coin,
                          std::shared_ptr<engine::Sprite> rewardSprite);
+    // The end of a reward presentation: the panel closes and the next waiting reward, if any, shows.
+    void OnRewardPresented();
     void ShowSuccessPanel(int gold);
+    // Opens dress-up on cat `catId` (-1: no particular cat); nothing while no cat has hatched.
     void EnterToDress(int catId);
+    // The main panel's dress button shows once a cat is out of its nest.
+    void RefreshDressBtn();
     void OpenDressPanel();
     void OnDressPanel_BtnClick_Sure();
     void SwitchDecorateUI(bool show);
@@ -117,6 +123,14 @@ private:
     void WireButtons();
     engine::Routine ShowSuccessLater(int gold);
     UIBase* CarePanelOf(int gameType) const;
+    struct PendingReward {
+        bool isCoin = false;
+        engine::Transform* tsf = nullptr;
+        int coin = 0;
+        std::shared_ptr<engine::Sprite> sprite;
+    };
+    std::deque<PendingReward> pendingRewards_;
+    bool rewardPresenting_ = false;
     int32_t _coin = 0;
     bool initialized_ = false;
     std::shared_ptr<const CatBaseInfoExcelData> ownTable_;  // loaded by a house-less start

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UIManager.h"
+#include "UINormalPanel.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Sequence.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/ExtendTools.h"
 
 using engine::Tweens;
 
@@ -73,9 +73,9 @@ engine::Routine UIRewardPanel::FlyCoins(glm::vec3 start) {
             });
         co_await engine::WaitSeconds{kCoinInterval};
     }
-    // Every picture is on its way: the coins count now, once, whatever the number of pictures.
-    if (UIManager* ui = UIManager::getInstance())
-        ui->SetCoin(ExtendTools::SaturatingAdd(ui->Coin(), coinNum));
+    // The coins were paid by whoever gave them (a daily claim pays with its claimed mark); the
+    // counter only greets the pictures.
+    if (UIManager* ui = UIManager::getInstance(); ui && ui->normalPanel) ui->normalPanel->PlayCoinTween();
     co_await engine::WaitSeconds{0.2f};
     Completed();
 }

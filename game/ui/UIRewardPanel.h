@@ -19,7 +19,8 @@ struct Sprite;
 }  // namespace engine
 
 // Presents a reward: coins flying from where they were won to the counter, or a present card that
-// slides across. When the presentation ends it runs animationCompletedAct (set by the shell).
+// slides across. When the presentation ends it runs animationCompletedAct (set by the shell). It
+// shows a reward and pays nothing: the giver has paid it already.
 class UIRewardPanel : public UIBase {
 public:
     engine::Text* coinText = nullptr;

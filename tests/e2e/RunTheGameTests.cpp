@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "ScriptRun.h"
 #include "engine/render/Texture.h"
 
 namespace fs = std::filesystem;
@@ -39,8 +41,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
+    // Runs in the test's folder: a script's own screenshots land there.
     Outcome Purrhaven(const std::vector<std::string>& args) {
-        std::string cmd = Quote(PURRHAVEN_EXE);
+        std::string cmd = "cd " + Quote(dir.string()) + " && " + Quote(PURRHAVEN_EXE);
         for (auto& a : args) cmd += " " + Quote(a);
         std::string errFile = (dir / "stderr.txt").string();
         cmd += " 2>" + Quote(errFile);
@@ -292,35 +295,10 @@ TEST_F(HouseRun, ACatAwayForNinetyMinutesCatchesUp) {
 // from a fresh record; the record as dumped at the end.
 class ScriptRun : public GameRun {
 protected:
-    // The words of an options line; double quotes hold a word with spaces.
-    static std::vector<std::string> Words(const std::string& line) {
-        std::vector<std::string> words;
-        std::string word;
-        bool quoted = false, any = false;
-        for (char c : line) {
-            if (c == '"') {
-                quoted = !quoted;
-                any = true;
-            } else if (c == ' ' && !quoted) {
-                if (any) words.push_back(word);
-                word.clear();
-                any = false;
-            } else {
-                word += c;
-                any = true;
-            }
-        }
-        if (any) words.push_back(word);
-        return words;
-    }
     Outcome PlayScript(const std::string& name) {
         fs::path script = fs::path(PURRHAVEN_E2E_SCRIPTS) / name;
-        std::ifstream in(script);
-        std::string first;
-        std::getline(in, first);
-        const std::string tag = "# args:";
-        EXPECT_EQ(first.rfind(tag, 0), 0u) << name << " names its options on its first line";
-        std::vector<std::string> args = Words(first.substr(std::min(first.size(), tag.size())));
+        std::vector<std::string> args = scriptrun::ScriptArgs(script);
+        EXPECT_FALSE(args.empty()) << name << " names its options on its first line";
         for (const std::string& a : {std::string("--headless"), std::string("--dump-save"),
                                      std::string("--prefs"), prefs, std::string("--script"), script.string()})
             args.push_back(a);
@@ -368,6 +346,115 @@ TEST_F(ScriptRun, ALockedHubCellIgnoresItsTap) {
     auto record = nlohmann::json::parse(r.out);
     EXPECT_TRUE(record["waterPark"]["firstEnterWP"].get<bool>()) << "no game was opened";
     EXPECT_FALSE(record["showBuyCat"].get<bool>());
+}
+
+// Dress-up and decoration from a fresh store given a house whose starter cat is out of its nest, with
+// 500 coins, the decoration sign, the sofa, the carpet and the first bed unpacked.
+class DressDecorateRun : public ScriptRun {
+protected:
+    void PrepareHouse(const std::function<void(nlohmann::json&)>& more = {}) {
+        Outcome first = Purrhaven({"--headless", "--scene", "Home", "--frames", "2", "--prefs", prefs,
+                                   "--now", "2026-12-22 10:00:00", "--log-level", "off"});
+        ASSERT_EQ(first.status, 0) << first.err;
+        auto record =
+            nlohmann::json::parse(Purrhaven({"prefs", "get", "save_player_data", "--prefs", prefs}).out);
+        record["catData"]["1"]["Hatching"] = false;
+        record["coin"] = 500;
+        for (int id : {214, 215, 241, 250, 251, 201})
+            record["itemData"][std::to_string(id)] = {{"itemId", id}, {"itemType", 0}, {"unpack", true}};
+        if (more) more(record);
+        ASSERT_EQ(Purrhaven({"prefs", "set", "save_player_data", record.dump(), "--prefs", prefs}).status, 0);
+    }
+    nlohmann::json Played(const std::string& script) {
+        Outcome r = PlayScript(script);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.status == 0 ? nlohmann::json::parse(r.out) : nlohmann::json();
+    }
+    // A later start of the house, drawn into `png`.
+    nlohmann::json Restart(const std::string& png) {
+        Outcome r =
+            Purrhaven({"--headless", "--scene", "Home", "--frames", "30", "--now", "2026-12-22 11:00:00",
+                       "--seed", "3", "--screenshot", (dir / png).string(), "--dump-save", "--prefs", prefs});
+        EXPECT_EQ(r.status, 0) << r.err;
+        lastErr = r.err;
+        return r.status == 0 ? nlohmann::json::parse(r.out) : nlohmann::json();
+    }
+    // Colour steps along a row of the living room's back wall (between the cabinet and the divider,
+    // under the window): a plain wall has none, a striped one many.
+    int WallSteps(const std::string& png) {
+        auto shot = engine::Texture::LoadFromFile((dir / png).string());
+        EXPECT_TRUE(shot) << png;
+        if (!shot) return -1;
+        int steps = 0;
+        for (int x = 421; x < 760; ++x) {
+            auto a = shot->GetPixel(x - 1, 300), b = shot->GetPixel(x, 300);
+            steps += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12;
+        }
+        return steps;
+    }
+    // Pixels of the bow's pink (lit or shaded) anywhere in the picture.
+    int BowPixels(const std::string& png) {
+        auto shot = engine::Texture::LoadFromFile((dir / png).string());
+        EXPECT_TRUE(shot) << png;
+        int n = 0;
+        for (int y = 0; shot && y < shot->height(); ++y)
+            for (int x = 0; x < shot->width(); ++x) {
+                auto p = shot->GetPixel(x, y);
+                n += p.r > 190 && p.g < 150 && p.b > 120 && p.b < 210 && p.r - p.g > 90;
+            }
+        return n;
+    }
+    std::string Analytics() {
+        std::ifstream in(dir / "analytics.jsonl");
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    std::string lastErr;
+};
+
+TEST_F(DressDecorateRun, ACoinHatIsBoughtOnceConfirmedAndWornAfterARestart) {
+    PrepareHouse();
+    Restart("house-before.png");
+    nlohmann::json after = Played("dress-coin-hat.txt");
+    EXPECT_EQ(after["catData"]["1"]["hatId"], 302);
+    EXPECT_EQ(after["coin"], 200) << "the bow's 300 coins, once";
+    EXPECT_EQ(after["dressData"]["302"]["unlock"], true);
+    EXPECT_TRUE(fs::exists(dir / "dress-room.png"));
+    EXPECT_NE(Analytics().find("\"10480\""), std::string::npos) << "a hat bought with coins";
+
+    nlohmann::json restarted = Restart("house-with-hat.png");
+    EXPECT_EQ(restarted["catData"]["1"]["hatId"], 302);
+    EXPECT_EQ(restarted["coin"], 200);
+    EXPECT_GT(BowPixels("house-with-hat.png"), BowPixels("house-before.png") + 20)
+        << "the house cat wears the bow";
+}
+
+TEST_F(DressDecorateRun, AWallLookIsBoughtSavedAndShownAfterARestart) {
+    PrepareHouse();
+    Restart("house-before.png");
+    nlohmann::json after = Played("decorate-wall.txt");
+    const auto& walls = after["decorateData"]["407"];
+    EXPECT_EQ(walls["decorateIndex"], 1);
+    EXPECT_EQ(walls["lockState"], nlohmann::json::parse("[false, false, true, true]"));
+    EXPECT_EQ(after["coin"], 380);
+    EXPECT_TRUE(fs::exists(dir / "decoration-mode.png"));
+
+    nlohmann::json restarted = Restart("house-with-wallpaper.png");
+    EXPECT_EQ(restarted["decorateData"]["407"]["decorateIndex"], 1);
+    EXPECT_LT(WallSteps("house-before.png"), 3);
+    EXPECT_GT(WallSteps("house-with-wallpaper.png"), 10) << "the striped wallpaper is on the wall";
+}
+
+TEST_F(DressDecorateRun, AWornIdAndALookThatAreNoLongerThereStartCleanly) {
+    PrepareHouse([](nlohmann::json& record) {
+        record["catData"]["1"]["hatId"] = 999;
+        record["decorateData"]["407"]["decorateIndex"] = 50;
+    });
+    Restart("defaults.png");
+    EXPECT_EQ(lastErr.find("[error]"), std::string::npos) << lastErr;
+    EXPECT_LT(WallSteps("defaults.png"), 3) << "the first wallpaper";
+    // And the dress room opens over it, the cat bare-headed until the bow is bought.
+    nlohmann::json dressed = Played("dress-coin-hat.txt");
+    EXPECT_EQ(dressed["catData"]["1"]["hatId"], 302);
 }
 
 // From the bubble game's level map: level 1 played and won with aimed shots, its bonus sequence, the

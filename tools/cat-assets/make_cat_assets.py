@@ -295,6 +295,7 @@ STATE_NEXT = {
     "SleepBedCellEnd": "Idle", "Bathe": "BatheStay", "BatheEnd": "Idle", "ClickItchy": "ClickItchyStay",
     "ClickItchyStay": "ClickItchyEnd", "ClickItchyEnd": "Idle", "LeanScreen": "LeanScreenStay",
     "JumpUp": "Idle", "JumpDown": "Idle", "Interactive": "Idle", "Refuse": "Idle", "Click": "Idle",
+    "换装1": "Idle", "换装2": "Idle",
 }
 STATES = [
     ("Idle", 1015), ("IdleAction", None), ("Walk", 1046), ("Run", 1045), ("DoSth", None), ("Hatch", 1038),
@@ -305,6 +306,7 @@ STATES = [
     ("ClickItchyStay", 1016), ("ClickItchyEnd", 1019), ("Refuse", 1029), ("LeanScreen", 1059),
     ("LickScreen", 1061), ("JumpUp", 1058), ("JumpDown", 1057), ("Interactive", None),
     ("LeanScreenStay", 1060),  # the machine's own hold between leaning and licking
+    ("换装1", 1013), ("换装2", 1009),  # the dress room's model cat, pleased with a new outfit
 ]
 
 
@@ -425,9 +427,9 @@ def empty(name, pos=(0, 0, 0), rot=None, scale=None, children=None, components=N
 
 BODY = "CatMat/Cat1_Body_Standard"
 
-HATS = ["小草帽", "蝴蝶结", "皇冠", "圣诞帽"]
-GLASSES = ["圆框眼镜", "墨镜", "爱心眼镜", "星星眼镜"]
-BACKPACKS = ["小书包", "翅膀", "小鱼背包", "礼物背包"]
+HATS = ["小草帽", "蝴蝶结", "皇冠", "圣诞帽", "礼帽", "毛线帽", "棒球帽", "花环"]
+GLASSES = ["圆框眼镜", "墨镜", "爱心眼镜", "星星眼镜", "方框眼镜", "潜水镜", "单片眼镜", "派对眼镜"]
+BACKPACKS = ["小书包", "翅膀", "小鱼背包", "礼物背包", "熊猫背包", "火箭背包", "蝴蝶翅膀", "龟壳"]
 
 
 def hats(head_r):
@@ -451,6 +453,22 @@ def hats(head_r):
             part("trim", mesh("cylinder", radius=head_r * 0.7, height=0.012), color="#FFFFFF"),
             part("cap", mesh("capsule", radius=head_r * 0.55, height=0.07), (0, 0.03, -0.005), rot=(-20, 0, 0), color="#D62D3A"),
             part("pompom", mesh("sphere", radius=0.011), (0, 0.065, -0.02), color="#FFFFFF")]),
+        empty("礼帽", (0, top, 0), active=False, children=[
+            part("brim", mesh("cylinder", radius=head_r * 0.95, height=0.005), color="#2B2B33"),
+            part("crown", mesh("cylinder", radius=head_r * 0.55, height=0.06), (0, 0.03, 0), color="#34343E"),
+            part("band", mesh("cylinder", radius=head_r * 0.57, height=0.01), (0, 0.01, 0), color="#C8324B")]),
+        empty("毛线帽", (0, top - 0.005, 0), active=False, children=[
+            part("dome", mesh("sphere", radius=head_r * 0.78), (0, 0.004, 0), scale=(1, 0.7, 1), color="#4DA3E0"),
+            part("cuff", mesh("cylinder", radius=head_r * 0.8, height=0.014), color="#F6F0E2"),
+            part("pompom", mesh("sphere", radius=0.014), (0, head_r * 0.58, 0), color="#F6F0E2")]),
+        empty("棒球帽", (0, top - 0.004, 0), active=False, children=[
+            part("dome", mesh("sphere", radius=head_r * 0.72), scale=(1, 0.6, 1), color="#E8473E"),
+            part("visor", mesh("box", size=[head_r * 1.1, 0.004, head_r * 0.9]), (0, 0.0, head_r * 0.85), rot=(-8, 0, 0), color="#B8322B"),
+            part("button", mesh("sphere", radius=0.006), (0, head_r * 0.44, 0), color="#FFFFFF")]),
+        empty("花环", (0, top - 0.002, 0), active=False, children=[
+            part("vine", mesh("cylinder", radius=head_r * 0.68, height=0.006), color="#6DB85B")] +
+            [part("flower_%d" % i, mesh("sphere", radius=0.011), (head_r * 0.68 * math.sin(i * math.pi / 4), 0.006, head_r * 0.68 * math.cos(i * math.pi / 4)),
+                  color=("#FF8FB1", "#FFD45C", "#FFFFFF", "#C69CF2")[i % 4]) for i in range(8)]),
     ]
 
 
@@ -472,8 +490,38 @@ def glasses(head_r):
                 kids.append(part("lens_%d" % (side + 1), mesh("box", size=[size * 2.2, size * 1.4, 0.004]), (side * 0.022, 0, 0), color=color))
         kids.append(part("bridge", mesh("box", size=[0.014, 0.003, 0.003]), (0, 0.004, 0), color="#333333"))
         return empty(name, (0, 0.012, z), active=False, children=kids)
+    def square():
+        kids = []
+        for side in (-1, 1):
+            kids.append(part("frame_%d" % (side + 1), mesh("box", size=[0.03, 0.022, 0.003]), (side * 0.022, 0, 0), color="#7A4A2A"))
+            kids.append(part("lens_%d" % (side + 1), mesh("box", size=[0.022, 0.014, 0.003]), (side * 0.022, 0, 0.002), color="#CFEFFF"))
+        kids.append(part("bridge", mesh("box", size=[0.014, 0.003, 0.003]), (0, 0.004, 0), color="#7A4A2A"))
+        return empty("方框眼镜", (0, 0.012, z), active=False, children=kids)
+
+    def goggles():
+        kids = [part("strap", mesh("box", size=[head_r * 2.1, 0.008, 0.003]), (0, 0, -0.003), color="#2F6FB5")]
+        for side in (-1, 1):
+            kids.append(part("rim_%d" % (side + 1), mesh("cylinder", radius=0.016, height=0.008), (side * 0.02, 0, 0.002), rot=(90, 0, 0), color="#FFB020"))
+            kids.append(part("glass_%d" % (side + 1), mesh("cylinder", radius=0.012, height=0.004), (side * 0.02, 0, 0.006), rot=(90, 0, 0), color="#7FD3F7"))
+        return empty("潜水镜", (0, 0.012, z), active=False, children=kids)
+
+    def monocle():
+        return empty("单片眼镜", (0, 0.012, z), active=False, children=[
+            part("rim", mesh("cylinder", radius=0.015, height=0.004), (0.022, 0, 0), rot=(90, 0, 0), color="#E0B43A"),
+            part("glass", mesh("cylinder", radius=0.012, height=0.003), (0.022, 0, 0.002), rot=(90, 0, 0), color="#E9F7FF"),
+            part("chain", mesh("box", size=[0.003, 0.04, 0.002]), (0.034, -0.03, 0), rot=(0, 0, 20), color="#E0B43A")])
+
+    def party():
+        kids = [part("bridge", mesh("box", size=[0.014, 0.003, 0.003]), (0, 0.004, 0), color="#7B3FC4")]
+        for side in (-1, 1):
+            kids.append(part("lens_%d" % (side + 1), mesh("box", size=[0.026, 0.02, 0.004]), (side * 0.022, 0, 0), rot=(0, 0, side * 12), color="#7B3FC4"))
+            kids.append(part("dot_%d" % (side + 1), mesh("sphere", radius=0.006), (side * 0.04, 0.016, 0.002), color="#FFD447"))
+            kids.append(part("spark_%d" % (side + 1), mesh("box", size=[0.012, 0.012, 0.003]), (side * 0.036, -0.016, 0.002), rot=(0, 0, 45), color="#3FD0C9"))
+        return empty("派对眼镜", (0, 0.012, z), active=False, children=kids)
+
     return [pair("圆框眼镜", "round", "#3B3B3B", 0.013), pair("墨镜", "box", "#111111", 0.011),
-            pair("爱心眼镜", "heart", "#E8435A", 0.013), pair("星星眼镜", "star", "#F6C945", 0.011)]
+            pair("爱心眼镜", "heart", "#E8435A", 0.013), pair("星星眼镜", "star", "#F6C945", 0.011),
+            square(), goggles(), monocle(), party()]
 
 
 def backpacks(body_r):
@@ -492,6 +540,30 @@ def backpacks(body_r):
             part("box", mesh("box", size=[0.05, 0.045, 0.05]), color="#D83A4A"),
             part("ribbon_a", mesh("box", size=[0.052, 0.047, 0.01]), color="#FFD447"),
             part("ribbon_b", mesh("box", size=[0.01, 0.047, 0.052]), color="#FFD447")]),
+        empty("熊猫背包", (0, y + 0.01, -0.02), active=False, children=[
+            part("face", mesh("sphere", radius=0.032), scale=(1, 0.9, 0.7), color="#FFFFFF"),
+            part("ear_l", mesh("sphere", radius=0.011), (-0.022, 0.024, 0), color="#222222"),
+            part("ear_r", mesh("sphere", radius=0.011), (0.022, 0.024, 0), color="#222222"),
+            part("patch_l", mesh("sphere", radius=0.008), (-0.012, 0.004, -0.02), scale=(1, 1.3, 0.5), color="#222222"),
+            part("patch_r", mesh("sphere", radius=0.008), (0.012, 0.004, -0.02), scale=(1, 1.3, 0.5), color="#222222")]),
+        empty("火箭背包", (0, y + 0.01, -0.02), active=False, children=[
+            part("tank_l", mesh("capsule", radius=0.013, height=0.06), (-0.016, 0, 0), color="#D9DDE3"),
+            part("tank_r", mesh("capsule", radius=0.013, height=0.06), (0.016, 0, 0), color="#D9DDE3"),
+            part("tip_l", mesh("sphere", radius=0.011), (-0.016, 0.028, 0), color="#E8473E"),
+            part("tip_r", mesh("sphere", radius=0.011), (0.016, 0.028, 0), color="#E8473E"),
+            part("flame_l", mesh("sphere", radius=0.009), (-0.016, -0.036, 0), scale=(1, 1.6, 1), color="#FF9F2E"),
+            part("flame_r", mesh("sphere", radius=0.009), (0.016, -0.036, 0), scale=(1, 1.6, 1), color="#FF9F2E")]),
+        empty("蝴蝶翅膀", (0, y, 0.0), active=False, children=[
+            part("upper_l", mesh("sphere", radius=0.035), (-0.035, 0.02, 0), rot=(0, 0, 30), scale=(1.2, 0.8, 0.1), color="#FF8FB1"),
+            part("upper_r", mesh("sphere", radius=0.035), (0.035, 0.02, 0), rot=(0, 0, -30), scale=(1.2, 0.8, 0.1), color="#FF8FB1"),
+            part("lower_l", mesh("sphere", radius=0.022), (-0.025, -0.015, 0), scale=(1, 1, 0.1), color="#C69CF2"),
+            part("lower_r", mesh("sphere", radius=0.022), (0.025, -0.015, 0), scale=(1, 1, 0.1), color="#C69CF2"),
+            part("body", mesh("capsule", radius=0.006, height=0.05), color="#5B3A7A")]),
+        empty("龟壳", (0, y - 0.005, -0.01), active=False, children=[
+            part("shell", mesh("sphere", radius=0.05), scale=(1, 0.45, 1.1), color="#5FA85A"),
+            part("rim", mesh("cylinder", radius=0.05, height=0.006), scale=(1, 1, 1.1), color="#E8D27A")] +
+            [part("plate_%d" % i, mesh("sphere", radius=0.014), (x, 0.018, zz), scale=(1, 0.5, 1), color="#3F7F3C")
+             for i, (x, zz) in enumerate([(0, 0), (-0.025, 0.02), (0.025, 0.02), (-0.025, -0.02), (0.025, -0.02)])]),
     ]
 
 
@@ -633,7 +705,27 @@ def write(rel, doc):
         f.write("\n")
 
 
+DRESS_VIEWS = {"Hat": (25, 0, 0), "Glasses": (0, 0, 0), "Backpack": (30, 180, 0)}
+
+
+def dress_icons():
+    """DressSprite/<DressSprite>.png for every dress row, drawn from the model the row names."""
+    import dress_icons as icons
+    models = {}
+    for kind, nodes in (("Hat", hats(0.06)), ("Glasses", glasses(0.06)), ("Backpack", backpacks(0.055))):
+        for n in nodes:
+            models[n["name"]] = (kind, n)
+    rows = json.load(open(os.path.join(ASSETS, "ExcelAsset", "CatDressExcelData.json"), encoding="utf-8"))["items"]
+    os.makedirs(os.path.join(ASSETS, "DressSprite"), exist_ok=True)
+    for row in rows:
+        if row["DressName"] not in models:
+            raise SystemExit("dress row %d names no model: %s" % (row["Id"], row["DressName"]))
+        kind, node = models[row["DressName"]]
+        icons.write_png(os.path.join(ASSETS, "DressSprite", row["DressSprite"] + ".png"), icons.draw(node, DRESS_VIEWS[kind]))
+
+
 def main():
+    dress_icons()
     table = json.load(open(os.path.join(ASSETS, "ExcelAsset", "CatAnimationExcelData.json"), encoding="utf-8"))
     clip_names = {row["Id"]: row["ClipName"] for row in table["items"]}
     made = clips()

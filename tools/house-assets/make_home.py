@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_items as items  # noqa: E402  (the node helpers and the writer)
+import click_objects as clicks  # noqa: E402  (the tap objects)
 
 items.ROOT = sys.argv[1] if len(sys.argv) > 1 else "assets"
 node, write = items.node, items.write
@@ -29,17 +30,27 @@ def box(name, color, center, size, rot=None, children=None, comps=None):
                 children=children, comps=comps)
 
 
-def window(name, x, y, w, h):
+def window(name, x, y, w, h, opens=False):
+    """A window on the back wall; one that `opens` has two glass wings a tap swings open."""
     z = BACK_Z + 0.07
-    return node(name, pos=[x, y, z], children=[
-        box("Frame", "#FFFFFF", [0, 0, 0], [w + 0.16, h + 0.16, 0.06]),
-        box("Glass", "#A9DDF5", [0, 0, 0.035], [w, h, 0.02]),
-        box("Cloud", "#F4FBFF", [-w * 0.2, h * 0.15, 0.05], [w * 0.3, h * 0.14, 0.01]),
-        box("BarV", "#FFFFFF", [0, 0, 0.05], [0.05, h, 0.02]),
-        box("BarH", "#FFFFFF", [0, 0, 0.05], [w, 0.05, 0.02]),
-        box("Sill", "#F2F2F2", [0, -h / 2 - 0.1, 0.1], [w + 0.3, 0.06, 0.22]),
-        box("Curtain_L", "#F7B9C8", [-w / 2 - 0.12, 0, 0.1], [0.2, h + 0.2, 0.04]),
-        box("Curtain_R", "#F7B9C8", [w / 2 + 0.12, 0, 0.1], [0.2, h + 0.2, 0.04])])
+    kids = [box("Frame", "#FFFFFF", [0, 0, 0], [w + 0.16, h + 0.16, 0.06]),
+            box("Glass", "#A9DDF5", [0, 0, 0.035], [w, h, 0.02]),
+            box("Cloud", "#F4FBFF", [-w * 0.2, h * 0.15, 0.05], [w * 0.3, h * 0.14, 0.01])]
+    comps = None
+    if opens:
+        wings, comps = clicks.window_wings(name, w, h)
+        kids += wings
+    else:
+        kids += [box("BarV", "#FFFFFF", [0, 0, 0.05], [0.05, h, 0.02]),
+                 box("BarH", "#FFFFFF", [0, 0, 0.05], [w, 0.05, 0.02])]
+    kids += [box("Sill", "#F2F2F2", [0, -h / 2 - 0.1, 0.1], [w + 0.3, 0.06, 0.22]),
+             box("Curtain_L", "#F7B9C8", [-w / 2 - 0.12, 0, 0.1], [0.2, h + 0.2, 0.04]),
+             box("Curtain_R", "#F7B9C8", [w / 2 + 0.12, 0, 0.1], [0.2, h + 0.2, 0.04]),
+             node("Valance", pos=[0, h / 2 + 0.12, 0.13], active=False, children=[
+                 box("Pelmet", "#F7B9C8", [0, 0, 0], [w + 0.6, 0.16, 0.05]),
+                 node("Bow_L", "sphere", "#FFFFFF", pos=[-w / 2 - 0.12, -h * 0.35, 0.0], radius=0.07),
+                 node("Bow_R", "sphere", "#FFFFFF", pos=[w / 2 + 0.12, -h * 0.35, 0.0], radius=0.07)])]
+    return node(name, pos=[x, y, z], children=kids, comps=comps)
 
 
 def picture(name, x, y, w, h, frame, art, dot):
@@ -89,21 +100,86 @@ def house():
     kids.append(box("LeftWallTop", "#FFFFFF", [-6.75, WALL_H - 0.06, -1.8], [0.18, 0.12, 3.6]))
     kids.append(flat(box("RightWall", "#BCD2E6", [10.45, WALL_H / 2, -1.8], [0.12, WALL_H, 3.6])))
     kids.append(box("RightWallTop", "#FFFFFF", [10.45, WALL_H - 0.06, -1.8], [0.18, 0.12, 3.6]))
-    kids += [window("Window_Bedroom", -4.3, 1.75, 1.3, 1.0), window("Window_Living", 0.1, 1.8, 1.5, 1.1),
+    kids += [window("Window_Bedroom", -4.3, 1.75, 1.3, 1.0), window("Window_Living", 0.1, 1.8, 1.5, 1.1, opens=True),
              window("Window_Kitchen", 4.9, 1.8, 1.2, 1.0), window("Window_Bath", 8.8, 1.95, 0.9, 0.8)]
-    kids += [picture("Picture_1", -2.3, 1.9, 0.6, 0.45, "#C98B5A", "#BFE3F5", "#FFD45C"),
+    kids += [clicks.photo(-2.3, 1.9, BACK_Z + 0.07),
              picture("Picture_2", 6.0, 1.6, 0.45, 0.6, "#8FB8D8", "#FDF1D6", "#FF9F7A"),
              picture("Picture_3", 1.7, 1.95, 0.4, 0.3, "#E29AB6", "#E8F6E0", "#FFB347")]
     kids.append(cabinet())
+    kids += [clicks.book(-3.35, 1.4, -3.3), clicks.wardrobe(-5.8, -3.15), clicks.glass(5.15, 0.935, -3.12)]
     kids += kitchen() + bathroom() + bedroom()
     kids.append(lamp(-1.0, 2.4))
     kids.append(lamp(5.0, 2.4))
+    kids += wall_ornaments() + decorations()
     return node("House", children=kids)
+
+
+WINDOWS = ["Window_Bedroom", "Window_Living", "Window_Kitchen", "Window_Bath"]
+
+
+def wall_ornaments():
+    """One set of ornaments per wallpaper look (look 0 has none)."""
+    flags = [box("Flag_%d" % i, ["#FF8FA3", "#FFD45C", "#7CC8F0", "#9ED8A8"][i % 4], [-6.2 + i * 0.8, 2.72, BACK_Z + 0.08],
+                 [0.3, 0.3, 0.02], rot=[0, 0, 45]) for i in range(21)]
+    stars = [node("Star_%d" % i, "sphere", "#FFE07A", pos=[-5.5 + i * 1.6, 2.45 - 0.2 * (i % 2), BACK_Z + 0.1], radius=0.09)
+             for i in range(10)]
+    leaves = [node("Leaf_%d" % i, "sphere", "#7CC86F", pos=[-6.3 + i * 0.55, 2.8 - 0.08 * (i % 2), BACK_Z + 0.1],
+                   scale=[1.4, 0.7, 0.4], radius=0.12) for i in range(31)]
+    return [node("WallLook_0"), node("WallLook_1", active=False, children=flags),
+            node("WallLook_2", active=False, children=stars), node("WallLook_3", active=False, children=leaves)]
+
+
+def decorations():
+    """The house's own decoratable things; the label of each floats over the node's position."""
+    rooms = [r[0] for r in ROOMS]
+    ref = lambda path: {"ref": "House/" + path}
+    return [
+        node("WallDecoration", pos=[-0.8, 2.3, BACK_Z + 0.1], comps=[{
+            "type": "Decorate_Wall", "decorateId": 407, "items": [ref("WallLook_%d" % i) for i in range(4)],
+            "renderers": [ref(r + "/BackWall") for r in rooms], "wallTextures": ["Wall_%d" % i for i in range(4)],
+            "tiling": [3, 2]}]),
+        node("FloorDecoration", pos=[-3.6, 0.0, 1.6], comps=[{
+            "type": "Decorate_Texture", "decorateId": 408, "renderers": [ref(r + "/Floor") for r in rooms],
+            "matTextures": ["Floor_%d" % i for i in range(3)], "tiling": [2, 3]}]),
+        node("CurtainDecoration", pos=[-4.3, 1.75, BACK_Z + 0.2], comps=[{
+            "type": "Decorate_dress", "decorateId": 409,
+            "renderers": [ref("%s/Curtain_%s" % (w, side)) for w in WINDOWS for side in "LR"],
+            "matTextures": ["Curtain_%d" % i for i in range(3)], "dress": [ref(w + "/Valance") for w in WINDOWS],
+            "tiling": [1, 3]}]),
+        node("CabinetDecoration", pos=[2.4, 0.9, -2.94], comps=[{
+            "type": "Decorate_Texture", "decorateId": 410,
+            "renderers": [ref("Cabinet/Body"), ref("Cabinet/Drawer_1"), ref("Cabinet/Drawer_2")],
+            "matTextures": ["Cabinet_%d" % i for i in range(3)], "tiling": [1, 1]}]),
+    ]
+
+
+def dress_room():
+    """The dress room, far below the house: a round stage with the model cat on its turntable, its own
+    camera and light. Hidden until dress-up opens."""
+    room = node("DressRoom", pos=[0, -60, 0], active=False, children=[
+        node("DressCamera", pos=[-1.35, 1.15, 6.3], rot=[8, 180, 0], comps=[
+            {"type": "Camera", "fieldOfView": 34, "nearClipPlane": 0.2, "farClipPlane": 60, "backgroundColor": "#F6D9E8",
+             "depth": 1}]),
+        box("Backdrop", "#FBE7F0", [0, 2.5, -3.5], [16, 8, 0.1]),
+        node("Stage", "cylinder", "#FFFFFF", pos=[0, 0.05, 0], radius=1.6, height=0.1),
+        node("StageRim", "cylinder", "#F7B9C8", pos=[0, 0.0, 0], radius=1.75, height=0.08),
+        node("Floor", "box", "#EFD3E3", pos=[0, -0.06, 0], size=[16, 0.1, 12]),
+        node("Wardrobe", pos=[2.6, 0, -2.6], children=[
+            box("Body", "#C98B5A", [0, 1.2, 0], [1.4, 2.4, 0.6]),
+            box("Door_L", "#D9A070", [-0.35, 1.2, 0.31], [0.66, 2.2, 0.02]),
+            box("Door_R", "#D9A070", [0.35, 1.2, 0.31], [0.66, 2.2, 0.02])]),
+        # The cat faces the camera when the turntable stands at its starting 200 degrees.
+        node("CatTsf", pos=[0, 0.1, 0], children=[{"prefab": "CatPrefabs/Kitten", "rotation": [0, 160, 0]}]),
+    ])
+    return node("DressManager", comps=[{"type": "DressManager", "dressObj": {"ref": "DressManager/DressRoom"},
+                                        "catTsf": {"ref": "DressManager/DressRoom/CatTsf"},
+                                        "catSkinController": {"ref": "DressManager/DressRoom/CatTsf/Cat"}}],
+                children=[room])
 
 
 def cabinet():
     # The cabinet a cat jumps on: floor point (2.4, 0, -1.06) before it, top (2.4, 0.89, -2.94).
-    return node("Cabinet", pos=[2.4, 0, -2.94], comps=[{"type": "NavMeshObstacle", "center": [0, 0.45, 0], "size": [1.2, 0.9, 1.0]}],
+    return node("Cabinet", pos=[2.4, 0, -2.94], comps=[{"type": "NavMeshObstacle", "center": [0, 0.45, 0], "size": [1.2, 0.9, 1.0]}] + clicks.cabinet_click(),
                 children=[
                     box("Body", "#B98A5E", [0, 0.43, 0], [1.2, 0.86, 0.95]),
                     box("Top", "#D4A878", [0, 0.875, 0.01], [1.28, 0.03, 1.0]),
@@ -191,6 +267,7 @@ def garden():
     for i in range(9):
         kids.append(box("Picket_%d" % i, "#FFFFFF", [-7.6 - i * 0.9, 0.4, -4.6], [0.12, 0.8, 0.06]))
     kids.append(box("FenceRail", "#FFFFFF", [-11.2, 0.55, -4.62], [8.0, 0.08, 0.04]))
+    kids.append(clicks.balloon(-10.2, -0.5))
     kids.append(node("Bench", pos=[-12.2, 0, -2.8], children=[
         box("Seat", "#C98B5A", [0, 0.4, 0], [1.2, 0.06, 0.4]),
         box("Back", "#C98B5A", [0, 0.7, -0.18], [1.2, 0.3, 0.05]),
@@ -200,16 +277,16 @@ def garden():
 
 
 def beach():
-    kids = [box("Sand", "#F0DCA6", [-19.5, -0.05, 0.0], [7.0, 0.1, 30.0]),
+    sand = box("Sand", "#F0DCA6", [-19.5, -0.05, 0.0], [7.0, 0.1, 30.0],
+               comps=[{"type": "BoxCollider", "size": [7.0, 0.1, 30.0]}])
+    sand["tag"] = "Ground"  # where coconuts land
+    kids = [sand,
             box("WetSand", "#E3C98F", [-22.6, -0.07, 0.0], [1.2, 0.1, 30.0]),
             box("Sea", "#4FA8DA", [-35.0, -0.12, 0.0], [24.0, 0.1, 40.0]),
             box("SeaFoam", "#E8F7FF", [-23.3, -0.09, 0.0], [0.3, 0.1, 30.0]),
             node("Wave_1", "capsule", "#7CC3EA", pos=[-26.0, -0.05, -3.0], rot=[90, 0, 0], radius=0.08, height=3.0),
             node("Wave_2", "capsule", "#7CC3EA", pos=[-28.5, -0.05, 2.0], rot=[90, 0, 0], radius=0.08, height=4.0),
-            node("Umbrella", pos=[-18.4, 0, -1.2], children=[
-                node("Pole", "cylinder", "#FFFFFF", pos=[0, 0.9, 0], radius=0.04, height=1.8),
-                node("Canopy", "sphere", "#FF6F7D", pos=[0, 1.75, 0], scale=[1, 0.35, 1], radius=0.9),
-                node("Tip", "sphere", "#FFFFFF", pos=[0, 2.08, 0], radius=0.06)]),
+            clicks.umbrella(-18.4, -1.2),
             node("Towel", pos=[-19.4, 0.01, 0.6], rot=[0, 20, 0], children=[
                 box("Cloth", "#7CC8F0", [0, 0, 0], [0.7, 0.02, 1.4]),
                 box("Stripe_1", "#FFFFFF", [0, 0.012, -0.3], [0.7, 0.004, 0.15]),
@@ -219,13 +296,7 @@ def beach():
                 node("Ball", "sphere", "#FFFFFF", radius=0.2),
                 node("Band", "cylinder", "#FF6F7D", radius=0.202, height=0.1),
                 node("Band_2", "cylinder", "#5BB8F0", rot=[0, 0, 90], radius=0.203, height=0.08)]),
-            node("Palm", pos=[-17.0, 0, -3.4], children=[
-                node("Trunk_1", "cylinder", "#A67B50", pos=[0, 0.6, 0], radius=0.13, height=1.2),
-                node("Trunk_2", "cylinder", "#B88B5C", pos=[0.1, 1.7, 0], rot=[0, 0, -8], radius=0.11, height=1.1),
-                node("Leaf_1", "capsule", "#4FA34A", pos=[0.7, 2.25, 0], rot=[0, 0, -70], scale=[1, 1, 0.35], radius=0.2, height=1.4),
-                node("Leaf_2", "capsule", "#5DB357", pos=[-0.5, 2.25, 0.2], rot=[0, 0, 70], scale=[1, 1, 0.35], radius=0.2, height=1.3),
-                node("Leaf_3", "capsule", "#4FA34A", pos=[0.1, 2.25, 0.6], rot=[70, 0, 0], scale=[0.35, 1, 1], radius=0.2, height=1.2),
-                node("Coconut", "sphere", "#6B4A2E", pos=[0.15, 2.15, 0.1], radius=0.1)])]
+            clicks.palm(-17.0, -3.4), clicks.crab(-17.5, 0.6), clicks.sandcastle(-16.8, -1.1)]
     return node("Beach", children=kids)
 
 
@@ -263,6 +334,11 @@ def scene():
              "itemGenerateNode": {"ref": "ItemGenerateNode"}, "bornPoint": {"ref": "BornPoint"},
              "scopePoint": [{"ref": "ScopePoint/ScopePoint_%d" % i} for i in range(len(SCOPE))]},
             {"type": "CoinManager"}]),
+        node("RubbishManager", comps=[{"type": "RubbishManager",
+                                       "scopePoint": [{"ref": "BornPoint/RubbishPoints/RubbishPoints_%d" % i}
+                                                      for i in range(len(RUBBISH_POINTS))],
+                                       "rubbishParent": {"ref": "RubbishManager/RubbishParent"}}],
+             children=[node("RubbishParent")]),
         {"prefab": "UI/HomeInterface"},
         node("EffectManager", comps=[{"type": "EffectManager"}]),
         node("CatGenerateNode"),
@@ -273,7 +349,8 @@ def scene():
                                   "rubbishPointParent": {"ref": "BornPoint/RubbishPoints"}}],
              children=[markers("CatPoints", CAT_POINTS), markers("NestPoints", NEST_POINTS),
                        markers("RubbishPoints", RUBBISH_POINTS)]),
-        house(), garden(), beach(),
+        house(), garden(), beach(), dress_room(),
+        node("SceneObjManager", comps=[{"type": "SceneObjManager", "wardrobe": {"ref": "House/衣柜"}}]),
     ]
     write("Scenes/Home.json", {"objects": objects})
 

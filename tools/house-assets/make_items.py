@@ -53,8 +53,10 @@ def mesh(prim, **kw):
     return m
 
 
-def node(name, prim=None, color=None, pos=None, rot=None, scale=None, children=None, comps=None, **kw):
+def node(name, prim=None, color=None, pos=None, rot=None, scale=None, children=None, comps=None, active=None, **kw):
     n = {"name": name}
+    if active is not None:
+        n["active"] = active
     if pos is not None:
         n["position"] = pos
     if rot is not None:
@@ -124,19 +126,40 @@ ITEMS["WaterBowl_01"] = dict(id=214, eager=1, kind=2, body=bowl(
     tracks=[("Body/Water", "scale", [[0, [1, 1, 1]], [0.5, [0.9, 1, 0.9]], [1.0, [0.8, 1, 0.8]], [1.5, [0.9, 1, 0.9]], [2.0, [1, 1, 1]]]),
             ("Body/Water", "position", [[0, [0, 0.05, 0]], [1.0, [0, 0.02, 0]], [2.0, [0, 0.05, 0]]])])
 
-def kibble(color):
-    return [node("Kibble%d" % i, "sphere", color, pos=[x, 0.12, z], radius=0.035)
-            for i, (x, z) in enumerate([(0.05, 0.04), (-0.06, 0.02), (0.0, -0.07), (-0.02, 0.08)])]
+def foods(bowl_name, kibble_color, fish_color, meat_color):
+    """The bowl's content: three foods, one shown at a time, each eaten piece by piece (its pieces are
+    listed in eating order)."""
+    ref = lambda path: {"ref": "%s/Body/Foods/%s" % (bowl_name, path)}
+    menu = {
+        "Kibble": [node("Piece_%d" % i, "sphere", kibble_color, pos=[x, y, z], radius=0.045)
+                   for i, (x, y, z) in enumerate([(0.09, 0.07, 0.05), (-0.08, 0.07, 0.06), (0.06, 0.07, -0.08),
+                                                  (-0.07, 0.07, -0.06), (0.0, 0.1, 0.0)])],
+        "Fish": [node("Piece_0", "sphere", fish_color, pos=[0.1, 0.08, 0], scale=[1.2, 0.8, 0.8], radius=0.06),
+                 node("Piece_1", "sphere", fish_color, pos=[0.0, 0.08, 0], scale=[1.4, 0.9, 0.9], radius=0.065),
+                 node("Piece_2", "box", fish_color, pos=[-0.12, 0.08, 0], rot=[0, 0, 45], size=[0.07, 0.07, 0.03])],
+        "Meat": [node("Piece_%d" % i, "box", meat_color, pos=[x, 0.075, z], rot=[0, a, 0], size=[0.08, 0.05, 0.08])
+                 for i, (x, z, a) in enumerate([(0.07, 0.06, 10), (-0.07, 0.06, 35), (0.07, -0.07, 60),
+                                                (-0.07, -0.06, 20)])],
+    }
+    # A meal lasts the eat clip from its eating moment to its end (about 1.3 s): the food goes in 1.1 s.
+    kids = [node(name, children=pieces, comps=[{"type": "FoodItem", "eatTime": 1.1, "fragFadeTime": 0.2, "fragments": [
+        ref("%s/Piece_%d" % (name, i)) for i in range(len(pieces))]}]) for name, pieces in menu.items()]
+    return node("Foods", children=kids, comps=[{"type": "FoodController",
+                                                "foods": [ref(name) for name in menu]}])
+
+
+# The bowl's rim gives a little as the cat eats; the food itself goes piece by piece.
+FOOD_TRACKS = [("Body/Rim", "scale", [[0, [1, 1, 1]], [0.5, [1.03, 1, 1.03]], [1.0, [1, 1, 1]], [1.5, [1.03, 1, 1.03]],
+                                      [2.0, [1, 1, 1]]])]
 
 ITEMS["FoodBowl_01"] = dict(id=215, eager=2, kind=2, body=bowl(
-    "FoodBowl_01", "#E8956B", "#F4B896", "Food", "sphere", "#B06A34", {"radius": 0.17}, [0, 0.06, 0], [1, 0.45, 1],
-    extra=kibble("#C98A4E")),
-    tracks=[("Body/Food", "scale", [[0, [1, 0.45, 1]], [0.2, [1, 0.45, 1]], [0.9, [0.9, 0.3, 0.9]], [1.5, [0.8, 0.25, 0.8]], [2.0, [1, 0.45, 1]]])])
+    "FoodBowl_01", "#E8956B", "#F4B896", "Base", "cylinder", "#D98A60", {"radius": 0.2, "height": 0.01}, [0, 0.05, 0],
+    extra=[foods("FoodBowl_01", "#C98A4E", "#8FC4E8", "#D9736B")]), tracks=FOOD_TRACKS)
 
 ITEMS["FoodBowl_02"] = dict(id=217, eager=2, kind=2, body=bowl(
-    "FoodBowl_02", "#F29CBB", "#F8C3D6", "Food", "sphere", "#9C5B2E", {"radius": 0.17}, [0, 0.06, 0], [1, 0.45, 1],
-    extra=[node("Fish", "sphere", "#7FC4E8", pos=[0, 0.03, 0.23], scale=[1.8, 1, 0.4], radius=0.04)]),
-    tracks=[("Body/Food", "scale", [[0, [1, 0.45, 1]], [0.2, [1, 0.45, 1]], [0.9, [0.9, 0.3, 0.9]], [1.5, [0.8, 0.25, 0.8]], [2.0, [1, 0.45, 1]]])])
+    "FoodBowl_02", "#F29CBB", "#F8C3D6", "Base", "cylinder", "#E58AAB", {"radius": 0.2, "height": 0.01}, [0, 0.05, 0],
+    extra=[node("Fish", "sphere", "#7FC4E8", pos=[0, 0.03, 0.23], scale=[1.8, 1, 0.4], radius=0.04),
+           foods("FoodBowl_02", "#B07A48", "#F2A65A", "#C96A5E")]), tracks=FOOD_TRACKS)
 
 ITEMS["WaterFountain"] = dict(id=216, eager=1, kind=2, body=node(
     "Body", "cylinder", "#6FC1BE", pos=[0, 0.12, 0], radius=0.26, height=0.24, children=[
@@ -164,7 +187,11 @@ def donut(ring, cushion):
         node("Pillow", "capsule", cushion, pos=[0, 0.12, -0.3], rot=[0, 0, 90], radius=0.08, height=0.5)])
 
 BED_TRACKS = [("Body/Cushion", "scale", [[0, [1, 1, 1]], [0.6, [1.04, 0.5, 1.04]], [1.4, [1.04, 0.5, 1.04]], [2.0, [1, 1, 1]]])]
-ITEMS["Bed_Donut_01"] = dict(id=201, eager=4, kind=2, body=donut("#F3A9C2", "#FFE1EC"), tracks=BED_TRACKS)
+ITEMS["Bed_Donut_01"] = dict(id=201, eager=4, kind=2, body=donut("#F3A9C2", "#FFE1EC"), tracks=BED_TRACKS,
+                            comps=[{"type": "Decorate_Texture", "decorateId": 401,
+                                    "renderers": [{"ref": "Bed_Donut_01/Body"}, {"ref": "Bed_Donut_01/Body/Cushion"},
+                                                  {"ref": "Bed_Donut_01/Body/Pillow"}],
+                                    "matTextures": ["Bed_0", "Bed_1", "Bed_2"], "tiling": [2, 1]}])
 ITEMS["Bed_Donut_02"] = dict(id=202, eager=4, kind=2, body=donut("#9FC0EE", "#E3EDFF"), tracks=BED_TRACKS)
 
 ITEMS["Bed_Cave"] = dict(id=203, eager=4, kind=2, body=node(
@@ -229,9 +256,23 @@ ITEMS["Toy_Box"] = dict(id=234, eager=6, toy=4, kind=2, body=node(
             node("Flap", "box", "#E2B57A", pos=[0, 0.0, 0.175], size=[0.7, 0.02, 0.35])])]),
     tracks=[("Body/Lid", "rotation", [[0, [0, 0, 0]], [0.5, [-50, 0, 0]], [1.5, [-50, 0, 0]], [2.0, [0, 0, 0]]])])
 
-ITEMS["Toy_Tablet"] = dict(id=235, eager=6, toy=5, kind=1, body=node("Root", children=[
+def screen_node():
+    """The tablet's screen, showing one of the six frames of its picture (Materials/TabletScreen)."""
+    n = node("Screen", "box", "#FFFFFF", pos=[0, 0.016, 0], size=[0.44, 0.004, 0.3])
+    renderer = n["components"][0]
+    del renderer["color"]
+    renderer["material"] = "Materials/TabletScreen"
+    return n
+
+
+TABLET_SCREEN = {"shader": "unlit", "scales": {"_MainTex": [0.325, 0.475]}}
+
+ITEMS["Toy_Tablet"] = dict(id=235, eager=6, toy=5, kind=1, body=node("Root", comps=[
+    # The screen steps through the frames of its picture while a cat plays.
+    {"type": "TabletUVAnimation", "screen": {"ref": "Toy_Tablet/Root/Tablet/Screen"},
+     "screenTexture": "TabletScreen"}], children=[
     node("Tablet", "box", "#34344A", pos=[0, 0.02, 0], size=[0.5, 0.03, 0.36], children=[
-        node("Screen", "box", "#7AD6FF", pos=[0, 0.016, 0], size=[0.44, 0.004, 0.3]),
+        screen_node(),
         node("Fish", "sphere", "#FF9A3C", pos=[-0.12, 0.02, 0], scale=[1.7, 0.3, 1], radius=0.035)])]),
     tracks=[("Root/Tablet/Fish", "position", [[0, [-0.12, 0.02, 0]], [0.5, [0.0, 0.02, 0.08]], [1.0, [0.12, 0.02, 0]], [1.5, [0.0, 0.02, -0.08]], [2.0, [-0.12, 0.02, 0]]])])
 
@@ -244,19 +285,46 @@ FIXED["DecorateSign"] = dict(id=241, children=[
         node("Brush", "box", "#FF8FB1", pos=[-0.12, 0, 0.03], rot=[0, 0, 35], size=[0.36, 0.05, 0.02]),
         node("Paint", "sphere", "#7CC8F0", pos=[0.16, -0.04, 0.03], radius=0.07)])],
     comps=[{"type": "BoxCollider", "center": [0, 0.65, 0], "size": [0.8, 1.3, 0.4]}])
+# The sofa has three looks, each its own model (decoration 403).
 FIXED["Sofa"] = dict(id=250, children=[
-    node("Base", "box", "#E2846F", pos=[0, 0.22, 0], size=[1.6, 0.3, 0.8], children=[
-        node("Seat_L", "box", "#F1B3A2", pos=[-0.38, 0.2, 0.05], size=[0.74, 0.12, 0.66]),
-        node("Seat_R", "box", "#F1B3A2", pos=[0.38, 0.2, 0.05], size=[0.74, 0.12, 0.66])]),
-    node("Back", "box", "#E2846F", pos=[0, 0.62, -0.32], size=[1.6, 0.55, 0.18]),
-    node("Arm_L", "box", "#D9735E", pos=[-0.85, 0.42, 0], size=[0.16, 0.42, 0.8]),
-    node("Arm_R", "box", "#D9735E", pos=[0.85, 0.42, 0], size=[0.16, 0.42, 0.8]),
-    node("Pillow", "box", "#FFE29A", pos=[0.45, 0.6, -0.18], rot=[-15, 10, 0], size=[0.34, 0.3, 0.1])],
-    comps=[{"type": "NavMeshObstacle", "center": [0, 0.4, 0], "size": [1.8, 0.8, 0.9]}])
+    node("Look_0", children=[
+        node("Base", "box", "#E2846F", pos=[0, 0.22, 0], size=[1.6, 0.3, 0.8], children=[
+            node("Seat_L", "box", "#F1B3A2", pos=[-0.38, 0.2, 0.05], size=[0.74, 0.12, 0.66]),
+            node("Seat_R", "box", "#F1B3A2", pos=[0.38, 0.2, 0.05], size=[0.74, 0.12, 0.66])]),
+        node("Back", "box", "#E2846F", pos=[0, 0.62, -0.32], size=[1.6, 0.55, 0.18]),
+        node("Arm_L", "box", "#D9735E", pos=[-0.85, 0.42, 0], size=[0.16, 0.42, 0.8]),
+        node("Arm_R", "box", "#D9735E", pos=[0.85, 0.42, 0], size=[0.16, 0.42, 0.8]),
+        node("Pillow", "box", "#FFE29A", pos=[0.45, 0.6, -0.18], rot=[-15, 10, 0], size=[0.34, 0.3, 0.1])]),
+    node("Look_1", active=False, children=[
+        node("Base", "capsule", "#8FC7A4", pos=[0, 0.25, 0], rot=[0, 0, 90], scale=[1, 1, 1.6], radius=0.28, height=1.7),
+        node("Back", "capsule", "#7DB893", pos=[0, 0.6, -0.3], rot=[0, 0, 90], scale=[1, 1, 0.6], radius=0.25, height=1.6),
+        node("Cushion_L", "sphere", "#FFF1C9", pos=[-0.45, 0.55, -0.1], scale=[1, 0.9, 0.5], radius=0.2),
+        node("Cushion_R", "sphere", "#F6B8C8", pos=[0.45, 0.55, -0.1], scale=[1, 0.9, 0.5], radius=0.2)]),
+    node("Look_2", active=False, children=[
+        node("Seat", "box", "#9AA7E8", pos=[0, 0.3, 0], size=[1.7, 0.18, 0.8]),
+        node("Back", "box", "#8190DA", pos=[0, 0.7, -0.36], size=[1.7, 0.6, 0.1]),
+        node("Leg_1", "cylinder", "#5B4A3A", pos=[-0.75, 0.1, 0.3], radius=0.04, height=0.2),
+        node("Leg_2", "cylinder", "#5B4A3A", pos=[0.75, 0.1, 0.3], radius=0.04, height=0.2),
+        node("Leg_3", "cylinder", "#5B4A3A", pos=[-0.75, 0.1, -0.3], radius=0.04, height=0.2),
+        node("Leg_4", "cylinder", "#5B4A3A", pos=[0.75, 0.1, -0.3], radius=0.04, height=0.2),
+        node("Pillow_1", "box", "#FFD36E", pos=[-0.5, 0.52, -0.22], rot=[-15, -10, 0], size=[0.32, 0.3, 0.1]),
+        node("Pillow_2", "box", "#FF9FB4", pos=[0.5, 0.52, -0.22], rot=[-15, 10, 0], size=[0.32, 0.3, 0.1])])],
+    comps=[{"type": "NavMeshObstacle", "center": [0, 0.4, 0], "size": [1.8, 0.8, 0.9]},
+           {"type": "Decorate_Model", "decorateId": 403, "items": [{"ref": "Sofa/Look_%d" % i} for i in range(3)]}])
+# The carpet's looks 0 and 1 are pictures on the round rug, look 2 the square rug (decoration 404).
 FIXED["Carpet"] = dict(id=251, children=[
-    node("Rug", "cylinder", "#E7BFDD", pos=[0, 0.005, 0], scale=[1, 1, 0.65], radius=1.3, height=0.01),
-    node("Ring", "cylinder", "#F6DDEF", pos=[0, 0.008, 0], scale=[1, 1, 0.65], radius=1.0, height=0.01),
-    node("Heart", "cylinder", "#EAA8CF", pos=[0, 0.011, 0], scale=[1, 1, 0.65], radius=0.45, height=0.01)])
+    node("Round", children=[
+        node("Rug", "cylinder", "#E7BFDD", pos=[0, 0.005, 0], scale=[1, 1, 0.65], radius=1.3, height=0.01),
+        node("Ring", "cylinder", "#F6DDEF", pos=[0, 0.008, 0], scale=[1, 1, 0.65], radius=1.0, height=0.01),
+        node("Heart", "cylinder", "#EAA8CF", pos=[0, 0.011, 0], scale=[1, 1, 0.65], radius=0.45, height=0.01)]),
+    node("Square", active=False, children=[
+        node("Rug", "box", "#8FC1E8", pos=[0, 0.006, 0], size=[2.4, 0.012, 1.5]),
+        node("Border", "box", "#FFFFFF", pos=[0, 0.004, 0], size=[2.6, 0.008, 1.7])] +
+        [node("Fringe_%d" % i, "box", "#FFFFFF", pos=[-1.2 + i * 0.2, 0.004, s * 0.9], size=[0.05, 0.006, 0.16])
+         for i in range(13) for s in (-1, 1)])],
+    comps=[{"type": "Decorate_Carpet", "decorateId": 404, "renderers": [{"ref": "Carpet/Round/Rug"}],
+            "matTextures": ["Carpet_0", "Carpet_1"], "carpet0": {"ref": "Carpet/Round"},
+            "carpet1": {"ref": "Carpet/Square"}, "carpet1Index": 2, "tiling": [2, 2]}])
 FIXED["Plant"] = dict(id=252, children=[
     node("Pot", "cylinder", "#D27A58", pos=[0, 0.18, 0], radius=0.22, height=0.36, children=[
         node("Soil", "cylinder", "#6B4A32", pos=[0, 0.17, 0], radius=0.19, height=0.02)]),
@@ -271,7 +339,8 @@ def main():
     for name, it in ITEMS.items():
         base = {"type": "ItemBase", "itemForEager": it["eager"], "toyType": it.get("toy", 0), "umengId": 0}
         anim = {"type": "Animator", "controller": "Animators/Item_%s" % name}
-        root = {"name": name, "components": [base, anim], "children": [scaled(it["body"], 1.0 / SCALE)]}
+        root = {"name": name, "components": [base, anim] + it.get("comps", []),
+                "children": [scaled(it["body"], 1.0 / SCALE)]}
         write("InteractableItem/%s.json" % name, {"objects": [root]})
         write("Animators/Item_%s.json" % name,
               {"defaultState": "Use", "states": [{"name": "Use", "clip": "Item_%s_Use" % name}]})
@@ -280,6 +349,7 @@ def main():
     for name, it in FIXED.items():
         comps = [{"type": "ItemBase", "itemForEager": 0, "toyType": 0, "umengId": 0}] + it.get("comps", [])
         write("InteractableItem/%s.json" % name, {"objects": [{"name": name, "components": comps, "children": it["children"]}]})
+    write("Materials/TabletScreen.json", TABLET_SCREEN)
     gift_boxes()
 
 

@@ -5,9 +5,11 @@
 #include "CatTestWorld.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
 #include "engine/ui/Button.h"
 #include "game/cats/CatAniController.h"
 #include "game/cats/CatEagerCanvas.h"
@@ -15,6 +17,7 @@
 #include "game/cats/CatSoundController.h"
 #include "game/foundation/CatNumRuleExcelData.h"
 #include "game/foundation/DataAssetManager.h"
+#include "game/home/WardrobeClick.h"
 
 namespace {
 
@@ -171,6 +174,32 @@ TEST_F(CatBehaviour, ACarriedCatDroppedOnAWantedBowlUsesIt) {
     EXPECT_EQ(cat->catState, CatState::DoSth);
     EXPECT_EQ(food->currentCat.Get(), cat);
     EXPECT_EQ(cat->EagerValue(CatEagerState::Eat), 900);
+}
+
+// Carried into the wardrobe, the cat lights it up and, let go there, takes the player into dress-up
+// with itself; before the first return from an arcade game the wardrobe ignores it.
+TEST_F(CatBehaviour, ACarriedCatLetGoInTheWardrobeEntersDressUpWithIt) {
+    engine::GameObject* g = engine::GameObject::Create("衣柜");
+    auto* box = g->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    g->AddComponent<engine::Outline>();
+    auto* wardrobe = g->AddComponent<WardrobeClick>();
+    std::vector<int> entered;
+    WardrobeClick::enterDress = [&](int catId) { entered.push_back(catId); };
+    CatController* cat = AddCat(2, {800, 800, 0, 0, 0}, {1, 0, 0});
+    for (bool back : {false, true}) {
+        PlayerDataManager::playerData().showBuyCat = back;
+        cat->OnMouseDownHandler();
+        cat->OnMouseDragHandler();
+        cat->OnTriggerEnter(*box);
+        Run(0.3f);
+        EXPECT_EQ(wardrobe->Highlighter->isOn(), back);
+        cat->OnMouseUpHandler();
+        Run(0.3f);
+        EXPECT_FALSE(wardrobe->Highlighter->isOn()) << "the outline goes with the cat";
+    }
+    EXPECT_EQ(entered, std::vector<int>{2});
+    WardrobeClick::enterDress = nullptr;
 }
 
 TEST_F(CatBehaviour, CatsFacingEachOtherCloseByGreet) {

@@ -94,6 +94,12 @@ TEST_F(CatPresentation, WornItemsFollowTheRecord) {
     EXPECT_EQ(shown(skin->hats), std::vector<std::string>{"皇冠"});
     skin->ShowGlassesById(311);
     EXPECT_EQ(shown(skin->glassess), std::vector<std::string>{"圆框眼镜"});
+    skin->ShowGlassesById(314);
+    EXPECT_EQ(shown(skin->glassess), std::vector<std::string>{"星星眼镜"});
+    for (int notGlasses : {3, 302}) {  // a list position, a hat
+        skin->ShowGlassesById(notGlasses);
+        EXPECT_TRUE(shown(skin->glassess).empty()) << notGlasses;
+    }
     skin->ShowGlassesById(-1);
     EXPECT_TRUE(shown(skin->glassess).empty());
     skin->ShowHatById(999);  // no such dress

@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "game/cats/BornPoint.h"
 #include "game/cats/CatController.h"
+#include "game/cats/CatSkinController.h"
 #include "game/cats/GameManager.h"
 #include "game/cats/RegisterCatComponents.h"
 #include "game/foundation/CatBaseInfoExcelData.h"
@@ -33,10 +34,13 @@
 #include "game/foundation/PlayerDataManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/home/CameraController.h"
+#include "game/home/DecorateEnter.h"
 #include "game/home/DecorateItemBase.h"
 #include "game/home/GiftBox.h"
 #include "game/home/RegisterHomeComponents.h"
+#include "game/home/RubbishManager.h"
 #include "game/home/SceneItem.h"
+#include "game/ui/DressManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UINormalPanel.h"
 
@@ -260,6 +264,7 @@ class TestDecoration : public DecorateItemBase {
 public:
     int shown = -1;
     void DecorateItem(int index) override { shown = index; }
+    int LookCount() const override { return 3; }
 };
 
 TEST_F(GameManagerTest, OpeningACoinBoxPlaysItsEffectAndTheItemJoinsTheDecorations) {
@@ -273,7 +278,10 @@ TEST_F(GameManagerTest, OpeningACoinBoxPlaysItsEffectAndTheItemJoinsTheDecoratio
     ASSERT_NE(bath, nullptr);
     auto* look = bath->gameObject()->AddComponent<TestDecoration>();
     look->decorateId = 402;
-    EXPECT_TRUE(gm->decorateItems.empty()) << "boxed items are no decoration yet";
+    // The house's own walls, floor, curtains and cabinet are there from the start.
+    const size_t houseOwn = gm->decorateItems.size();
+    EXPECT_EQ(std::count(gm->decorateItems.begin(), gm->decorateItems.end(), look), 0)
+        << "boxed items are no decoration yet";
     glm::vec3 boxAt = bath->giftBox->transform().position();
 
     bath->giftBox->OpenGiftBox();
@@ -286,8 +294,8 @@ TEST_F(GameManagerTest, OpeningACoinBoxPlaysItsEffectAndTheItemJoinsTheDecoratio
     EXPECT_TRUE(coinEffect->isPlaying());
     EXPECT_TRUE(glm::all(glm::epsilonEqual(coinEffect->transform().position(), boxAt, 1e-4f)));
     EXPECT_FALSE(effects->giftBoxOpenEffects[0]->isPlaying());
-    ASSERT_EQ(gm->decorateItems.size(), 1u);
-    EXPECT_EQ(gm->decorateItems[0], look);
+    ASSERT_EQ(gm->decorateItems.size(), houseOwn + 1);
+    EXPECT_EQ(gm->decorateItems.back(), look);
     gm->SetAllItemSkin();
     EXPECT_EQ(look->shown, 2) << "the saved look";
     gm->SwtichItemSkin(402, 1);
@@ -550,6 +558,87 @@ TEST_F(GameManagerTest, OneTinyGameAtATimeAndNeverAMissingScene) {
     gm->OpenTinyGame(index);
     for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f / 60.0f);
     EXPECT_EQ(loads, 2) << "open again after leaving";
+}
+
+}  // namespace
+
+namespace {
+
+// Decoration mode over the real house: the sign, an unopened box and a piece of rubbish go out of
+// sight, the cats hold still, and leaving puts back the saved looks, dropping what was only previewed.
+TEST_F(GameManagerTest, DecorationModeHidesTheHouseClutterAndLeavingRestoresTheSavedLooks) {
+    ASSERT_NE(StartHouse(), nullptr);
+    Save().itemData[241] = ItemSave{241, 0, true};   // the sign
+    Save().itemData[210] = ItemSave{210, 0, false};  // the bath, still boxed
+    Save().decorateData[407].decorateIndex = 50;     // a wallpaper that is gone
+    PlayerDataManager::Save();
+    GameManager* gm = Restart();
+    ASSERT_NE(gm, nullptr);
+    DecorateItemBase* walls = nullptr;
+    for (DecorateItemBase* d : gm->decorateItems)
+        if (d->decorateId == 407) walls = d;
+    ASSERT_NE(walls, nullptr) << "the house's own walls are decoratable";
+    EXPECT_EQ(walls->currentLook(), 0) << "a saved look past the authored ones shows look 0";
+    ASSERT_TRUE(gm->decorateEnter);
+    ASSERT_FALSE(gm->giftBoxs.empty());
+    RubbishManager* rubbish = RubbishManager::getInstance();
+    ASSERT_NE(rubbish, nullptr);
+
+    gm->decorateEnter->OnMouseUpAsButtonHandler();  // the sign tapped
+    EXPECT_TRUE(gm->decorating());
+    EXPECT_FALSE(gm->decorateEnter->gameObject()->activeSelf());
+    EXPECT_FALSE(gm->giftBoxs[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(rubbish->rubbishParent->gameObject()->activeSelf());
+    UIManager* ui = UIManager::getInstance();
+    EXPECT_TRUE(ui->decoratePanel->gameObject()->activeSelf());
+    EXPECT_FALSE(ui->normalPanel->gameObject()->activeSelf());
+
+    gm->SwtichItemSkin(407, 3);  // previewed, never bought
+    EXPECT_EQ(walls->currentLook(), 3);
+    gm->SwitchDecorateState(false);
+    EXPECT_EQ(walls->currentLook(), 0);
+    EXPECT_TRUE(gm->decorateEnter->gameObject()->activeSelf());
+    EXPECT_TRUE(gm->giftBoxs[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(rubbish->rubbishParent->gameObject()->activeSelf());
+    EXPECT_TRUE(ui->normalPanel->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> WornHats(const CatSkinController& skin) {
+    std::vector<std::string> worn;
+    for (engine::GameObject* hat : skin.hats)
+        if (hat->activeSelf()) worn.push_back(hat->name);
+    return worn;
+}
+
+// The saved outfit on the house cat and on the dress room's model; an id that is no dress row is
+// worn as nothing.
+TEST_F(GameManagerTest, TheSavedHatIsWornInTheHouseAndInTheDressRoom) {
+    ASSERT_NE(StartHouse(), nullptr);
+    for (auto [hatId, worn] :
+         {std::pair{302, std::vector<std::string>{"蝴蝶结"}}, std::pair{999, std::vector<std::string>{}}}) {
+        SCOPED_TRACE(hatId);
+        Save().catData[1].Hatching = false;
+        Save().catData[1].hatId = hatId;
+        PlayerDataManager::Save();
+        GameManager* gm = Restart();
+        ASSERT_NE(gm, nullptr);
+        CatController* cat = gm->GetCatById(1);
+        ASSERT_NE(cat, nullptr);
+        EXPECT_EQ(WornHats(*cat->skinController), worn);
+
+        DressManager* room = DressManager::getInstance();
+        ASSERT_NE(room, nullptr);
+        room->SwitchDressObj(true, 1);
+        EXPECT_TRUE(room->shown());
+        EXPECT_FALSE(gm->MainCamera()->gameObject()->activeSelf()) << "the house camera is off";
+        EXPECT_EQ(WornHats(*room->catSkinController), worn);
+        room->SwitchDressObj(false, 1);
+        EXPECT_TRUE(gm->MainCamera()->gameObject()->activeSelf());
+    }
 }
 
 }  // namespace

@@ -125,6 +125,12 @@ const BrokenCopy kBrokenCopies[] = {
      },
      "ExcelAsset/GameStaticData.json", "", "eagerTriggerThreshold",
      "toilet threshold 1000 outside [0, 800] of cat 4"},
+    {"daily reward of a look the decoration does not have",
+     [](TempDataFolder& d) { Edit(d, "DailyRewardData", [](json& t) { t["list"][3]["decorateIndex"] = 5; }); },
+     "ExcelAsset/DailyRewardData.json", "4", "decorateIndex", "has 3 looks, no look 5"},
+    {"daily reward of an unknown cat",
+     [](TempDataFolder& d) { Edit(d, "DailyRewardData", [](json& t) { t["list"][6]["catId"] = 60; }); },
+     "ExcelAsset/DailyRewardData.json", "7", "catId", "cat 60 is not a row"},
     {"decoration arrays of unequal length",
      [](TempDataFolder& d) {
          Edit(d, "DecorateItemInfoExcelData", [](json& t) { Row(t, 403)["CostCoinArr"] = {0, 0}; });
@@ -221,7 +227,7 @@ TEST(DataValidatorTest, AnUnreadableValueIsReportedOnceWithoutFollowOnReports) {
 TEST(DataValidatorTest, AnEmptyDataFolderReportsEveryFileMissingWithoutFailingFurther) {
     TempDataFolder data;
     auto problems = ValidateGameData();
-    ASSERT_EQ(problems.size(), 19u) << Describe(problems);
+    ASSERT_EQ(problems.size(), 20u) << Describe(problems);
     for (const auto& p : problems) EXPECT_EQ(p.message, "file missing") << FormatProblem(p);
 }
 

@@ -56,19 +56,19 @@ TEST_F(ItemTest, AnItemRestsAtItsStartFrameAndPlaysOnceWhenUsed) {
     EXPECT_NEAR(bowl->animator->normalizedTime(), rest, 1.0f / 60.0f);
     EXPECT_FALSE(bowl->updateMeshPos);
     EXPECT_EQ(bowl->clipName, "Item_FoodBowl_01_Use");
-    glm::vec3 restScale = bowl->gameObject()->FindChild("Body/Food")->transform().localScale;
+    glm::vec3 restScale = bowl->gameObject()->FindChild("Body/Rim")->transform().localScale;
 
     bowl->PlayAnimation();
     EXPECT_EQ(bowl->animator->speed, 1.0f);
     EXPECT_TRUE(bowl->updateMeshPos);
     Run(0.8f);
-    EXPECT_NE(bowl->gameObject()->FindChild("Body/Food")->transform().localScale, restScale)
-        << "the food is eaten";
+    EXPECT_NE(bowl->gameObject()->FindChild("Body/Rim")->transform().localScale, restScale)
+        << "the rim gives as the cat eats";
     Run(1.6f);  // past 0.99 of the clip: back to the start, and to rest again
     EXPECT_EQ(bowl->animator->speed, 0.0f);
     EXPECT_NEAR(bowl->animator->normalizedTime(), rest, 1.0f / 60.0f);
     EXPECT_FALSE(bowl->updateMeshPos);
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(bowl->gameObject()->FindChild("Body/Food")->transform().localScale,
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(bowl->gameObject()->FindChild("Body/Rim")->transform().localScale,
                                            restScale, 0.02f)));
 }
 

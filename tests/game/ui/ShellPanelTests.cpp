@@ -28,8 +28,8 @@ TEST_F(ShellPanels, TheDocumentBuildsEveryPanelHiddenBehindTheMainPanel) {
         EXPECT_FALSE(Shown(panel));
     EXPECT_FALSE(ui.maskPanel->IsShown());
     EXPECT_EQ(ui.normalPanel->coinText->text, "120");
-    // Features that are not in the house yet keep their buttons hidden.
-    EXPECT_FALSE(Active(ui.normalPanel->dressBtn));
+    // Dress-up has a hatched cat to dress; features that are not in the house yet keep their buttons hidden.
+    EXPECT_TRUE(Active(ui.normalPanel->dressBtn));
     EXPECT_FALSE(Active(ui.normalPanel->playTinyGameBtn));
     EXPECT_FALSE(Active(ui.normalPanel->dailyRewardBtn));
     EXPECT_FALSE(Active(ui.normalPanel->miniGameBtn));

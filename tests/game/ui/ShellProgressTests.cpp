@@ -7,18 +7,6 @@ namespace {
 
 using ShellProgress = ShellTest;
 
-// A stand-in for the daily reward panel: a panel with its own canvas under the interface root.
-UIBase* DailyPanel(UIManager& ui) {
-    engine::GameObject* g = engine::GameObject::Create("DailyRewardPanel", ui.UIRoot);
-    engine::RectTransform::Require(*g).StretchToParent();
-    auto* canvas = g->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = 20;
-    auto* panel = g->AddComponent<UIBase>();
-    g->SetActive(false);
-    return panel;
-}
-
 void WaitingDays(int claimable, int claimed) {
     auto& days = PlayerDataManager::playerData().dailyData;
     days.assign(7, DailyRewardSave{});
@@ -37,9 +25,7 @@ TEST_F(ShellProgress, TheDailyPanelOpensByItselfOnceADayWhileTheShopShowsAndARew
     for (const Case& c : cases) {
         PlayerDataManager::playerData().dateShowDailyPanel.reset();
         WaitingDays(c.claimable, c.claimed);
-        UIManager& ui = Build(0, {1}, c.showBuyCat);
-        ui.dailyRewardPanel = DailyPanel(ui);
-        ui.SwitchBuyCatBtn();
+        UIManager& ui = Build(0, {1}, c.showBuyCat);  // starting the interface is the first start of the day
         EXPECT_EQ(Active(ui.dailyRewardPanel), c.opens) << c.showBuyCat << c.claimed;
         EXPECT_EQ(Active(ui.normalPanel->dailyRewardBtn), c.showBuyCat && c.claimed < 7);
         if (c.opens) {

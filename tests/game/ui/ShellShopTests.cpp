@@ -219,7 +219,9 @@ TEST_F(ShellShop, APrizeNearTheLargestBalanceFillsItUp) {
     EXPECT_EQ(PlayerDataManager::playerData().coin, 2147483647);
 }
 
-TEST_F(ShellShop, ACoinRewardAddsItsCoinsOnceAfterEveryPictureIsSent) {
+// The giver pays (a daily claim pays with its claimed mark); the presentation only shows the coins
+// flying, so nothing is paid twice.
+TEST_F(ShellShop, ACoinPresentationFliesEveryPictureAndPaysNothingItself) {
     UIManager& ui = Build(0);
     UIRewardPanel& reward = *ui.rewardPanel;
     size_t pictures = reward.coinsTsf.size();
@@ -227,14 +229,13 @@ TEST_F(ShellShop, ACoinRewardAddsItsCoinsOnceAfterEveryPictureIsSent) {
     ui.ShowRewardPanel(true, ui.normalPanel->buyCatBtn ? &ui.normalPanel->buyCatBtn->transform() : nullptr,
                        50, nullptr);
     EXPECT_TRUE(Active(ui.rewardPanel));
-    float launched = UIRewardPanel::kCoinInterval * pictures;
-    Seconds(launched - 0.05f);
+    EXPECT_EQ(reward.coinText->text, "+50");
+    Seconds(UIRewardPanel::kCoinInterval * static_cast<float>(pictures) - 0.05f);
+    EXPECT_TRUE(Active(reward.coinsTsf.back()->gameObject())) << "the last picture is still on its way";
+    Seconds(0.8f);
     EXPECT_EQ(ui.Coin(), 0);
-    Seconds(0.1f);
-    EXPECT_EQ(ui.Coin(), 50);
-    Seconds(0.5f);
-    EXPECT_EQ(ui.Coin(), 50);
     EXPECT_FALSE(Active(ui.rewardPanel));  // the end closes the panel
+    EXPECT_FALSE(ui.maskPanel->IsShown());
     for (engine::Transform* coin : reward.coinsTsf) EXPECT_FALSE(Active(coin->gameObject()));
 }
 

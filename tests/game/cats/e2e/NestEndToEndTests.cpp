@@ -109,11 +109,13 @@ TEST_F(NestRun, TheHatchButtonLetsTheFirstCatOutAndItsWaterBowlArrivesInABox) {
     // left the most rubbish the rules allow; picking a piece up pays a coin, and the thirsty cat,
     // sent by its bubble, opens the water bowl's box, drinks and pays more.
     EditSave({{"\"showBuyCat\":false", "\"showBuyCat\":true"}});
-    // Some piece of rubbish, then the cat's need bubble.
-    std::string dayLater =
-        Run("wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap-object RubbishParent/*\n"
-            "tap-object Cat[ID:1]/EagerCanvas/Bubble\nwait 25\nquit\n",
-            status, "2026-12-23 10:00:10");
+    // The day's reward panel, which opens by itself, is closed; then some piece of rubbish, then the
+    // cat's need bubble.
+    std::string dayLater = Run(
+        "wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap-object DailyRewardPanel/CloseBtn\nwait 0.5\n"
+        "tap-object RubbishParent/*\n"
+        "tap-object Cat[ID:1]/EagerCanvas/Bubble\nwait 25\nquit\n",
+        status, "2026-12-23 10:00:10");
     ASSERT_EQ(status, 0) << ReadFile(dir / "stderr.txt");
     std::string analytics = ReadFile(dir / "analytics.jsonl");
     EXPECT_NE(analytics.find("\"event\":\"10120\""), std::string::npos) << "a piece was picked up";
@@ -131,9 +133,12 @@ TEST_F(NestRun, TheShopSellsTheSecondCatWhoseNestArrivesWithTheDecorationSign) {
     const std::string hatch =
         "wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap-object Cat[ID:1]/HatchSleepPanel/LevelUpObj\n"
         "wait 2\nquit\n";
-    const std::string buy =
-        "wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap-object BuyCatBtn\nwait 0.8\n"
-        "tap-object BuyCatItem[2]/BuyBtn\nwait 2\n";
+    const std::string toShop = "tap-object BuyCatBtn\nwait 0.8\ntap-object BuyCatItem[2]/BuyBtn\nwait 2\n";
+    const std::string buy = "wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\n" + toShop;
+    // Back from an arcade game, the day's reward panel opens by itself first; it is closed.
+    const std::string closeDailyAndBuy =
+        "wait 0.5\ntap-object Canvas/PlayButton\nwait 2.5\ntap-object DailyRewardPanel/CloseBtn\nwait 0.5\n" +
+        toShop;
     int status = -1;
     Run(hatch, status);
     ASSERT_EQ(status, 0) << ReadFile(dir / "stderr.txt");
@@ -147,8 +152,9 @@ TEST_F(NestRun, TheShopSellsTheSecondCatWhoseNestArrivesWithTheDecorationSign) {
 
     EditSave({{"\"showBuyCat\":false", "\"showBuyCat\":true"}});
     // The new nest is on screen (the camera went to it) with its hatch button.
-    std::string bought = Run(buy + "tap-object Cat[ID:2]/HatchSleepPanel/LevelUpObj\nwait 1\nquit\n", status,
-                             "2026-12-22 10:10:00");
+    std::string bought =
+        Run(closeDailyAndBuy + "tap-object Cat[ID:2]/HatchSleepPanel/LevelUpObj\nwait 1\nquit\n", status,
+            "2026-12-22 10:10:00");
     std::string log = ReadFile(dir / "stderr.txt");
     ASSERT_EQ(status, 0) << log;
     EXPECT_EQ(log.find("丢失"), std::string::npos) << "every picture and texture is there: " << log;
