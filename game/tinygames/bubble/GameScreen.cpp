@@ -141,6 +141,7 @@ void GameScreen::InitializeLevel() {
     isPlayingEndGameSequence = false;
     inputLocked = false;
     starsLit_ = 0;
+    lifeTaken_ = false;
     NumBubblesLeft = info_->NumBubbles;
     CreateHand();
     SetText(canvas_, "TopBar/LevelPill/LevelText", "Level " + std::to_string(levelNumber));
@@ -222,6 +223,8 @@ void GameScreen::ClearBoard() {
         engine::Object::Destroy(g);
     }
     pictures_.clear();
+    for (GameObject* g : falling_) engine::Object::Destroy(g);
+    falling_.clear();
     for (GameObject* leaf : leafPictures_)
         if (leaf) engine::Object::Destroy(leaf);
     leafPictures_.clear();
@@ -402,6 +405,10 @@ bool GameScreen::CanPlayerShoot() const {
     return NumBubblesLeft > 0 && !inputLocked && logic.GameStarted && !AnyPopupOpen();
 }
 
+void GameScreen::OnApplicationQuit() {
+    if (built_ && !logic.GameWon && !lifeTaken_) ProgressStore::TakeLife();
+}
+
 void GameScreen::UnlockInput() {
     inputLocked = false;
 }
@@ -567,6 +574,7 @@ engine::Routine GameScreen::Fall(GameObject* picture) {
             image->SetAlpha(std::max(0.0f, 1.0f - (t - G::FallingFadeOutDelay) / G::FallingFadeOutDuration));
         if (image && image->alpha() <= 0.0f) break;
     }
+    falling_.erase(std::remove(falling_.begin(), falling_.end(), picture), falling_.end());
     engine::Object::Destroy(picture);
 }
 
@@ -598,6 +606,7 @@ engine::Routine GameScreen::PlayEvents(std::vector<BoardEvent> events) {
             case T::Fell:
                 if (picture) {
                     pictures_.erase(e.id);
+                    falling_.push_back(picture);
                     StartRoutine(Fall(picture));
                 }
                 SetText(canvas_, "TopBar/ScoreText", std::to_string(e.score));
@@ -789,6 +798,7 @@ engine::Routine GameScreen::OpenLosePopupAsync() {
 
 void GameScreen::OpenLosePopup() {
     ProgressStore::TakeLife();
+    lifeTaken_ = true;
     SetText(canvas_, "TopBar/LivesPill/Lives", std::to_string(ProgressStore::Lives()));
     GameObject* popup = BubblePopups::Open(canvas_, "LosePopup");
     BubblePopups::SetText(popup, "ScoreText", std::to_string(logic.state.Score));

@@ -53,6 +53,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Quitting the game with a level open costs a life, as losing it would.
+    void OnApplicationQuit() override;
 
     void InitializeLevel();
     bool CanPlayerShoot() const;
@@ -120,10 +122,12 @@ private:
     std::vector<engine::GameObject*> leafPictures_;
     std::vector<engine::Image*> dots_;
     std::map<int, engine::GameObject*> pictures_;
+    std::vector<engine::GameObject*> falling_;  // pictures of fallen bubbles still on their way down
     std::shared_ptr<const LevelInfo> info_;
     bool shapesOn_ = false;
     bool built_ = false;
     int starsLit_ = 0;
+    bool lifeTaken_ = false;  // this play already cost its life (the lose popup)
 };
 
 }  // namespace OrbVolley
