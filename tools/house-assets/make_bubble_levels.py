@@ -9,11 +9,11 @@ Each level is drawn below as rows of tokens, one per slot (odd rows are one slot
   .             empty
 Run from anywhere:  python3 tools/house-assets/make_bubble_levels.py"""
 
-import json
 import os
+import sys
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_tiny_games import write  # noqa: E402
 
 COLOURS = {"R": "Red", "B": "Blue", "G": "Green", "Y": "Yellow", "P": "Purple", "O": "Orange"}
 BLOCKERS = {"S": "Stone", "I": "IronBubble", "V": "VoidBubble", "K": "StickyBubble"}
@@ -193,14 +193,6 @@ def level(number, spec, last_top):
         "IsSuperAimAvailable": "S" in boosters, "IsRainbowBombAvailable": "R" in boosters,
         "IsHorizontalBombAvailable": "H" in boosters, "IsCircleBombAvailable": "C" in boosters,
     }
-
-
-def write(rel, doc):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def main():
