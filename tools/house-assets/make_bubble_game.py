@@ -65,6 +65,17 @@ def boosters_popup():
     ], BLUE)
 
 
+def lives_popup():
+    return popup("LivesPopup", "Lives", [560, 400], [
+        text("LivesText", [500, 70], [0, 100], "", 50, [0.88, 0.3, 0.3, 1.0]),
+        text("NextLife", [500, 40], [0, 45], "", 26, BROWN),
+        text("Price", [500, 40], [0, -5], "", 28, BROWN),
+        text("Coins", [500, 36], [0, -45], "", 24, BROWN),
+        label_button("refillBtn", [260, 84], [0, -125], GREEN, "Refill", "coin"),
+        round_button("closeBtn", [260, 180], RED, "close"),
+    ], RED)
+
+
 def out_of_bubbles_popup():
     return popup("OutOfBubblesPopup", "Out of bubbles", [600, 420], [
         text("Amount", [300, 80], [0, 90], "", 60, [0.88, 0.48, 0.0, 1.0]),
@@ -127,6 +138,9 @@ def level_screen():
             text("Title", [400, 64], [0, 0], "Bubble levels", 38)]),
         node("LevelButtons", [rect(stretch=True)], buttons),
         image("Avatar", [70, 70], [307, 212], WHITE, "cathead", anchor=[0, 0]),
+        node("LivesPill", [rect([150, 60], [-110, -50], anchor=[1, 1]), {"type": "Image", "color": PILL},
+                           {"type": "UIIconImage", "icon": "pill"}, {"type": "MButton"}], [
+            shape("Heart", [36, 36], [-40, 0], RED, "circle"), text("Lives", [80, 50], [20, 0], "5", 32)]),
         round_button("BackBtn", [70, -58], [0.549, 0.42, 0.839, 1.0], "back", 84, anchor=[0, 1],
                      extra=[{"type": "BackToMain"}]),
         node("TinyGameMask", [rect([1700, 1700], [0, 0]), {"type": "Image", "color": [0.55, 0.75, 1.0, 1.0], "raycastTarget": False},
@@ -234,6 +248,7 @@ def main():
     write("Popups/StartGamePopup.json", start_popup())
     write("Popups/BuyBoostersPopup.json", boosters_popup())
     write("Popups/OutOfBubblesPopup.json", out_of_bubbles_popup())
+    write("Popups/LivesPopup.json", lives_popup())
     write("Popups/WinPopup.json", result_popup("WinPopup", "You win!", GREEN, True))
     write("Popups/LosePopup.json", result_popup("LosePopup", "Level failed", RED, False))
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BubblePopups.h"
+#include "GameConfiguration.h"
 #include "LevelInfo.h"
 #include "ProgressStore.h"
 #include "engine/assets/FieldContext.h"
@@ -36,6 +37,8 @@ void LevelScreen::Start() {
     for (int n = 1; n <= numLevels; ++n)
         if (GameObject* b = ButtonOf(n))
             if (auto* button = b->GetComponent<engine::Button>()) button->onClick.AddListener([this, n] { OnLevelButton(n); });
+    if (GameObject* lives = gameObject()->FindChild("LivesPill"))
+        if (auto* button = lives->GetComponent<engine::Button>()) button->onClick.AddListener([this] { OpenLivesPopup(); });
     Refresh();
     int current = std::min(ProgressStore::NextLevel(), numLevels);
     GameObject* avatar = gameObject()->FindChild("Avatar");
@@ -62,6 +65,8 @@ engine::Routine LevelScreen::MoveAvatar(int from, int to) {
 }
 
 void LevelScreen::Refresh() {
+    if (GameObject* lives = gameObject()->FindChild("LivesPill/Lives"))
+        if (auto* t = lives->GetComponent<engine::Text>()) t->text = std::to_string(ProgressStore::Lives());
     int current = ProgressStore::NextLevel();
     for (int n = 1; n <= numLevels; ++n) {
         GameObject* b = ButtonOf(n);
@@ -80,6 +85,23 @@ void LevelScreen::Refresh() {
                     si->color = s <= stars ? glm::vec4(1.0f, 0.82f, 0.2f, 1.0f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.35f);
         if (GameObject* starsRow = b->FindChild("Stars")) starsRow->SetActive(!locked);
     }
+}
+
+void LevelScreen::OpenLivesPopup() {
+    if (BubblePopups::AnyOpen(gameObject())) return;
+    GameObject* popup = BubblePopups::Open(gameObject(), "LivesPopup");
+    auto show = [this, popup](const std::string& note) {
+        const auto& config = GameConfiguration::Get();
+        int lives = ProgressStore::Lives();
+        BubblePopups::SetText(popup, "LivesText", std::to_string(lives) + " / " + std::to_string(config.MaxLives));
+        BubblePopups::SetText(popup, "NextLife", lives >= config.MaxLives ? "Full" : "Next life at " + ProgressStore::NextLifeTime());
+        BubblePopups::SetText(popup, "Price", "Refill for " + std::to_string(config.LivesRefillCost) + " coins");
+        BubblePopups::SetText(popup, "Coins", note.empty() ? "You have " + std::to_string(ProgressStore::Coins()) + " coins" : note);
+        Refresh();
+    };
+    show("");
+    BubblePopups::OnClick(popup, "refillBtn", [show] { show(ProgressStore::RefillLives() ? "" : "Not enough coins"); });
+    BubblePopups::OnClick(popup, "closeBtn", [popup] { BubblePopups::Close(popup); });
 }
 
 void LevelScreen::OnLevelButton(int level) {

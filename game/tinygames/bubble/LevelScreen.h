@@ -21,6 +21,8 @@ public:
     void OnLevelButton(int level);
     void Play(int level);
     void Refresh();
+    // The lives popup: lives, when the next comes back, and a refill for the game's coins.
+    void OpenLivesPopup();
 
     void ReadFields(const nlohmann::json& f, engine::FieldContext& ctx);
 

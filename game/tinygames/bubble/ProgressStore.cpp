@@ -116,6 +116,12 @@ void ProgressStore::RefreshLives() {
         Store().SetString("next_life_time", due->ToString());
 }
 
+std::string ProgressStore::NextLifeTime() {
+    RefreshLives();
+    std::string due = Store().GetString("next_life_time");
+    return due.size() >= 16 ? due.substr(11, 5) : due;
+}
+
 int ProgressStore::Lives() {
     RefreshLives();
     return GetInt("num_lives", GameConfiguration::Get().MaxLives);

@@ -36,6 +36,8 @@ public:
     static int Lives();
     static void TakeLife();
     static void RefreshLives();
+    // The time of day ("HH:mm") the next life is due; empty at the maximum.
+    static std::string NextLifeTime();
     // Refills to the maximum when the game's coins ("num_coins") cover the price; false otherwise.
     static bool RefillLives();
     static int Coins();
