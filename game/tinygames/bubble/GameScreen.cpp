@@ -596,6 +596,7 @@ engine::Routine GameScreen::PlayEvents(std::vector<BoardEvent> events) {
                 if (picture) Tweens::DOScale(Rect(*picture), 1.25f, 0.03f);
                 break;
             case T::Destroyed:
+                if (picture) ShowFloatingScore(Anchored(*picture));
                 DestroyPicture(e.id);
                 SetText(canvas_, "TopBar/ScoreText", std::to_string(e.score));
                 if (e.kind == BubbleKind::Booster) PlaySound(e.type2 == 0 ? "Bomb" : e.type2 == 1 ? "BombHorizontal" : "ColorBomb");
@@ -605,6 +606,7 @@ engine::Routine GameScreen::PlayEvents(std::vector<BoardEvent> events) {
                 break;
             case T::Fell:
                 if (picture) {
+                    ShowFloatingScore(Anchored(*picture));
                     pictures_.erase(e.id);
                     falling_.push_back(picture);
                     StartRoutine(Fall(picture));
@@ -841,6 +843,23 @@ void GameScreen::OpenGuide(int type) {
 
 void GameScreen::CloseGuide(int type) {
     if (GameObject* g = canvas_->FindChild("Guide/Guide" + std::to_string(type))) g->SetActive(false);
+}
+
+void GameScreen::ShowFloatingScore(glm::vec2 at) {
+    if (!content_) return;
+    GameObject* g = GameObject::Create("ScoreText", content_);
+    auto& rect = Rect(*g);
+    rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
+    rect.sizeDelta = {80.0f, 30.0f};
+    auto* label = g->AddComponent<engine::Text>();
+    label->text = std::to_string(logic.DefaultBubbleScore);
+    label->fontSize = 24;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->color = {0.85f, 0.4f, 0.05f, 1.0f};
+    label->raycastTarget = false;
+    SetAnchored(*g, at);
+    MoveAnchored(*g, at + glm::vec2(0.0f, 40.0f), 0.6f);
+    engine::Object::Destroy(g, 0.6f);
 }
 
 void GameScreen::PlaySound(const char* name) {

@@ -114,6 +114,8 @@ private:
     void OpenLosePopup();
     Bubble NewHandBubble();
     void PlaySound(const char* name);
+    // The points a removed bubble scored, floating up from where it was.
+    void ShowFloatingScore(glm::vec2 at);
 
     engine::GameObject* canvas_ = nullptr;
     engine::GameObject* content_ = nullptr;
