@@ -24,7 +24,7 @@ public:
     Reader(const std::string& file, DataProblems& problems) : file_(file), problems_(problems) {}
 
     void Fail(const std::string& row, const std::string& column, const std::string& message) {
-        problems_.push_back({file_, row, column, message});
+        problems_.push_back({file_, row, prefix + column, message});
         failed = true;
     }
     int Enum(const nlohmann::json& j, const char* key, const std::vector<std::string>& names, const std::string& row,
@@ -54,6 +54,7 @@ public:
         return it != j.end() && it->is_boolean() && it->get<bool>();
     }
     bool failed = false;
+    std::string prefix;  // what the columns being read sit in, e.g. "Tiles[3]."
 
 private:
     std::string file_;
@@ -170,7 +171,7 @@ std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string
         if (static_cast<int>(rows->size()) != lvl.Rows)
             rd.Fail("", "Tiles", std::to_string(rows->size()) + " rows where Rows is " + std::to_string(lvl.Rows));
         for (size_t r = 0; r < rows->size(); ++r) {
-            const std::string rowName = "row " + std::to_string(r);
+            const std::string rowName = std::to_string(r);
             const auto& jr = (*rows)[r];
             const nlohmann::json* tiles = jr.is_object() && jr.contains("Tiles") ? &jr["Tiles"] : (jr.is_array() ? &jr : nullptr);
             LevelRow row;
@@ -185,7 +186,8 @@ std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string
             for (size_t c = 0; c < tiles->size(); ++c) {
                 const auto& jt = (*tiles)[c];
                 TileInfo t;
-                const std::string where = rowName + ", column " + std::to_string(c);
+                const std::string where = rowName;
+                rd.prefix = "Tiles[" + std::to_string(c) + "].";
                 if (!jt.is_null()) {
                     if (!jt.is_object()) {
                         rd.Fail(where, "tile", "a tile is an object or null");
@@ -212,6 +214,7 @@ std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string
                 }
                 if (static_cast<int>(c) >= width && !t.empty())
                     rd.Fail(where, "tile", "an odd row has no last column; a tile there would never be placed");
+                rd.prefix.clear();
                 if (static_cast<int>(c) < width) row.Tiles.push_back(t);
             }
             row.Tiles.resize(static_cast<size_t>(std::max(0, width)));
@@ -220,7 +223,7 @@ std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string
     }
     if (!lvl.Tiles.empty() &&
         std::all_of(lvl.Tiles[0].Tiles.begin(), lvl.Tiles[0].Tiles.end(), [](const TileInfo& t) { return t.empty(); }))
-        rd.Fail("row 0", "Tiles", "the top row is empty: nothing would hang from the ceiling");
+        rd.Fail("0", "Tiles", "the top row is empty: nothing would hang from the ceiling");
 
     // Goals, and whether the level can reach them.
     int fish = 0, topRow = 0;
@@ -235,7 +238,8 @@ std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string
     } else {
         for (size_t i = 0; i < goals->size(); ++i) {
             const auto& jg = (*goals)[i];
-            const std::string where = "goal " + std::to_string(i);
+            const std::string where = "";
+            rd.prefix = "Goals[" + std::to_string(i) + "].";
             LevelGoal g;
             if (!jg.is_object()) {
                 rd.Fail(where, "", "a goal is an object");
@@ -263,6 +267,7 @@ std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string
                     break;
             }
             lvl.Goals.push_back(g);
+            rd.prefix.clear();
         }
     }
     if (rd.failed) return std::nullopt;

@@ -121,14 +121,14 @@ TEST_F(Levels, BrokenLevelDocumentsAreRefusedByName) {
         const char* column;
     } cases[] = {
         {"a tile in an odd row's missing last column",
-         [](auto& j) { j["Tiles"][1]["Tiles"] = {nullptr, nullptr, {{"tile", "BubbleTileInfo"}, {"Type", "Red"}}}; }, "tile"},
+         [](auto& j) { j["Tiles"][1]["Tiles"] = {nullptr, nullptr, {{"tile", "BubbleTileInfo"}, {"Type", "Red"}}}; }, "Tiles[2].tile"},
         {"a row of the wrong length", [](auto& j) { j["Tiles"][0]["Tiles"].push_back(nullptr); }, "Tiles"},
         {"star scores out of order", [](auto& j) { j["Star2Score"] = 5; }, "Star1Score"},
         {"an unknown colour", [](auto& j) { j["AvailableColors"].push_back("Mauve"); }, "AvailableColors"},
-        {"a tile of a colour the level lacks", [](auto& j) { j["Tiles"][0]["Tiles"][1] = {{"tile", "BubbleTileInfo"}, {"Type", "Green"}}; }, "Type"},
-        {"a goal colour the level lacks", [](auto& j) { j["Goals"][0]["Type"] = "Green"; }, "Type"},
+        {"a tile of a colour the level lacks", [](auto& j) { j["Tiles"][0]["Tiles"][1] = {{"tile", "BubbleTileInfo"}, {"Type", "Green"}}; }, "Tiles[1].Type"},
+        {"a goal colour the level lacks", [](auto& j) { j["Goals"][0]["Type"] = "Green"; }, "Goals[0].Type"},
         {"more fish asked than the board holds",
-         [](auto& j) { j["Goals"].push_back({{"goal", "CollectCollectablesGoal"}, {"Type", "Fish"}, {"Amount", 1}}); }, "Amount"},
+         [](auto& j) { j["Goals"].push_back({{"goal", "CollectCollectablesGoal"}, {"Type", "Fish"}, {"Amount", 1}}); }, "Goals[1].Amount"},
         {"no goal", [](auto& j) { j["Goals"] = nlohmann::json::array(); }, "Goals"},
         {"an empty top row", [](auto& j) { j["Tiles"][0]["Tiles"][0] = nullptr; }, "Tiles"},
     };
