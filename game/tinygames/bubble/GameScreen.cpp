@@ -590,6 +590,7 @@ engine::Routine GameScreen::PlayEvents(std::vector<BoardEvent> events) {
         switch (e.type) {
             case T::Placed:
                 if (picture) MoveAnchored(*picture, ViewPosition(e.row, e.column), G::LandingMoveTime);
+                ShakeAround(e.row, e.column);
                 break;
             case T::Landed: PlaySound("Bubble"); break;
             case T::Exploding:
@@ -843,6 +844,27 @@ void GameScreen::OpenGuide(int type) {
 
 void GameScreen::CloseGuide(int type) {
     if (GameObject* g = canvas_->FindChild("Guide/Guide" + std::to_string(type))) g->SetActive(false);
+}
+
+void GameScreen::ShakeAround(int row, int column) {
+    const float strengths[] = {0.025f, 0.05f, 0.0f, 0.05f, 0.025f};  // rows -2 .. +2
+    glm::vec2 centre = ViewPosition(row, column);
+    for (int dr = -2; dr <= 2; ++dr) {
+        int r = row + dr;
+        if (dr == 0 || r < 0 || r >= logic.level.Rows) continue;
+        for (int c = std::max(0, column - 1); c <= column + 1 && c < logic.level.Width(r); ++c) {
+            const Bubble* b = logic.level.Placed(r, c);
+            GameObject* g = b ? PictureOf(*b) : nullptr;
+            if (!g || Tweens::IsTweening(&Rect(*g))) continue;
+            glm::vec2 home = ViewPosition(r, c);
+            glm::vec2 away = home - centre;
+            if (glm::length(away) < 1e-3f) continue;
+            glm::vec2 push = glm::normalize(away) * strengths[dr + 2] * kUnit;
+            MoveAnchored(*g, home + push, 0.15f).OnComplete([this, id = b->id, home] {
+                if (GameObject* again = pictures_.count(id) ? pictures_[id] : nullptr) MoveAnchored(*again, home, 0.2f);
+            });
+        }
+    }
 }
 
 void GameScreen::ShowFloatingScore(glm::vec2 at) {

@@ -116,6 +116,8 @@ private:
     void PlaySound(const char* name);
     // The points a removed bubble scored, floating up from where it was.
     void ShowFloatingScore(glm::vec2 at);
+    // The bubbles around a landing are pushed away a little and come back.
+    void ShakeAround(int row, int column);
 
     engine::GameObject* canvas_ = nullptr;
     engine::GameObject* content_ = nullptr;
