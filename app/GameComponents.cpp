@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/care/RegisterCareComponents.h"
 #include "game/cats/RegisterCatComponents.h"
 #include "game/foundation/FoundationComponents.h"
 #include "game/home/RegisterHomeComponents.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
     RegisterHomeComponents();
     RegisterCatComponents();
     RegisterShellComponents();
+    RegisterCareComponents();
     RegisterTinyGameComponents();
     ConnectShellToGameManager();
 }

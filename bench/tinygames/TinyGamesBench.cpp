@@ -21,6 +21,9 @@
 #include "game/home/RegisterHomeComponents.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/tinygames/RegisterTinyGameComponents.h"
+#include "game/tinygames/fly/FlyGame.h"
+#include "game/tinygames/fly/FlyPlayer.h"
+#include "game/tinygames/fly/FlyStage.h"
 #include "game/tinygames/jumpjump/JumpJumpGame.h"
 #include "game/ui/GameUiComponents.h"
 #include "game/ui/ShellComponents.h"
@@ -29,24 +32,38 @@ using namespace engine;
 
 namespace {
 
+// A fresh record on its own store, every component known, the shipped scenes: an arcade scene is
+// ready to load. Cleaned up when it goes.
+struct ArcadeWorld {
+    std::filesystem::path dir;
+    ArcadeWorld() {
+        char pattern[] = "/tmp/purrhaven-tinygames-bench-XXXXXX";
+        dir = mkdtemp(pattern);
+        PreferenceStore::SetDefaultPath((dir / "prefs.sqlite3").string());
+        PlayerDataManager::Reset();
+        Log::SetSink([](LogLevel, const std::string&) {});
+        RegisterRenderComponents();
+        RegisterUiComponents();
+        RegisterFoundationComponents();
+        RegisterPlatformComponents();
+        RegisterGameUiComponents();
+        RegisterHomeComponents();
+        RegisterShellComponents();
+        RegisterTinyGameComponents();
+        InstallSceneDocumentLoader();
+        Canvas::SetScreenSize(Canvas::kReferenceScreen);
+        LoadBuildList();
+        Random::Seed(5);
+    }
+    ~ArcadeWorld() {
+        FrameLoop::Reset();
+        PlayerDataManager::Reset();
+        std::filesystem::remove_all(dir);
+    }
+};
+
 void BM_JumpJumpFrameWith200Blocks(benchmark::State& state) {
-    char pattern[] = "/tmp/purrhaven-tinygames-bench-XXXXXX";
-    std::filesystem::path dir = mkdtemp(pattern);
-    PreferenceStore::SetDefaultPath((dir / "prefs.sqlite3").string());
-    PlayerDataManager::Reset();
-    Log::SetSink([](LogLevel, const std::string&) {});
-    RegisterRenderComponents();
-    RegisterUiComponents();
-    RegisterFoundationComponents();
-    RegisterPlatformComponents();
-    RegisterGameUiComponents();
-    RegisterHomeComponents();
-    RegisterShellComponents();
-    RegisterTinyGameComponents();
-    InstallSceneDocumentLoader();
-    Canvas::SetScreenSize(Canvas::kReferenceScreen);
-    LoadBuildList();
-    Random::Seed(5);
+    ArcadeWorld world;
     SceneManager::LoadScene("JumpJump");
     FrameLoop::RunFrames(90);  // the mask has gone, the cat rests on its block
     auto* game = GameObject::Find("GameRoot/Player")->GetComponent<JumpJumpGame>();
@@ -58,11 +75,39 @@ void BM_JumpJumpFrameWith200Blocks(benchmark::State& state) {
     FrameLoop::RunFrames(5);
     for (auto _ : state) FrameLoop::Step(1.0f / 60.0f);
     state.counters["blocks"] = static_cast<double>(game->blocks.size());
-    FrameLoop::Reset();
-    PlayerDataManager::Reset();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_JumpJumpFrameWith200Blocks)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The fly game in its busiest level, the endless one, after ten sets of platforms (80, their jellies
+// and movers, coins spinning): one frame with the pet in the air (launch, physics step, the game's
+// update and the camera).
+void BM_FlyFrameEndlessTenSets(benchmark::State& state) {
+    ArcadeWorld world;
+    PlayerDataManager::playerData().tinyGameDatas[0].level = 99;
+    SceneManager::LoadScene("Fly");
+    FrameLoop::RunFrames(90);  // the mask has gone, the pet stands on its first platform
+    auto* game = GameObject::Find("GameRoot")->GetComponent<FlyGame>();
+    const size_t perSet = game->stages.size();
+    while (game->stages.size() < 10 * perSet) {
+        game->jumpIndex = static_cast<int>(game->stages.size()) - 2;
+        game->CheckCreateNewStage();
+    }
+    game->jumpIndex = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames++ % 40 == 0) {  // a fresh high launch every 40 frames keeps it in the air
+            game->flyPet->isFly = false;
+            game->flyPet->startPos = {667, 375};
+            game->flyPet->DoFly({667 - 60, 375 - 200}, [](FlyStage&) {});
+        }
+        FrameLoop::Step(1.0f / 60.0f);
+    }
+    state.counters["platforms"] = static_cast<double>(game->stages.size());
+}
+BENCHMARK(BM_FlyFrameEndlessTenSets)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

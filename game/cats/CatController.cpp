@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ICatInTub.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -1012,7 +1013,11 @@ void CatController::OnAnimationEnd(CatAnimation type) {
             OnSleepAnimationEnd();
             break;
         case CatAnimation::Bathe:
-            // The tub's water effect starts here once the bath close-up exists.
+            // In the tub: the tub starts its water and offers its soap.
+            if (currentItem)
+                for (const auto& c : currentItem->gameObject()->components())
+                    if (auto* tub = dynamic_cast<ICatInTub*>(c.get()); tub && !c->IsDestroyed())
+                        tub->OnCatInTub(*this);
             break;
         case CatAnimation::BatheSoap:
             ExtendTools::SetTimeOut(this, TIMER_METHOD(this, CatController, CatJumpOutBathe), 1.0f);

@@ -21,6 +21,7 @@
 #include "GameStaticData.h"
 #include "GiftBoxType.h"
 #include "LevelRewaradExcelData.h"
+#include "PetFlyModel.h"
 #include "SceneItemType.h"
 #include "TinyGameInfoData.h"
 #include "WP_CatInfoExcelData.h"
@@ -61,6 +62,7 @@ public:
         CheckWaterPark();
         CheckSprites();
         CheckTinyGames();
+        CheckFlyLevels();
     }
 
 private:
@@ -494,6 +496,20 @@ private:
         for (size_t i = 0; i < tinyGames->list.size(); ++i)
             CheckCatRef(file, "list[" + std::to_string(i) + "]", "unlockCatId",
                         tinyGames->list[i].unlockCatId);
+    }
+
+    // The fly game's levels: their own faults, and the home item a win gives must exist.
+    void CheckFlyLevels() {
+        DataAssetManager::ReadDocument(
+            PetFlyModel::ResourceName, problems, nullptr,
+            [&](const nlohmann::json& doc, const std::string& file) {
+                auto rows = PetFlyModel::Read(doc, file, problems);
+                for (size_t i = 0; i < rows.size(); ++i)
+                    if (rows[i].rewardItemId != PetFlyModel::kCoinsInsteadOfItem)
+                        CheckItemRef(file, std::to_string(i + 1) + " (level " + std::to_string(i + 1) + ")",
+                                     "rewardItemId", rows[i].rewardItemId);
+                return true;
+            });
     }
 
     void CheckWaterPark() {

@@ -28,6 +28,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiComponents.h"
+#include "game/care/RegisterCareComponents.h"
 #include "game/cats/BornPoint.h"
 #include "game/cats/GameManager.h"
 #include "game/foundation/AssetManager.h"
@@ -64,6 +65,7 @@ void RegisterHomeComponents() {
     engine::RegisterUiComponents();
     RegisterShellComponents();  // the house instantiates the interface prefab
     RegisterSceneClickComponents();
+    RegisterCareComponents();   // which holds the care activities' panels, beside their close-up
     engine::LayerMask::SetLayerName(kCatLayer, "Cat");
     engine::LayerMask::SetLayerName(kDecorateLayer, "Decorate");
     InstallModelLoaders();

@@ -10,6 +10,13 @@
 #include "bubble/GameScreen.h"
 #include "bubble/LevelScreen.h"
 #include "engine/assets/ComponentFields.h"
+#include "fly/FlyGame.h"
+#include "fly/FlyPlayer.h"
+#include "fly/FlySprite.h"
+#include "fly/FlyStage.h"
+#include "fly/FlyStageCollider.h"
+#include "fly/FlyStageMover.h"
+#include "fly/FlyTouchArea.h"
 #include "jumpjump/JumpJumpGame.h"
 
 void RegisterTinyGameComponents() {
@@ -24,6 +31,13 @@ void RegisterTinyGameComponents() {
     engine::RegisterComponent<BackToMain>();
     engine::RegisterComponent<TinyGameLauncher>();
     engine::RegisterComponent<JumpJumpGame>();
+    engine::RegisterComponent<FlyGame>();
+    engine::RegisterComponent<FlyPlayer>();
+    engine::RegisterComponent<FlySprite>();
+    engine::RegisterComponent<FlyStage>();
+    engine::RegisterComponent<FlyStageCollider>();
+    engine::RegisterComponent<FlyStageMover>();
+    engine::RegisterComponent<FlyTouchArea>();
     engine::RegisterComponent<OrbVolley::LevelScreen>("LevelScreen");
     engine::RegisterComponent<OrbVolley::GameScreen>("GameScreen");
 }

@@ -6,6 +6,7 @@
 #include "UIAddCoinPanel.h"
 #include "UIBase.h"
 #include "UIBuyCatPanel.h"
+#include "UICarePanel.h"
 #include "UIDailyRewardPanel.h"
 #include "UIDecoratePanel.h"
 #include "UIDressPanel.h"
@@ -270,20 +271,43 @@ void UIManager::OnRewardPresented() {
 }
 
 void UIManager::ShowSuccessPanel(int gold) {
+    // Only a running activity can be won, and only once: a late call after leaving, or a second call
+    // of the same play, pays nothing and opens nothing.
+    if (!careRunning_) {
+        engine::Log::Warning("care activity " + std::to_string(miniGame_gameId) +
+                             " is not running; its success is ignored");
+        return;
+    }
+    careRunning_ = false;
     PlayerData& record = Record();
     MiniGameSave& game = record.miniGameData[miniGame_gameId];
     game.miniGameId = miniGame_gameId;
     game.lastPlayDt = engine::WallClock::Now().AddSeconds(kCareCooldownSeconds).ToString();
-    PlayerDataManager::Save();
-    StartRoutine(ShowSuccessLater(gold));
+    // The cool-down and the coins reach the store in one save: no quit in between can keep one
+    // without the other.
+    SetCoin(ExtendTools::SaturatingAdd(Coin(), std::max(gold, 0)));
+    engine::Log::Info("care activity " + std::to_string(miniGame_gameId) + " won: " + std::to_string(gold) +
+                      " coins, resting until " + *game.lastPlayDt);
+    successRoutine_ = StartRoutine(ShowSuccessLater(gold));
 }
 
 engine::Routine UIManager::ShowSuccessLater(int gold) {
     co_await engine::WaitSeconds{kSuccessDelay};
     OnPanelShowEvent(successPanel, true, true);
     if (successPanel) successPanel->ShowSuccessPanel(gold);
-    SetCoin(ExtendTools::SaturatingAdd(Coin(), std::max(gold, 0)));
     SoundManager::getInstance()->PlaySound(SoundName::完成小游戏音效);
+}
+
+void UIManager::RefreshCatchInsectProgress(float value) {
+    if (auto* care = dynamic_cast<UICarePanel*>(catchInsectPanel)) care->RefreshProgress(value);
+}
+
+void UIManager::CancelCareActivity() {
+    StopRoutine(successRoutine_);
+    successRoutine_ = {};
+    careRunning_ = false;
+    for (UIBase* panel : {catchInsectPanel, curePanel, brushToothController, bathPanel})
+        if (auto* care = dynamic_cast<UICarePanel*>(panel)) care->LeaveActivity();
 }
 
 void UIManager::RefreshDressBtn() {
@@ -342,17 +366,26 @@ void UIManager::PlayMiniGame(int gameType) {
         engine::Log::Error("care activity " + std::to_string(gameType) + " does not exist (0 to 3)");
         return;
     }
+    // Whatever an earlier play left pending (a success on its way, a step's delayed call) ends here.
+    CancelCareActivity();
     OnPanelHideEvent(miniGamePanel);
     OnPanelHideEvent(normalPanel);
     miniGame_gameId = gameType;
     if (miniGamePanel) miniGame_catId = miniGamePanel->currentCatId;
-    if (UIBase* panel = CarePanelOf(gameType)) panel->gameObject()->SetActive(true);
+    careRunning_ = true;
+    engine::Log::Info("care activity " + std::to_string(gameType) + " starts on cat " +
+                      std::to_string(miniGame_catId));
+    if (UIBase* panel = CarePanelOf(gameType)) {
+        panel->gameObject()->SetActive(true);
+        if (auto* care = dynamic_cast<UICarePanel*>(panel)) care->StartActivity(miniGame_catId);
+    }
     static constexpr SoundName kCareMusic[] = {SoundName::MiniGameBGM0, SoundName::MiniGameBGM1,
                                                SoundName::MiniGameBGM2, SoundName::MiniGameBGM3};
     SoundManager::getInstance()->SetBGM(kCareMusic[gameType], kMusicVolume);
 }
 
 void UIManager::OnBackToHome() {
+    CancelCareActivity();
     OnPanelHideEvent(successPanel);
     OnPanelShowEvent(normalPanel, false, false);
     OnPanelShowEvent(miniGamePanel, true, true);

@@ -108,8 +108,14 @@ public:
     void OpenDressPanel();
     void OnDressPanel_BtnClick_Sure();
     void SwitchDecorateUI(bool show);
+    // Starts a care activity on the chooser's cat (the chooser refuses one that is cooling down; the
+    // success panel's replay does not ask). Leaving (OnBackToHome) or starting again cancels whatever
+    // the play left pending.
     void PlayMiniGame(int gameType);
     void OnBackToHome();
+    bool careActivityRunning() const { return careRunning_; }
+    // Insect catching's bar fills to 1 - `value` (the share of insects still to catch) over 0.3 s.
+    void RefreshCatchInsectProgress(float value);
 
     // Button handlers.
     void OnBuyCatPanel_BtnClick_BuyCat(int32_t catId);
@@ -122,6 +128,8 @@ public:
 private:
     void WireButtons();
     engine::Routine ShowSuccessLater(int gold);
+    // Ends the current care activity's pending success and lets its panel cancel its own calls.
+    void CancelCareActivity();
     UIBase* CarePanelOf(int gameType) const;
     struct PendingReward {
         bool isCoin = false;
@@ -132,6 +140,8 @@ private:
     std::deque<PendingReward> pendingRewards_;
     bool rewardPresenting_ = false;
     int32_t _coin = 0;
+    bool careRunning_ = false;  // a care activity is being played and not yet won
+    engine::RoutineHandle successRoutine_;
     bool initialized_ = false;
     std::shared_ptr<const CatBaseInfoExcelData> ownTable_;  // loaded by a house-less start
 };

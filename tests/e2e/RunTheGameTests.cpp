@@ -339,7 +339,79 @@ TEST_F(ScriptRun, AJumpJumpRunWithOneReviveIsRecordedAndOpensTheHouse) {
     EXPECT_EQ(revive, analytics.rfind("\"event\":\"6601\"")) << "revived once";
 }
 
-// The fly game's cell is locked (its cat is not owned, its scene not there yet): a tap opens nothing.
+// The fly game records its plays in tinyGameDatas[0] and sends the end panel's text of the level played.
+class FlyRun : public ScriptRun {
+protected:
+    std::string Analytics() {
+        std::ifstream log(dir / "analytics.jsonl");
+        return std::string((std::istreambuf_iterator<char>(log)), {});
+    }
+    // A record that has reached fly level `level` (made by a first short run).
+    void StartAtLevel(int level) {
+        Outcome first = Purrhaven({"--headless", "--frames", "2", "--prefs", prefs, "--now",
+                                   "2026-12-22 10:00:00", "--log-level", "off"});
+        ASSERT_EQ(first.status, 0) << first.err;
+        auto record =
+            nlohmann::json::parse(Purrhaven({"prefs", "get", "save_player_data", "--prefs", prefs}).out);
+        record["tinyGameDatas"][0]["level"] = level;
+        ASSERT_EQ(Purrhaven({"prefs", "set", "save_player_data", record.dump(), "--prefs", prefs}).status, 0);
+    }
+    static size_t Count(const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    }
+};
+
+// Level 1 won in four launches: the level goes up, a win and a play are counted, 15 coins are paid
+// besides the coins picked up on the way, and the end panel's text 1011 is sent.
+TEST_F(FlyRun, WinningLevelOneRaisesTheLevelAndSends1011) {
+    Outcome r = PlayScript("fly-win1.txt");
+    ASSERT_EQ(r.status, 0) << r.err;  // the end panel was there to be tapped
+    auto record = nlohmann::json::parse(r.out);
+    const auto& fly = record["tinyGameDatas"][0];
+    EXPECT_EQ(fly["level"], 2);
+    EXPECT_EQ(fly["passCount"], 1);
+    EXPECT_EQ(fly["playCount"], 1);
+    EXPECT_EQ(fly["highScore"], 4) << "the score is the platform reached";
+    EXPECT_GE(record["coin"].get<int>(), 15);
+    std::string analytics = Analytics();
+    EXPECT_EQ(Count(analytics, "\"event\":\"1011\""), 1u) << analytics;
+    EXPECT_EQ(Count(analytics, "\"event\":\"10400\""), 0u) << "no revive";
+}
+
+// A free retry on the first platform, one platform reached, a fall, one revive for a video (10400), a
+// second fall, a give-up: one lost play of level 1 (1010), the level unchanged.
+TEST_F(FlyRun, AFallRevivedOnceThenGivenUpIsOneLostPlay) {
+    Outcome r = PlayScript("fly-revive-giveup.txt");
+    ASSERT_EQ(r.status, 0) << r.err;  // the revive and end panels were there to be tapped
+    auto record = nlohmann::json::parse(r.out);
+    const auto& fly = record["tinyGameDatas"][0];
+    EXPECT_EQ(fly["level"], 1);
+    EXPECT_EQ(fly["passCount"], 0);
+    EXPECT_EQ(fly["playCount"], 1);
+    EXPECT_EQ(fly["highScore"], 1);
+    std::string analytics = Analytics();
+    EXPECT_EQ(Count(analytics, "\"event\":\"10400\""), 1u) << analytics;
+    EXPECT_EQ(Count(analytics, "\"event\":\"1010\""), 1u) << analytics;
+    auto revive = analytics.find("\"event\":\"10400\"");
+    EXPECT_LT(revive, analytics.find("\"event\":\"1010\"")) << "revived before giving up";
+}
+
+// Level 3 gives the toy disk (item 232) for a win, and no coins besides those picked up on the way.
+TEST_F(FlyRun, AnItemGiftReachesTheHouseInsteadOfCoins) {
+    StartAtLevel(3);
+    Outcome r = PlayScript("fly-level3-gift.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto record = nlohmann::json::parse(r.out);
+    EXPECT_EQ(record["tinyGameDatas"][0]["level"], 4);
+    ASSERT_TRUE(record["itemData"].contains("232")) << "the gift is in the house";
+    EXPECT_FALSE(record["itemData"]["232"]["unpack"].get<bool>()) << "in its box";
+    EXPECT_LT(record["coin"].get<int>(), 15) << "no coins for the win";
+    EXPECT_EQ(Count(Analytics(), "\"event\":\"1031\""), 1u);
+}
+
+// The fly game's cell is locked (its cat is not owned): a tap opens nothing.
 TEST_F(ScriptRun, ALockedHubCellIgnoresItsTap) {
     Outcome r = PlayScript("hub-locked-fly.txt");
     ASSERT_EQ(r.status, 0) << r.err;

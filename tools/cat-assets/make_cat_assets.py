@@ -567,7 +567,7 @@ def backpacks(body_r):
     ]
 
 
-def cat_prefab(name, size, head_scale, leg_len, bubble_height):
+def cat_prefab(name, size, head_scale, leg_len, bubble_height, closeup=False):
     body_r, body_len = 0.055, 0.23
     head_r = 0.06 * head_scale
     torso_y = 0.045 + leg_len * 0.5 + 0.025
@@ -675,6 +675,13 @@ def cat_prefab(name, size, head_scale, leg_len, bubble_height):
         {"type": "NavMeshAgent", "stoppingDistance": 0.1, "angularSpeed": 540, "acceleration": 12},
         {"type": "CapsuleCollider", "radius": 0.07 * size, "height": 0.3 * size, "direction": 2, "center": r3([0, 0.1 * size, 0.02 * size])},
     ]
+    if closeup:
+        # The care close-up's cat: the same model and looks, no behaviour of the house.
+        components = [{"type": "Animator", "controller": "Animators/CatCare1"}, skin,
+                      {"type": "BoxCollider", "size": r3([0.2 * size, 0.3 * size, 0.4 * size]),
+                       "center": r3([0, 0.15 * size, 0])},
+                      {"type": "MiniGameCatController", "animator": ref(""), "skinController": ref(""),
+                       "boxCollider": ref(""), "animatorControllers": ["Animators/CatCare%d" % i for i in range(4)]}]
     for c in components:
         for k, v in list(c.items()):
             if isinstance(v, dict) and v.get("ref") == root_name + "/":
@@ -693,6 +700,8 @@ def cat_prefab(name, size, head_scale, leg_len, bubble_height):
                startSize=[0.06, 0.1], startColor=[1.0, 0.35, 0.55, 1], rateOverTime=6, shape="cone", coneAngle=30, shapeRadius=0.05,
                colorOverLifetime=True, colorOverLifetimeEnd=[1, 1, 1, 0]),
     ] + props
+    if closeup:
+        children = children[:1]
     return {"objects": [{"name": root_name, "tag": "Cat", "components": components, "children": children}]}
 
 
@@ -747,6 +756,10 @@ def main():
     # The grown cat's model alone (no behaviour, nest or effects), for the arcade games' player cat.
     size = next(c for c in teen["objects"][0]["children"] if c["name"] == "size")
     write("CatPrefabs/CatModel.json", {"objects": [{"name": "CatModel", "children": [size]}]})
+    write("CatPrefabs/CloseUpCat.json", cat_prefab("Kitten", 0.74, 1.18, 0.075, 0.85, closeup=True))
+    # The close-up cat's moves by care activity: medical check, insects (itchy), teeth, bath.
+    for i, clip in enumerate(("Cat_Sit", "Cat_Itchy_Stay", "Cat_Idle", "Cat_Idle")):
+        write("Animators/CatCare%d.json" % i, {"defaultState": "Care", "states": [{"name": "Care", "clip": clip}], "transitions": []})
 
 
 if __name__ == "__main__":

@@ -340,6 +340,8 @@ def scene():
                                        "rubbishParent": {"ref": "RubbishManager/RubbishParent"}}],
              children=[node("RubbishParent")]),
         {"prefab": "UI/HomeInterface"},
+        # The care close-up (insect catching, the medical check), hidden away above the house.
+        {"prefab": "Prefabs/MiniGameScene"},
         node("EffectManager", comps=[{"type": "EffectManager"}]),
         node("CatGenerateNode"),
         node("ItemGenerateNode"),

@@ -218,6 +218,29 @@ ITEMS["BathTub"] = dict(id=210, eager=5, kind=1, body=node("Root", children=[
     tracks=[("Root/Tub/Bubbles", "scale", [[0, [1, 1, 1]], [0.7, [1.4, 1.6, 1.4]], [1.4, [1.2, 1.3, 1.2]], [2.0, [1, 1, 1]]]),
             ("Root/Tub/Water", "position", [[0, [0, 0.14, 0]], [1.0, [0, 0.16, 0]], [2.0, [0, 0.14, 0]]])])
 
+# While a cat bathes: water from the tap, foam over the tub, and a soap to rub it with (item units:
+# the item is shown three times as large).
+def particles(name, pos, rot=None, **fields):
+    ps = {"type": "ParticleSystem", "playOnAwake": False}
+    ps.update(fields)
+    return node(name, pos=pos, rot=rot, comps=[ps])
+
+
+ITEMS["BathTub"]["comps"] = [{"type": "TubEffect", "bubble": {"ref": "BathTub/TubBubbles"},
+                              "waterFlow": {"ref": "BathTub/TubWater"}, "soap": {"ref": "BathTub/Soap"}}]
+ITEMS["BathTub"]["children"] = [
+    particles("TubWater", [0.37, 0.22, -0.18], rot=[90, 0, 0], duration=3.0, loop=False, startLifetime=[0.4, 0.6],
+              startSpeed=[0.4, 0.6], startSize=[0.03, 0.05], startColor=[0.6, 0.85, 1.0, 0.9], rateOverTime=40,
+              gravityModifier=0.3, shape="cone", coneAngle=8, shapeRadius=0.01),
+    particles("TubBubbles", [0, 0.16, 0], duration=4.0, loop=False, startLifetime=[1.0, 1.6], startSpeed=[0.05, 0.12],
+              startSize=[0.04, 0.09], startColor=[1, 1, 1, 0.95], rateOverTime=30, shape="sphere", shapeRadius=0.3,
+              colorOverLifetime=True, colorOverLifetimeEnd=[1, 1, 1, 0]),
+    node("Soap", pos=[0.3, 0.24, 0.22], comps=[{"type": "BoxCollider", "size": [0.09, 0.06, 0.06]},
+                                               {"type": "SoapDrag", "bubble": {"ref": "BathTub/Soap/Foam"}}],
+         children=[node("Bar", "box", "#FF9FC0", size=[0.07, 0.03, 0.045]),
+                   node("Foam", children=[node("F1", "sphere", "#FFFFFF", pos=[0.01, 0.025, 0], radius=0.012),
+                                          node("F2", "sphere", "#FFFFFF", pos=[-0.015, 0.022, 0.01], radius=0.009)])])]
+
 ITEMS["Toy_Ball"] = dict(id=230, eager=6, toy=0, kind=1, body=node("Root", children=[
     node("Ball", "sphere", "#FF7A7A", pos=[0, 0.15, 0], radius=0.15, children=[
         node("Stripe", "cylinder", "#FFF1A8", rot=[0, 0, 90], radius=0.152, height=0.06)])]),
@@ -340,7 +363,7 @@ def main():
         base = {"type": "ItemBase", "itemForEager": it["eager"], "toyType": it.get("toy", 0), "umengId": 0}
         anim = {"type": "Animator", "controller": "Animators/Item_%s" % name}
         root = {"name": name, "components": [base, anim] + it.get("comps", []),
-                "children": [scaled(it["body"], 1.0 / SCALE)]}
+                "children": [scaled(it["body"], 1.0 / SCALE)] + it.get("children", [])}
         write("InteractableItem/%s.json" % name, {"objects": [root]})
         write("Animators/Item_%s.json" % name,
               {"defaultState": "Use", "states": [{"name": "Use", "clip": "Item_%s_Use" % name}]})

@@ -22,9 +22,9 @@
 #include "game/foundation/PlayerDataManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/platform/SDKManager.h"
+#include "game/tinygames/TinyGameCoins.h"
 #include "game/tinygames/TinyGameEndUI.h"
 #include "game/tinygames/TinyGameReviveUI.h"
-#include "game/ui/UIManager.h"
 
 using engine::GameObject;
 using engine::Tweens;
@@ -52,21 +52,6 @@ TinyGameData* RecordOf(int gameId) {
     return &records[static_cast<size_t>(gameId)];
 }
 
-int Coins() {
-    if (UIManager* ui = UIManager::getInstance()) return ui->Coin();
-    return Record().coin;
-}
-
-// Every coin goes through the house's coin accessor, which saves; without a house, straight into the
-// record (saved).
-void AddCoin(int amount) {
-    if (UIManager* ui = UIManager::getInstance(); ui && ui->initialized()) {
-        ui->SetCoin(ui->Coin() + amount);
-        return;
-    }
-    Record().coin += amount;
-    PlayerDataManager::Save();
-}
 }  // namespace
 
 // ---------------------------------------------------------------- start
@@ -79,7 +64,7 @@ void JumpJumpGame::Start() {
     if (Stage) blocks.push_back(Stage);
     SpawnStage();
     if (gameCamera) _cameraRelativePosition = gameCamera->transform().position() - transform().position();
-    getDiamond = Coins();
+    getDiamond = TinyGameCoins::Balance();
     UpdateDiamond();
     _score = 0;
     ShowScore();
@@ -329,7 +314,7 @@ void JumpJumpGame::ShowScoreAnimation() {
 void JumpJumpGame::FlyDiamond(const glm::vec3& pos) {
     getDiamond += 1;
     // The coin is the player's at once; the flight to the counter is only its picture.
-    AddCoin(1);
+    TinyGameCoins::Add(1);
     if (!flyDiamond || !gameCamera || !diamondTxt) {
         UpdateDiamond();
         return;

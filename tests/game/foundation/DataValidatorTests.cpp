@@ -57,6 +57,22 @@ void Edit(TempDataFolder& data, const std::string& asset, const std::function<vo
 }
 
 const BrokenCopy kBrokenCopies[] = {
+    {"fly level whose gift is an item that does not exist",
+     [](TempDataFolder& d) {
+         std::ifstream in(std::filesystem::path(PURRHAVEN_ASSETS_DIR) / "PetFly.json");
+         json levels = json::parse(in);
+         levels["Data"][2]["rewardItemId"] = 999;
+         d.Write("PetFly.json", levels.dump());
+     },
+     "PetFly.json", "3 (level 3)", "rewardItemId", "item 999"},
+    {"fly level with a height too few",
+     [](TempDataFolder& d) {
+         std::ifstream in(std::filesystem::path(PURRHAVEN_ASSETS_DIR) / "PetFly.json");
+         json levels = json::parse(in);
+         levels["Data"][0]["poxYList"].erase(0);
+         d.Write("PetFly.json", levels.dump());
+     },
+     "PetFly.json", "1 (level 1)", "poxYList", "4 heights for 5 platforms"},
     {"arcade game unlocked by a cat that does not exist",
      [](TempDataFolder& d) { Edit(d, "TinyGameInfoData", [](json& t) { t["list"][1]["unlockCatId"] = 9; }); },
      "ExcelAsset/TinyGameInfoData.json", "list[1]", "unlockCatId", "9"},
@@ -227,7 +243,7 @@ TEST(DataValidatorTest, AnUnreadableValueIsReportedOnceWithoutFollowOnReports) {
 TEST(DataValidatorTest, AnEmptyDataFolderReportsEveryFileMissingWithoutFailingFurther) {
     TempDataFolder data;
     auto problems = ValidateGameData();
-    ASSERT_EQ(problems.size(), 20u) << Describe(problems);
+    ASSERT_EQ(problems.size(), 21u) << Describe(problems);
     for (const auto& p : problems) EXPECT_EQ(p.message, "file missing") << FormatProblem(p);
 }
 

@@ -40,11 +40,16 @@ public:
     }
     void Remove(const std::string& relative) const { std::filesystem::remove(path_ / relative); }
 
-    // Copies every shipped table and record into this folder.
+    // Copies every shipped table and record into this folder, and the arcade level lists beside them.
     void CopyShippedTables() const {
+        const std::filesystem::path assets(PURRHAVEN_ASSETS_DIR);
         std::filesystem::copy(
-            std::filesystem::path(PURRHAVEN_ASSETS_DIR) / "ExcelAsset", path_ / "ExcelAsset",
+            assets / "ExcelAsset", path_ / "ExcelAsset",
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        for (const auto& entry : std::filesystem::directory_iterator(assets))
+            if (entry.is_regular_file() && entry.path().extension() == ".json")
+                std::filesystem::copy_file(entry.path(), path_ / entry.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
     }
     nlohmann::json ReadTable(const std::string& assetName) const {
         std::ifstream in(path_ / "ExcelAsset" / (assetName + ".json"));

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "TinyGameSceneTest.h"
 #include "engine/assets/BuildList.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/FrameLoop.h"
@@ -26,28 +27,8 @@ using namespace engine;
 
 namespace {
 
-class JumpJump : public ::testing::Test {
+class JumpJump : public TinyGameSceneTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/purrhaven-jumpjump-XXXXXX";
-        dir = mkdtemp(pattern);
-        PreferenceStore::SetDefaultPath((dir / "prefs.sqlite3").string());
-        PlayerDataManager::Reset();
-        Log::SetSink([](LogLevel, const std::string&) {});
-        RegisterPlatformComponents();
-        RegisterGameUiComponents();
-        RegisterHomeComponents();
-        InstallSceneDocumentLoader();
-        Canvas::SetScreenSize(Canvas::kReferenceScreen);
-        ASSERT_TRUE(LoadBuildList());
-        Random::Seed(11);
-    }
-    void TearDown() override {
-        FrameLoop::Reset();
-        SceneManager::Reset();
-        PlayerDataManager::Reset();
-        std::filesystem::remove_all(dir);
-    }
     JumpJumpGame* Load() {
         FrameLoop::Reset();
         if (!SceneManager::LoadScene("JumpJump")) return nullptr;
@@ -64,8 +45,6 @@ protected:
         c.point = top + glm::vec3(offset.x, 0.0f, offset.y);
         game.OnCollisionEnter(c);
     }
-    static PlayerData& Save() { return PlayerDataManager::playerData(); }
-    std::filesystem::path dir;
 };
 
 TEST_F(JumpJump, AZeroSecondPressJumpsStraightUpAndLandsBackWithoutPoints) {

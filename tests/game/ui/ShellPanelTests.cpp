@@ -32,7 +32,7 @@ TEST_F(ShellPanels, TheDocumentBuildsEveryPanelHiddenBehindTheMainPanel) {
     EXPECT_TRUE(Active(ui.normalPanel->dressBtn));
     EXPECT_FALSE(Active(ui.normalPanel->playTinyGameBtn));
     EXPECT_FALSE(Active(ui.normalPanel->dailyRewardBtn));
-    EXPECT_FALSE(Active(ui.normalPanel->miniGameBtn));
+    EXPECT_TRUE(Active(ui.normalPanel->miniGameBtn));  // the care activities have entries
     EXPECT_TRUE(Active(ui.normalPanel->buyCatBtn));
 }
 

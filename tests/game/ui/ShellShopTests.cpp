@@ -129,28 +129,13 @@ TEST_F(ShellShop, TheChooserStepsThroughHatchedCatsOnly) {
     EXPECT_FALSE(Active(ui.normalPanel));
 }
 
-class ShellVideo : public ShellTest {
+class ShellVideo : public ShellHostTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        ShellHostTest::SetUp();
         SDKManager::cdTime = 0;
-        auto owned = std::make_unique<engine::SimulatedHost>();
-        host = owned.get();
-        engine::HostBridge::SetCurrent(std::move(owned));
-        engine::GameObject* sdk = engine::GameObject::Create("SDK");
-        sdk->tag = "SDKManager";
-        sdk->AddComponent<SDKManager>();
-        engine::SceneManager::DontDestroyOnLoad(sdk);
         Frames(150);  // past the video window at the start
     }
-    void TearDown() override {
-        ShellTest::TearDown();
-        engine::HostBridge::SetCurrent(nullptr);
-    }
-    int Sent(const std::string& code) const {
-        return static_cast<int>(std::count(host->events.begin(), host->events.end(), code));
-    }
-    engine::SimulatedHost* host = nullptr;
 };
 
 TEST_F(ShellVideo, AWatchedVideoPaysThirtyOnceAndClosesThePanel) {
@@ -187,18 +172,21 @@ TEST_F(ShellVideo, AVideoClosedEarlyOrEndingAfterThePanelIsGonePaysNothing) {
     EXPECT_EQ(Sent("10090"), 0);
 }
 
-TEST_F(ShellShop, AWonCareActivityPaysAfterTheDelayAndRestsFifteenMinutes) {
+// The coins are saved together with the cool-down; the panel follows 0.3 s later. A play pays once.
+TEST_F(ShellShop, AWonCareActivityPaysWithItsCoolDownOnceAndOpensThePanelAfterTheDelay) {
     UIManager& ui = Build(7);
     ui.PlayMiniGame(1);
     ui.ShowSuccessPanel(10);
     const MiniGameSave& saved = PlayerDataManager::playerData().miniGameData[1];
     ASSERT_TRUE(saved.lastPlayDt);
     EXPECT_EQ(*saved.lastPlayDt, "2024-03-07 18:20:09");
+    EXPECT_EQ(ui.Coin(), 17);
+    EXPECT_EQ(PlayerDataManager::playerData().coin, 17);
+    ui.ShowSuccessPanel(10);  // a second success of the same play
+    EXPECT_EQ(ui.Coin(), 17);
     Frames(12);  // 0.2 s
-    EXPECT_EQ(ui.Coin(), 7);
     EXPECT_FALSE(Active(ui.successPanel));
     Frames(8);
-    EXPECT_EQ(ui.Coin(), 17);
     EXPECT_TRUE(Active(ui.successPanel));
     EXPECT_EQ(ui.successPanel->goldText->text, "X 10");
     Seconds(0.6f);
@@ -207,6 +195,24 @@ TEST_F(ShellShop, AWonCareActivityPaysAfterTheDelayAndRestsFifteenMinutes) {
     EXPECT_TRUE(Active(ui.normalPanel));
     EXPECT_TRUE(Active(ui.miniGamePanel));
     EXPECT_EQ(ui.maskPanel->Top(), ui.miniGamePanel);
+    ui.ShowSuccessPanel(10);  // late, over the house
+    Seconds(0.5f);
+    EXPECT_EQ(ui.Coin(), 17);
+    EXPECT_FALSE(Active(ui.successPanel));
+}
+
+TEST_F(ShellShop, LeavingBeforeTheSuccessPanelOpensLeavesNoPanelOverTheHouse) {
+    UIManager& ui = Build(0);
+    ui.PlayMiniGame(3);
+    ui.ShowSuccessPanel(10);
+    ui.OnBackToHome();
+    Seconds(0.5f);
+    EXPECT_FALSE(Active(ui.successPanel));
+    EXPECT_EQ(ui.Coin(), 10) << "what was won stays won";
+    // The replay starts a fresh play that can be won again.
+    ui.PlayMiniGame(3);
+    ui.ShowSuccessPanel(10);
+    EXPECT_EQ(ui.Coin(), 20);
 }
 
 // A prize on a balance near the largest number fills it up instead of being refused.

@@ -15,6 +15,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/WallClock.h"
+#include "engine/host/HostBridge.h"
+#include "engine/host/SimulatedHost.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -23,10 +25,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
+#include "game/care/RegisterCareComponents.h"
 #include "game/foundation/CatBaseInfoExcelData.h"
 #include "game/foundation/DataAssetManager.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/foundation/SoundManager.h"
+#include "game/platform/SDKManager.h"
 #include "game/ui/MButton.h"
 #include "game/ui/ShellComponents.h"
 #include "game/ui/UIAddCoinPanel.h"
@@ -60,6 +64,7 @@ protected:
         engine::AudioDevice::Open({.silent = true});
         engine::RegisterUiComponents();
         RegisterShellComponents();
+        RegisterCareComponents();  // the interface document holds the care panels
         MButton::lastTime = -1.0e9;
         oldSink_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
             if (level == engine::LogLevel::Error) errors.push_back(line);
@@ -159,4 +164,27 @@ protected:
 
 private:
     engine::Log::Sink oldSink_;
+};
+
+// The same, with a host that records the analytics sent and answers videos as a test tells it.
+class ShellHostTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        auto owned = std::make_unique<engine::SimulatedHost>();
+        host = owned.get();
+        engine::HostBridge::SetCurrent(std::move(owned));
+        engine::GameObject* sdk = engine::GameObject::Create("SDK");
+        sdk->tag = "SDKManager";
+        sdk->AddComponent<SDKManager>();
+        engine::SceneManager::DontDestroyOnLoad(sdk);
+    }
+    void TearDown() override {
+        ShellTest::TearDown();
+        engine::HostBridge::SetCurrent(nullptr);
+    }
+    int Sent(const std::string& code) const {
+        return static_cast<int>(std::count(host->events.begin(), host->events.end(), code));
+    }
+    engine::SimulatedHost* host = nullptr;
 };

@@ -1,0 +1,20 @@
+#include "CareIconImage.h"
+
+#include "CareIcons.h"
+#include "engine/assets/FieldContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+
+bool CareIconImage::Apply() {
+    auto* image = gameObject()->GetComponent<engine::Image>();
+    auto sprite = CareIcons::Get(icon);
+    if (!image || !sprite) return false;
+    image->sprite = sprite;
+    return true;
+}
+
+void CareIconImage::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {
+    if (!ctx.ReadString(f, "icon", icon)) return;
+    if (!CareIcons::Get(icon)) return ctx.Fail("icon", "no care picture named \"" + icon + "\"");
+    if (!Apply()) ctx.Fail("icon", "the object has no Image (put the Image entry before this one)");
+}

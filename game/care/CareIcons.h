@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+class IconPainter;
+
+// The drawn pictures of the care panels, made when first asked for and kept for the process:
+// the chooser's "Care_Insects" and "Care_Bath", the bath's tools "Shower", "Water", "Bottle", "Suds",
+// "BathBall", "Rag", "Dryer", "HotAir", "Razor", "Ashcan", "Bubble", "Rubbish_0".."Rubbish_2",
+// "Mud", "Drop", "Foam", "GuideLine", and the bath's backdrop "BathTiles".
+class CareIcons {
+public:
+    // nullptr for a name that is not one of the above.
+    static std::shared_ptr<engine::Sprite> Get(const std::string& name);
+    static const std::vector<std::string>& Names();
+    // A finished drawing as a named sprite (the care pictures and the bath cat's share this).
+    static std::shared_ptr<engine::Sprite> Finish(IconPainter& painter, const std::string& name);
+};

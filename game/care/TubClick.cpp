@@ -1,0 +1,7 @@
+#include "TubClick.h"
+
+#include "engine/render/ParticleSystem.h"
+
+void TubClick::OnMouseUpAsButtonHandler() {
+    if (water) water->Play();
+}

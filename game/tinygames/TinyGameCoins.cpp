@@ -1,0 +1,18 @@
+#include "TinyGameCoins.h"
+
+#include "game/foundation/PlayerDataManager.h"
+#include "game/ui/UIManager.h"
+
+int TinyGameCoins::Balance() {
+    if (UIManager* ui = UIManager::getInstance()) return ui->Coin();
+    return PlayerDataManager::playerData().coin;
+}
+
+void TinyGameCoins::Add(int amount) {
+    if (UIManager* ui = UIManager::getInstance(); ui && ui->initialized()) {
+        ui->SetCoin(ui->Coin() + amount);
+        return;
+    }
+    PlayerDataManager::playerData().coin += amount;
+    PlayerDataManager::Save();
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "UIBase.h"
+
+// Base of the panel of a care activity (insect catching, the bath, ...). The interface starts the
+// activity on a cat with StartActivity and ends it with LeaveActivity on the way home (also when the
+// player leaves half-way); a panel cancels every pending call and sequence of its own in both, so
+// nothing of an earlier play reaches the next one or the house.
+class UICarePanel : public UIBase {
+public:
+    virtual void StartActivity(int catId) = 0;
+    virtual void LeaveActivity() = 0;
+    // The panel's progress bar shows 1 - `share` (the share still to do); a panel without one
+    // ignores it.
+    virtual void RefreshProgress(float share) { (void)share; }
+};
