@@ -1,60 +1,26 @@
 // The bubble game scene on its own (no house underneath): the hand, the end of a level, the
 // continue for a video, boosters bought with a video, a restart, the guide.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
-
-#include "engine/assets/BuildList.h"
-#include "engine/assets/SceneDocument.h"
-#include "engine/core/FrameLoop.h"
+#include "TinyGameSceneTest.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/SimulatedHost.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/PlayerDataManager.h"
-#include "game/home/RegisterHomeComponents.h"
-#include "game/platform/PlatformComponents.h"
 #include "game/platform/SDKManager.h"
 #include "game/tinygames/bubble/GameConfiguration.h"
 #include "game/tinygames/bubble/GameScreen.h"
 #include "game/tinygames/bubble/ProgressStore.h"
-#include "game/ui/GameUiComponents.h"
 
 using namespace engine;
 using namespace OrbVolley;
 
 namespace {
 
-class BubbleScene : public ::testing::Test {
+class BubbleScene : public TinyGameSceneTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/purrhaven-bubblescene-XXXXXX";
-        dir = mkdtemp(pattern);
-        PreferenceStore::SetDefaultPath((dir / "prefs.sqlite3").string());
-        PlayerDataManager::Reset();
-        Log::SetSink([](LogLevel, const std::string&) {});
-        RegisterPlatformComponents();
-        RegisterGameUiComponents();
-        RegisterHomeComponents();
-        InstallSceneDocumentLoader();
-        Canvas::SetScreenSize(Canvas::kReferenceScreen);
-        ASSERT_TRUE(LoadBuildList());
-        Random::Seed(11);
-    }
     void TearDown() override {
-        FrameLoop::Reset();
-        SceneManager::Reset();
-        PlayerDataManager::Reset();
         HostBridge::SetCurrent(nullptr);
-        PreferenceStore::Default().Close();
-        std::filesystem::remove_all(dir);
+        TinyGameSceneTest::TearDown();
     }
     GameScreen* Load(int level) {
         ProgressStore::SetLastSelectedLevel(level);
@@ -89,7 +55,6 @@ protected:
         game.currentBubble.type = static_cast<int>(ColorBubbleType::Black);
         game.ShootBubble({0.05f, 1.0f});
     }
-    std::filesystem::path dir;
     SimulatedHost* host = nullptr;
 };
 
