@@ -29,7 +29,8 @@ GameLogic FullBoard() {
     info.Star1Score = 1;
     info.Star2Score = 2;
     info.Star3Score = 3;
-    info.AvailableColors = {ColorBubbleType::Red, ColorBubbleType::Blue, ColorBubbleType::Green, ColorBubbleType::Yellow};
+    info.AvailableColors = {ColorBubbleType::Red, ColorBubbleType::Blue, ColorBubbleType::Green,
+                            ColorBubbleType::Yellow};
     info.Goals.push_back({LevelGoal::Variant::CollectBubblesGoal, 0, 0, 9999});
     const ColorBubbleType side[] = {ColorBubbleType::Green, ColorBubbleType::Yellow, ColorBubbleType::Blue};
     for (int r = 0; r < 12; ++r) {
@@ -72,6 +73,9 @@ void BM_BubbleLandingWithChainAndIslands(benchmark::State& state) {
     }
     state.counters["events"] = static_cast<double>(events);
 }
-BENCHMARK(BM_BubbleLandingWithChainAndIslands)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BubbleLandingWithChainAndIslands)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

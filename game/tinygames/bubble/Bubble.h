@@ -15,7 +15,9 @@ struct Bubble {
 
     bool empty() const { return kind == BubbleKind::None; }
     bool IsColor() const { return kind == BubbleKind::Color; }
-    bool IsBlocker(BlockerBubbleType t) const { return kind == BubbleKind::Blocker && type == static_cast<int>(t); }
+    bool IsBlocker(BlockerBubbleType t) const {
+        return kind == BubbleKind::Blocker && type == static_cast<int>(t);
+    }
     ColorBubbleType color() const { return static_cast<ColorBubbleType>(type); }
     // Iron is never destroyed by a match or a blast; it only leaves the board by falling.
     bool CanBeDestroyed() const { return !IsBlocker(BlockerBubbleType::IronBubble); }

@@ -20,16 +20,26 @@ struct Mark {
 // One shape per colour, each readable at board size.
 Mark MarkOf(ColorBubbleType type) {
     switch (type) {
-        case ColorBubbleType::Black: return {"rounded", 0.0f, 0.42f};
-        case ColorBubbleType::Blue: return {"triangle", 0.0f, 0.5f};
-        case ColorBubbleType::Brown: return {"pill", 0.0f, 0.55f, {1.0f, 0.35f}};
-        case ColorBubbleType::Green: return {"star", 0.0f, 0.58f};
-        case ColorBubbleType::Orange: return {"ring", 0.0f, 0.5f};
-        case ColorBubbleType::Pink: return {"triangle", 90.0f, 0.5f};
-        case ColorBubbleType::Purple: return {"rounded", 45.0f, 0.38f};
-        case ColorBubbleType::Red: return {"circle", 0.0f, 0.32f};
-        case ColorBubbleType::White: return {"pill", 90.0f, 0.55f, {1.0f, 0.35f}};
-        case ColorBubbleType::Yellow: return {"triangle", 180.0f, 0.5f};
+        case ColorBubbleType::Black:
+            return {"rounded", 0.0f, 0.42f};
+        case ColorBubbleType::Blue:
+            return {"triangle", 0.0f, 0.5f};
+        case ColorBubbleType::Brown:
+            return {"pill", 0.0f, 0.55f, {1.0f, 0.35f}};
+        case ColorBubbleType::Green:
+            return {"star", 0.0f, 0.58f};
+        case ColorBubbleType::Orange:
+            return {"ring", 0.0f, 0.5f};
+        case ColorBubbleType::Pink:
+            return {"triangle", 90.0f, 0.5f};
+        case ColorBubbleType::Purple:
+            return {"rounded", 45.0f, 0.38f};
+        case ColorBubbleType::Red:
+            return {"circle", 0.0f, 0.32f};
+        case ColorBubbleType::White:
+            return {"pill", 90.0f, 0.55f, {1.0f, 0.35f}};
+        case ColorBubbleType::Yellow:
+            return {"triangle", 180.0f, 0.5f};
     }
     return {"circle", 0.0f, 0.3f};
 }
@@ -64,21 +74,32 @@ void Hide(engine::Image* image) {
 
 glm::vec4 BubblePictures::ColorOf(ColorBubbleType type) {
     switch (type) {
-        case ColorBubbleType::Black: return {0.22f, 0.22f, 0.26f, 1.0f};
-        case ColorBubbleType::Blue: return {0.24f, 0.52f, 0.95f, 1.0f};
-        case ColorBubbleType::Brown: return {0.58f, 0.38f, 0.22f, 1.0f};
-        case ColorBubbleType::Green: return {0.30f, 0.78f, 0.36f, 1.0f};
-        case ColorBubbleType::Orange: return {1.0f, 0.58f, 0.16f, 1.0f};
-        case ColorBubbleType::Pink: return {1.0f, 0.55f, 0.78f, 1.0f};
-        case ColorBubbleType::Purple: return {0.62f, 0.38f, 0.90f, 1.0f};
-        case ColorBubbleType::Red: return {0.93f, 0.26f, 0.26f, 1.0f};
-        case ColorBubbleType::White: return {0.95f, 0.95f, 0.95f, 1.0f};
-        case ColorBubbleType::Yellow: return {1.0f, 0.86f, 0.2f, 1.0f};
+        case ColorBubbleType::Black:
+            return {0.22f, 0.22f, 0.26f, 1.0f};
+        case ColorBubbleType::Blue:
+            return {0.24f, 0.52f, 0.95f, 1.0f};
+        case ColorBubbleType::Brown:
+            return {0.58f, 0.38f, 0.22f, 1.0f};
+        case ColorBubbleType::Green:
+            return {0.30f, 0.78f, 0.36f, 1.0f};
+        case ColorBubbleType::Orange:
+            return {1.0f, 0.58f, 0.16f, 1.0f};
+        case ColorBubbleType::Pink:
+            return {1.0f, 0.55f, 0.78f, 1.0f};
+        case ColorBubbleType::Purple:
+            return {0.62f, 0.38f, 0.90f, 1.0f};
+        case ColorBubbleType::Red:
+            return {0.93f, 0.26f, 0.26f, 1.0f};
+        case ColorBubbleType::White:
+            return {0.95f, 0.95f, 0.95f, 1.0f};
+        case ColorBubbleType::Yellow:
+            return {1.0f, 0.86f, 0.2f, 1.0f};
     }
     return glm::vec4(1.0f);
 }
 
-engine::GameObject* BubblePictures::Create(engine::GameObject* parent, const Bubble& bubble, float size, bool shapesOn) {
+engine::GameObject* BubblePictures::Create(engine::GameObject* parent, const Bubble& bubble, float size,
+                                           bool shapesOn) {
     auto* g = engine::GameObject::Create("Bubble" + std::to_string(bubble.id), parent);
     auto& rect = engine::RectTransform::Require(*g);
     rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
@@ -98,16 +119,20 @@ void BubblePictures::Apply(engine::GameObject& g, const Bubble& bubble, float si
     Hide(mark);
     Hide(cover);
     switch (bubble.kind) {
-        case BubbleKind::None: break;
+        case BubbleKind::None:
+            break;
         case BubbleKind::Color: {
             body->color = ColorOf(bubble.color());
             if (shapesOn) {
                 Mark m = MarkOf(bubble.color());
-                glm::vec4 c = bubble.color() == ColorBubbleType::Black ? glm::vec4(1.0f, 1.0f, 1.0f, 0.85f) : ink;
+                glm::vec4 c =
+                    bubble.color() == ColorBubbleType::Black ? glm::vec4(1.0f, 1.0f, 1.0f, 0.85f) : ink;
                 Show(mark, m.shape, c, size * m.scale, m.rotation, m.stretch);
             }
-            if (bubble.cover == CoverType::Ice) Show(cover, "ring", {0.75f, 0.92f, 1.0f, 0.95f}, size * 1.08f);
-            if (bubble.cover == CoverType::Cloud) Show(cover, "circle", {1.0f, 1.0f, 1.0f, 0.78f}, size * 0.96f);
+            if (bubble.cover == CoverType::Ice)
+                Show(cover, "ring", {0.75f, 0.92f, 1.0f, 0.95f}, size * 1.08f);
+            if (bubble.cover == CoverType::Cloud)
+                Show(cover, "circle", {1.0f, 1.0f, 1.0f, 0.78f}, size * 0.96f);
             break;
         }
         case BubbleKind::Blocker:

@@ -17,7 +17,8 @@ class BubblePictures {
 public:
     static glm::vec4 ColorOf(ColorBubbleType type);
     // Builds a bubble picture of `size` pixels under `parent`; marks show when `shapesOn`.
-    static engine::GameObject* Create(engine::GameObject* parent, const Bubble& bubble, float size, bool shapesOn);
+    static engine::GameObject* Create(engine::GameObject* parent, const Bubble& bubble, float size,
+                                      bool shapesOn);
     // Updates an existing picture to what `bubble` now is (cover lost, another colour).
     static void Apply(engine::GameObject& picture, const Bubble& bubble, float size, bool shapesOn);
     // The "Shapes on colours" setting, saved for every colour puzzle of the game.

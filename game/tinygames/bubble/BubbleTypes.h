@@ -8,7 +8,18 @@ namespace OrbVolley {
 enum class ColorBubbleType { Black, Blue, Brown, Green, Orange, Pink, Purple, Red, White, Yellow };
 constexpr int kNumColors = 10;
 enum class CoverType { None, Ice, Cloud };
-enum class RandomBubbleType { Random1, Random2, Random3, Random4, Random5, Random6, Random7, Random8, Random9, Random10 };
+enum class RandomBubbleType {
+    Random1,
+    Random2,
+    Random3,
+    Random4,
+    Random5,
+    Random6,
+    Random7,
+    Random8,
+    Random9,
+    Random10
+};
 enum class BlockerBubbleType { Stone, IronBubble, VoidBubble, StickyBubble };
 enum class BoosterBubbleType { Bomb, HorizontalBomb, ColorBomb };
 enum class CollectableBubbleType { Fish };

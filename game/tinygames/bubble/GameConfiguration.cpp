@@ -41,7 +41,8 @@ GameConfiguration Read(DataProblems& problems) {
     for (const Field& f : kFields) {
         auto it = doc.find(f.name);
         if (it == doc.end() || !it->is_number_integer() || it->get<int>() < f.minimum) {
-            problems.push_back({file, "", f.name, "must be a whole number of at least " + std::to_string(f.minimum)});
+            problems.push_back(
+                {file, "", f.name, "must be a whole number of at least " + std::to_string(f.minimum)});
             continue;
         }
         config.*f.member = it->get<int>();
@@ -62,10 +63,14 @@ const GameConfiguration& GameConfiguration::Get() {
 
 int GameConfiguration::BoosterAmount(int type) const {
     switch (type) {
-        case 0: return SuperAimBoosterAmount;
-        case 1: return RainbowBubbleBoosterAmount;
-        case 2: return HorizontalBombBoosterAmount;
-        case 3: return CircleBombBoosterAmount;
+        case 0:
+            return SuperAimBoosterAmount;
+        case 1:
+            return RainbowBubbleBoosterAmount;
+        case 2:
+            return HorizontalBombBoosterAmount;
+        case 3:
+            return CircleBombBoosterAmount;
     }
     return 0;
 }

@@ -31,17 +31,27 @@ void GameLogic::Build(const LevelInfo& lvl, std::vector<ColorBubbleType> colors,
             const TileInfo& t = row[static_cast<size_t>(c)];
             Bubble b;
             switch (t.kind) {
-                case TileInfo::Variant::None: continue;
-                case TileInfo::Variant::BubbleTileInfo: b = MakeBubble(BubbleKind::Color, t.type, t.cover); break;
+                case TileInfo::Variant::None:
+                    continue;
+                case TileInfo::Variant::BubbleTileInfo:
+                    b = MakeBubble(BubbleKind::Color, t.type, t.cover);
+                    break;
                 case TileInfo::Variant::RandomBubbleTileInfo: {
                     int slot = randomColors.empty() ? 0 : t.type % static_cast<int>(randomColors.size());
-                    int colour = randomColors.empty() ? 0 : static_cast<int>(randomColors[static_cast<size_t>(slot)]);
+                    int colour =
+                        randomColors.empty() ? 0 : static_cast<int>(randomColors[static_cast<size_t>(slot)]);
                     b = MakeBubble(BubbleKind::Color, colour, t.cover);
                     break;
                 }
-                case TileInfo::Variant::BlockerTileInfo: b = MakeBubble(BubbleKind::Blocker, t.type); break;
-                case TileInfo::Variant::BoosterTileInfo: b = MakeBubble(BubbleKind::Booster, t.type); break;
-                case TileInfo::Variant::CollectableTileInfo: b = MakeBubble(BubbleKind::Collectable, t.type); break;
+                case TileInfo::Variant::BlockerTileInfo:
+                    b = MakeBubble(BubbleKind::Blocker, t.type);
+                    break;
+                case TileInfo::Variant::BoosterTileInfo:
+                    b = MakeBubble(BubbleKind::Booster, t.type);
+                    break;
+                case TileInfo::Variant::CollectableTileInfo:
+                    b = MakeBubble(BubbleKind::Collectable, t.type);
+                    break;
             }
             b.Row = r;
             b.Column = c;
@@ -50,7 +60,8 @@ void GameLogic::Build(const LevelInfo& lvl, std::vector<ColorBubbleType> colors,
     }
     for (LevelGoal& g : info.Goals)
         if (g.kind == LevelGoal::Variant::CollectRandomBubblesGoal && !randomColors.empty())
-            g.ConcreteType = static_cast<int>(randomColors[static_cast<size_t>(g.Type) % randomColors.size()]);
+            g.ConcreteType =
+                static_cast<int>(randomColors[static_cast<size_t>(g.Type) % randomColors.size()]);
     leaves.assign(static_cast<size_t>(lvl.Columns), 0);
     if (info.HasLeavesGoal())
         for (int c = 0; c < level.Width(0); ++c) leaves[static_cast<size_t>(c)] = level.Placed(0, c) ? 1 : 0;
@@ -77,7 +88,8 @@ void GameLogic::UpdateAvailableColors() {
     shootingColors.clear();
     for (const auto& row : level.Tiles)
         for (const Bubble& b : row)
-            if (b.IsColor() && std::find(shootingColors.begin(), shootingColors.end(), b.color()) == shootingColors.end())
+            if (b.IsColor() &&
+                std::find(shootingColors.begin(), shootingColors.end(), b.color()) == shootingColors.end())
                 shootingColors.push_back(b.color());
     // With no colour left on the board the hand still needs one: the level's own colours.
     if (shootingColors.empty()) shootingColors = info.AvailableColors;
@@ -150,12 +162,15 @@ Flight GameLogic::TraceShot(glm::vec2 from, glm::vec2 dir, float leftWall, float
 
 void GameLogic::At(float time, std::function<void()> act) {
     queue_.push_back({time, seq_++, std::move(act)});
-    std::push_heap(queue_.begin(), queue_.end(),
-                   [](const Pending& a, const Pending& b) { return a.time > b.time || (a.time == b.time && a.seq > b.seq); });
+    std::push_heap(queue_.begin(), queue_.end(), [](const Pending& a, const Pending& b) {
+        return a.time > b.time || (a.time == b.time && a.seq > b.seq);
+    });
 }
 
 void GameLogic::Run() {
-    auto later = [](const Pending& a, const Pending& b) { return a.time > b.time || (a.time == b.time && a.seq > b.seq); };
+    auto later = [](const Pending& a, const Pending& b) {
+        return a.time > b.time || (a.time == b.time && a.seq > b.seq);
+    };
     while (!queue_.empty()) {
         std::pop_heap(queue_.begin(), queue_.end(), later);
         Pending p = std::move(queue_.back());
@@ -189,7 +204,8 @@ std::vector<GameLogic::Member> GameLogic::Members(const std::vector<Slot>& slots
 }
 
 bool GameLogic::InCurrent(int id) const {
-    return std::find(currentExplodingBubbles_.begin(), currentExplodingBubbles_.end(), id) != currentExplodingBubbles_.end();
+    return std::find(currentExplodingBubbles_.begin(), currentExplodingBubbles_.end(), id) !=
+           currentExplodingBubbles_.end();
 }
 
 // ---------------------------------------------------------------- landing
@@ -207,7 +223,8 @@ std::vector<BoardEvent> GameLogic::Land(const Bubble& shot, const Flight& flight
     FinishScroll();
     UpdateAvailableColors();
     out_ = nullptr;
-    std::stable_sort(events.begin(), events.end(), [](const BoardEvent& a, const BoardEvent& b) { return a.time < b.time; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const BoardEvent& a, const BoardEvent& b) { return a.time < b.time; });
     return events;
 }
 
@@ -222,7 +239,8 @@ std::vector<BoardEvent> GameLogic::CheckGoalsNow(int bubblesLeft) {
 }
 
 void GameLogic::HandleMatches(Bubble shot, Slot touched, glm::vec2 at, bool hitTop) {
-    std::vector<EmptySlot> candidates = LevelUtils::GetEmptyNeighbours(level, touched.row, touched.column, layout);
+    std::vector<EmptySlot> candidates =
+        LevelUtils::GetEmptyNeighbours(level, touched.row, touched.column, layout);
     if (candidates.empty()) {
         // Nothing free around the touched slot: the nearest free slot of the whole board (or the row
         // under it), so the shot always comes to rest and the input unlocks.
@@ -255,7 +273,12 @@ void GameLogic::HandleMatches(Bubble shot, Slot touched, glm::vec2 at, bool hitT
     shot.IsBeingDestroyed = false;
     level.Tiles[static_cast<size_t>(slot.row)][static_cast<size_t>(slot.column)] = shot;
     lastShotBubble = shot;
-    Emit({.type = Type::Placed, .id = shot.id, .row = slot.row, .column = slot.column, .kind = shot.kind, .type2 = shot.type});
+    Emit({.type = Type::Placed,
+          .id = shot.id,
+          .row = slot.row,
+          .column = slot.column,
+          .kind = shot.kind,
+          .type2 = shot.type});
     Member m{slot, shot.id};
     At(G::LandingMoveTime, [this, m, touched, hitTop] { Resolve(m, touched, hitTop); });
     At(G::ShakeTime, [this] { RestartScroll(); });
@@ -298,19 +321,28 @@ void GameLogic::Resolve(Member m, Slot touched, bool hitTop) {
                 if (level.Placed(0, c)) touched = {0, c};
         DestroyTiles(Members(ResolvePurchasable(shot, touched)), false, false);
         DestroyBubble(m, false);
-        Emit({.type = Type::SpecialResolved, .id = shot.id, .row = hitTop ? m.slot.row : touched.row,
-              .column = hitTop ? m.slot.column : touched.column, .kind = shot.kind, .type2 = shot.type});
+        Emit({.type = Type::SpecialResolved,
+              .id = shot.id,
+              .row = hitTop ? m.slot.row : touched.row,
+              .column = hitTop ? m.slot.column : touched.column,
+              .kind = shot.kind,
+              .type2 = shot.type});
     }
     if (shot.kind == BubbleKind::Special) {
         DestroyTiles(Members(LevelUtils::GetNeighboursInRadius(level, m.slot, 2)), false, false);
-        Emit({.type = Type::SpecialResolved, .id = shot.id, .row = m.slot.row, .column = m.slot.column, .kind = shot.kind});
+        Emit({.type = Type::SpecialResolved,
+              .id = shot.id,
+              .row = m.slot.row,
+              .column = m.slot.column,
+              .kind = shot.kind});
     }
 }
 
 std::vector<Slot> GameLogic::ResolveBooster(const Bubble& booster, const Bubble& shot) const {
     Slot at{booster.Row, booster.Column};
     switch (static_cast<BoosterBubbleType>(booster.type)) {
-        case BoosterBubbleType::Bomb: return LevelUtils::GetNeighboursInRadius(level, at, 1);
+        case BoosterBubbleType::Bomb:
+            return LevelUtils::GetNeighboursInRadius(level, at, 1);
         case BoosterBubbleType::HorizontalBomb: {
             std::vector<Slot> row;
             for (int c = 0; c < level.Width(at.row); ++c)
@@ -324,7 +356,8 @@ std::vector<Slot> GameLogic::ResolveBooster(const Bubble& booster, const Bubble&
                 for (int c = 0; c < level.Width(r); ++c) {
                     const Bubble* b = level.Placed(r, c);
                     float y = PositionOf(r, c).y;
-                    if (b && b->IsColor() && b->type == shot.type && y >= 0.0f && y <= screenTop) out.push_back({r, c});
+                    if (b && b->IsColor() && b->type == shot.type && y >= 0.0f && y <= screenTop)
+                        out.push_back({r, c});
                 }
             return out;
         }
@@ -335,11 +368,13 @@ std::vector<Slot> GameLogic::ResolveBooster(const Bubble& booster, const Bubble&
 std::vector<Slot> GameLogic::ResolvePurchasable(const Bubble& shot, Slot touched) const {
     Slot at{shot.Row, shot.Column};
     switch (static_cast<PurchasableBoosterBubbleType>(shot.type)) {
-        case PurchasableBoosterBubbleType::CircleBomb: return LevelUtils::GetNeighboursInRadius(level, at, 1);
+        case PurchasableBoosterBubbleType::CircleBomb:
+            return LevelUtils::GetNeighboursInRadius(level, at, 1);
         case PurchasableBoosterBubbleType::HorizontalBomb: {
             std::vector<Slot> out{at};
             for (int c = 0; c < level.Width(touched.row); ++c)
-                if (level.Placed(touched.row, c) && !(Slot{touched.row, c} == at)) out.push_back({touched.row, c});
+                if (level.Placed(touched.row, c) && !(Slot{touched.row, c} == at))
+                    out.push_back({touched.row, c});
             return out;
         }
         case PurchasableBoosterBubbleType::RainbowBubble: {
@@ -349,7 +384,8 @@ std::vector<Slot> GameLogic::ResolvePurchasable(const Bubble& shot, Slot touched
                 for (Slot s : LevelUtils::GetMatches(level, touched)) out.push_back(s);
             return out;
         }
-        case PurchasableBoosterBubbleType::SuperAim: break;
+        case PurchasableBoosterBubbleType::SuperAim:
+            break;
     }
     return {at};
 }
@@ -410,8 +446,8 @@ void GameLogic::DestroyBubble(Member m, bool transformVoids) {
     b->IsBeingDestroyed = true;
     const Bubble self = *b;
     Slot at = m.slot;
-    if (at.row == 0 && at.column < static_cast<int>(leaves.size()) && leaves[static_cast<size_t>(at.column)] &&
-        !(self.IsColor() && self.cover == CoverType::Ice)) {
+    if (at.row == 0 && at.column < static_cast<int>(leaves.size()) &&
+        leaves[static_cast<size_t>(at.column)] && !(self.IsColor() && self.cover == CoverType::Ice)) {
         leaves[static_cast<size_t>(at.column)] = 0;
         state.OnLeavesCollected(1);
         Emit({.type = Type::LeafReleased, .row = 0, .column = at.column});
@@ -436,7 +472,8 @@ void GameLogic::DestroyBubble(Member m, bool transformVoids) {
             std::vector<Member> turned;
             for (Slot n : LevelUtils::GetNeighbours(level, at)) {
                 Bubble* v = level.Placed(n.row, n.column);
-                if (!v->IsBlocker(BlockerBubbleType::VoidBubble) || InCurrent(v->id) || v->IsBeingDestroyed) continue;
+                if (!v->IsBlocker(BlockerBubbleType::VoidBubble) || InCurrent(v->id) || v->IsBeingDestroyed)
+                    continue;
                 int old = v->id;
                 Bubble colour = MakeBubble(BubbleKind::Color, self.type);
                 colour.Row = n.row;
@@ -444,11 +481,18 @@ void GameLogic::DestroyBubble(Member m, bool transformVoids) {
                 *v = colour;
                 turned.push_back({n, colour.id});
                 newBubbles_.push_back({n, colour.id});
-                Emit({.type = Type::VoidTurned, .id = old, .newId = colour.id, .row = n.row, .column = n.column,
-                      .kind = BubbleKind::Color, .type2 = self.type});
+                Emit({.type = Type::VoidTurned,
+                      .id = old,
+                      .newId = colour.id,
+                      .row = n.row,
+                      .column = n.column,
+                      .kind = BubbleKind::Color,
+                      .type2 = self.type});
             }
             for (const Member& t : turned)
-                if (static_cast<int>(LevelUtils::GetMatches(level, t.slot).size()) >= G::NumBubblesNeededForMatch) chains = true;
+                if (static_cast<int>(LevelUtils::GetMatches(level, t.slot).size()) >=
+                    G::NumBubblesNeededForMatch)
+                    chains = true;
             if (chains) shouldChainVoids_ = true;
         }
         state.OnBubblesCollected(self.color(), 1);
@@ -469,9 +513,15 @@ void GameLogic::RemoveBubble(Member m, BoardEvent::Type how) {
     if (!b) return;
     Bubble self = *b;
     *b = Bubble{};
-    if (self.kind == BubbleKind::Collectable) state.OnCollectablesCollected(static_cast<CollectableBubbleType>(self.type), 1);
+    if (self.kind == BubbleKind::Collectable)
+        state.OnCollectablesCollected(static_cast<CollectableBubbleType>(self.type), 1);
     state.Score += DefaultBubbleScore;
-    Emit({.type = how, .id = self.id, .row = m.slot.row, .column = m.slot.column, .kind = self.kind, .type2 = self.type});
+    Emit({.type = how,
+          .id = self.id,
+          .row = m.slot.row,
+          .column = m.slot.column,
+          .kind = self.kind,
+          .type2 = self.type});
 }
 
 void GameLogic::DestroyBubbleFalling(Member m) {
@@ -532,7 +582,8 @@ void GameLogic::ChainVoids() {
 // ---------------------------------------------------------------- the end test and the scroll
 
 bool GameLogic::AllGoalsComplete() const {
-    return std::all_of(info.Goals.begin(), info.Goals.end(), [this](const LevelGoal& g) { return g.IsComplete(state); });
+    return std::all_of(info.Goals.begin(), info.Goals.end(),
+                       [this](const LevelGoal& g) { return g.IsComplete(state); });
 }
 
 void GameLogic::CheckGoals() {

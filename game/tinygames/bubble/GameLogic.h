@@ -92,7 +92,9 @@ public:
     void UpdateAvailableColors();
     void ResetAvailableShootingBubbles();
 
-    glm::vec2 PositionOf(int row, int column) const { return LevelUtils::CalculatePosition(layout, row, column); }
+    glm::vec2 PositionOf(int row, int column) const {
+        return LevelUtils::CalculatePosition(layout, row, column);
+    }
     float TopLineY() const;
     // The walls a flying bubble bounces off: the board's own sides.
     float LeftWall() const { return layout.centreX - layout.totalWidth() * 0.5f; }

@@ -51,7 +51,8 @@ glm::vec2 Anchored(GameObject& g) {
 engine::Tween MoveAnchored(GameObject& g, glm::vec2 to, float seconds) {
     auto* r = &Rect(g);
     return Tweens::DOAnchorPos(
-        r, [r] { return r->anchoredPosition(); }, [r](const glm::vec2& v) { r->SetAnchoredPosition(v); }, to, seconds);
+        r, [r] { return r->anchoredPosition(); }, [r](const glm::vec2& v) { r->SetAnchoredPosition(v); }, to,
+        seconds);
 }
 
 void SetText(GameObject* root, const std::string& path, const std::string& value) {
@@ -66,7 +67,8 @@ void OnClick(GameObject* root, const std::string& path, std::function<void()> ac
 
 const char* const kBoosterNames[] = {"Super aim", "Rainbow bubble", "Horizontal bomb", "Circle bomb"};
 const char* const kBoosterTexts[] = {"Lengthens your shooting line", "Matches with any bubble",
-                                     "Destroys the entire row touched", "Destroys the circle around the touched row"};
+                                     "Destroys the entire row touched",
+                                     "Destroys the circle around the touched row"};
 
 std::string GoalLines(const GameLogic& logic, bool withMarks) {
     std::string lines;
@@ -93,10 +95,12 @@ void GameScreen::Start() {
     for (int i = 0; i < kNumPurchasableBoosters; ++i)
         OnClick(canvas_, "BoosterBar/Booster" + std::to_string(i), [this, i] { OnBoosterButton(i); });
     for (int i = 0; i < 3; ++i)
-        if (GameObject* guide = canvas_->FindChild("Guide/Guide" + std::to_string(i))) guide->SetActive(false);
+        if (GameObject* guide = canvas_->FindChild("Guide/Guide" + std::to_string(i)))
+            guide->SetActive(false);
     if (GameObject* done = canvas_->FindChild("LevelCompleted")) done->SetActive(false);
     // A game scene left open by a pause that never finished (never two at once).
-    if (engine::SceneManager::GetSceneByName("LevelScreen")) engine::SceneManager::UnloadSceneAsync("LevelScreen");
+    if (engine::SceneManager::GetSceneByName("LevelScreen"))
+        engine::SceneManager::UnloadSceneAsync("LevelScreen");
     InitializeLevel();
 }
 
@@ -312,7 +316,8 @@ void GameScreen::FillEnergyOrb() {
         if (auto* image = fill->GetComponent<engine::Image>()) {
             float to = std::min(1.0f, energyOrbFillLevel);
             Tweens::DOFillAmount(
-                image, [image] { return image->fillAmount; }, [image](float v) { image->fillAmount = v; }, to, 0.1f);
+                image, [image] { return image->fillAmount; }, [image](float v) { image->fillAmount = v; }, to,
+                0.1f);
         }
     if (energyOrbFillLevel >= 1.0f) {
         if (GameObject* glow = canvas_->FindChild("Hand/EnergyOrb/Glow")) glow->SetActive(true);
@@ -321,8 +326,8 @@ void GameScreen::FillEnergyOrb() {
 }
 
 void GameScreen::CreateEnergyBubble() {
-    if (energyOrbFillLevel < 1.0f || IsSpecialBubbleActive || isPlayingEndGameSequence || primaryBubble.empty() ||
-        !logic.GameStarted || AnyPopupOpen())
+    if (energyOrbFillLevel < 1.0f || IsSpecialBubbleActive || isPlayingEndGameSequence ||
+        primaryBubble.empty() || !logic.GameStarted || AnyPopupOpen())
         return;
     energyOrbFillLevel = 0.0f;
     if (GameObject* glow = canvas_->FindChild("Hand/EnergyOrb/Glow")) glow->SetActive(false);
@@ -353,8 +358,8 @@ void GameScreen::ApplyBooster(int type) {
 
 void GameScreen::OnBoosterButton(int type) {
     if (isPlayingEndGameSequence || !info_ || AnyPopupOpen()) return;
-    const bool available[] = {info_->IsSuperAimAvailable, info_->IsRainbowBombAvailable, info_->IsHorizontalBombAvailable,
-                              info_->IsCircleBombAvailable};
+    const bool available[] = {info_->IsSuperAimAvailable, info_->IsRainbowBombAvailable,
+                              info_->IsHorizontalBombAvailable, info_->IsCircleBombAvailable};
     if (!available[type]) return;
     if (type == 0 && isSuperAimEnabled) return;
     int count = ProgressStore::Boosters(type);
@@ -384,13 +389,14 @@ void GameScreen::OnBoosterButton(int type) {
 
 void GameScreen::RefreshBoosters() {
     if (!info_) return;
-    const bool available[] = {info_->IsSuperAimAvailable, info_->IsRainbowBombAvailable, info_->IsHorizontalBombAvailable,
-                              info_->IsCircleBombAvailable};
+    const bool available[] = {info_->IsSuperAimAvailable, info_->IsRainbowBombAvailable,
+                              info_->IsHorizontalBombAvailable, info_->IsCircleBombAvailable};
     for (int i = 0; i < kNumPurchasableBoosters; ++i) {
         GameObject* button = canvas_->FindChild("BoosterBar/Booster" + std::to_string(i));
         if (!button) continue;
         int count = ProgressStore::Boosters(i);
-        SetText(button, "Count", available[i] && count > 0 ? std::to_string(count) : (available[i] ? "+" : ""));
+        SetText(button, "Count",
+                available[i] && count > 0 ? std::to_string(count) : (available[i] ? "+" : ""));
         if (auto* image = button->GetComponent<engine::Image>()) image->SetAlpha(available[i] ? 1.0f : 0.35f);
     }
 }
@@ -423,7 +429,8 @@ void GameScreen::Update() {
         return;
     }
     glm::vec2 pointer = engine::Input::mousePosition();
-    if (engine::Input::GetMouseButtonDown(0) && !engine::Input::IsPointerOverInterface()) HandleTouchDown(pointer);
+    if (engine::Input::GetMouseButtonDown(0) && !engine::Input::IsPointerOverInterface())
+        HandleTouchDown(pointer);
     if (isUserPressing && engine::Input::GetMouseButton(0)) {
         if (pointer.y < ShooterPosition().y) {
             isUserPressing = false;
@@ -516,7 +523,8 @@ void GameScreen::ShowDots(bool show) {
 // ---------------------------------------------------------------- a shot
 
 void GameScreen::ShootBubble(glm::vec2 dir) {
-    if (currentBubble.empty() || swappingBubbles || spawningNextBubbles || inputLocked || !logic.GameStarted) return;
+    if (currentBubble.empty() || swappingBubbles || spawningNextBubbles || inputLocked || !logic.GameStarted)
+        return;
     PlaySound("Shoot");
     CloseGuide(0);
     LockInput();
@@ -525,18 +533,21 @@ void GameScreen::ShootBubble(glm::vec2 dir) {
     if (!IsSpecialBubbleActive) {
         NumBubblesLeft -= 1;
         primaryBubble = Bubble{};
-        if (NumBubblesLeft > 0 && !secondaryBubble.empty()) StartRoutine(SpawnNext(G::NewBubbleSpawningDelay));
+        if (NumBubblesLeft > 0 && !secondaryBubble.empty())
+            StartRoutine(SpawnNext(G::NewBubbleSpawningDelay));
         RefreshTexts();
     }
     Flight flight = logic.TraceShot(ShooterPosition(), dir, leftWall, rightWall);
     GameObject* picture = PictureOf(shot);
-    engine::Log::Debug("bubble: shot " + std::to_string(shot.id) + " to " + std::to_string(flight.touched.row) + "," +
-                       std::to_string(flight.touched.column) + (flight.hitTop ? " (top)" : ""));
+    engine::Log::Debug("bubble: shot " + std::to_string(shot.id) + " to " +
+                       std::to_string(flight.touched.row) + "," + std::to_string(flight.touched.column) +
+                       (flight.hitTop ? " (top)" : ""));
     StartRoutine(Fly(picture, flight));
     // The board resolves at once; the pictures follow when the flight arrives.
     std::vector<BoardEvent> events = logic.Land(shot, flight, NumBubblesLeft);
     float flightTime = 0.0f;
-    for (size_t i = 1; i < flight.path.size(); ++i) flightTime += glm::length(flight.path[i] - flight.path[i - 1]) / Speed;
+    for (size_t i = 1; i < flight.path.size(); ++i)
+        flightTime += glm::length(flight.path[i] - flight.path[i - 1]) / Speed;
     for (auto& e : events) e.time += flightTime;
     StartRoutine(PlayEvents(std::move(events)));
 }
@@ -592,7 +603,9 @@ engine::Routine GameScreen::PlayEvents(std::vector<BoardEvent> events) {
                 if (picture) MoveAnchored(*picture, ViewPosition(e.row, e.column), G::LandingMoveTime);
                 ShakeAround(e.row, e.column);
                 break;
-            case T::Landed: PlaySound("Bubble"); break;
+            case T::Landed:
+                PlaySound("Bubble");
+                break;
             case T::Exploding:
                 if (picture) Tweens::DOScale(Rect(*picture), 1.25f, 0.03f);
                 break;
@@ -600,10 +613,16 @@ engine::Routine GameScreen::PlayEvents(std::vector<BoardEvent> events) {
                 if (picture) ShowFloatingScore(Anchored(*picture));
                 DestroyPicture(e.id);
                 SetText(canvas_, "TopBar/ScoreText", std::to_string(e.score));
-                if (e.kind == BubbleKind::Booster) PlaySound(e.type2 == 0 ? "Bomb" : e.type2 == 1 ? "BombHorizontal" : "ColorBomb");
-                else if (e.kind == BubbleKind::Blocker && e.type2 == static_cast<int>(BlockerBubbleType::Stone)) PlaySound("Stone");
-                else if (e.kind == BubbleKind::Blocker && e.type2 == static_cast<int>(BlockerBubbleType::StickyBubble)) PlaySound("Sticky");
-                else PlaySound("Explode");
+                if (e.kind == BubbleKind::Booster)
+                    PlaySound(e.type2 == 0 ? "Bomb" : e.type2 == 1 ? "BombHorizontal" : "ColorBomb");
+                else if (e.kind == BubbleKind::Blocker &&
+                         e.type2 == static_cast<int>(BlockerBubbleType::Stone))
+                    PlaySound("Stone");
+                else if (e.kind == BubbleKind::Blocker &&
+                         e.type2 == static_cast<int>(BlockerBubbleType::StickyBubble))
+                    PlaySound("Sticky");
+                else
+                    PlaySound("Explode");
                 break;
             case T::Fell:
                 if (picture) {
@@ -631,7 +650,8 @@ engine::Routine GameScreen::PlayEvents(std::vector<BoardEvent> events) {
                 break;
             }
             case T::LeafReleased:
-                if (e.column < static_cast<int>(leafPictures_.size()) && leafPictures_[static_cast<size_t>(e.column)]) {
+                if (e.column < static_cast<int>(leafPictures_.size()) &&
+                    leafPictures_[static_cast<size_t>(e.column)]) {
                     GameObject* leaf = leafPictures_[static_cast<size_t>(e.column)];
                     leafPictures_[static_cast<size_t>(e.column)] = nullptr;
                     MoveAnchored(*leaf, Anchored(*leaf) + glm::vec2(0.0f, 120.0f), 1.0f);
@@ -639,7 +659,9 @@ engine::Routine GameScreen::PlayEvents(std::vector<BoardEvent> events) {
                 }
                 PlaySound("Leaf");
                 break;
-            case T::OrbStep: FillEnergyOrb(); break;
+            case T::OrbStep:
+                FillEnergyOrb();
+                break;
             case T::SpecialResolved:
                 DestroyPicture(e.id);
                 IsSpecialBubbleActive = false;
@@ -651,10 +673,17 @@ engine::Routine GameScreen::PlayEvents(std::vector<BoardEvent> events) {
                 if (content_) MoveAnchored(*content_, {0.0f, e.offset}, G::LevelScrollSpeed);
                 ProgressStore::SetScrolledHeight(e.offset);
                 break;
-            case T::Won: OnWon(); break;
-            case T::Lost: OnLost(); break;
-            case T::InputUnlocked: UnlockInput(); break;
-            case T::RowAdded: break;
+            case T::Won:
+                OnWon();
+                break;
+            case T::Lost:
+                OnLost();
+                break;
+            case T::InputUnlocked:
+                UnlockInput();
+                break;
+            case T::RowAdded:
+                break;
         }
         RefreshTexts();
     }
@@ -681,7 +710,8 @@ void GameScreen::RefreshTexts() {
     float star3 = static_cast<float>(std::max(1, info_->Star3Score));
     if (GameObject* fill = canvas_->FindChild("TopBar/ScoreBar/Fill"))
         if (auto* image = fill->GetComponent<engine::Image>())
-            image->fillAmount = std::min(1.0f, std::floor(static_cast<float>(score) * 100.0f / star3) / 100.0f);
+            image->fillAmount =
+                std::min(1.0f, std::floor(static_cast<float>(score) * 100.0f / star3) / 100.0f);
     GameObject* bar = canvas_->FindChild("TopBar/ScoreBar");
     float width = bar ? Rect(*bar).sizeDelta.x : 0.0f;
     const int thresholds[] = {info_->Star1Score, info_->Star2Score, info_->Star3Score};
@@ -745,10 +775,12 @@ void GameScreen::OpenWinPopup() {
     int coins = 0;
     if (GameManager* gm = GameManager::getInstance()) coins = gm->TinyGameGetGold(oldStars, stars);
     ProgressStore::RecordRating(levelNumber, stars, score);
-    engine::Log::Info("bubble: level " + std::to_string(levelNumber) + " won, score " + std::to_string(score) + ", " +
-                      std::to_string(stars) + " stars, " + std::to_string(coins) + " coins");
+    engine::Log::Info("bubble: level " + std::to_string(levelNumber) + " won, score " +
+                      std::to_string(score) + ", " + std::to_string(stars) + " stars, " +
+                      std::to_string(coins) + " coins");
     GameObject* popup = BubblePopups::Open(canvas_, "WinPopup");
-    for (int i = 1; i <= 3; ++i) BubblePopups::SetActive(popup, "Stars/Star" + std::to_string(i) + "/On", i <= stars);
+    for (int i = 1; i <= 3; ++i)
+        BubblePopups::SetActive(popup, "Stars/Star" + std::to_string(i) + "/On", i <= stars);
     BubblePopups::SetText(popup, "ScoreText", std::to_string(score));
     BubblePopups::SetText(popup, "CoinPill/CoinsText", std::to_string(coins));
     BubblePopups::SetText(popup, "GoalsText", GoalLines(logic, true));
@@ -861,7 +893,8 @@ void GameScreen::ShakeAround(int row, int column) {
             if (glm::length(away) < 1e-3f) continue;
             glm::vec2 push = glm::normalize(away) * strengths[dr + 2] * kUnit;
             MoveAnchored(*g, home + push, 0.15f).OnComplete([this, id = b->id, home] {
-                if (GameObject* again = pictures_.count(id) ? pictures_[id] : nullptr) MoveAnchored(*again, home, 0.2f);
+                if (GameObject* again = pictures_.count(id) ? pictures_[id] : nullptr)
+                    MoveAnchored(*again, home, 0.2f);
             });
         }
     }

@@ -12,7 +12,9 @@ struct GameState {
     std::array<int, 1> CollectedCollectables{};
     int CollectedLeaves = 0;
 
-    void OnBubblesCollected(ColorBubbleType type, int amount) { ExplodedBubbles[static_cast<int>(type)] += amount; }
+    void OnBubblesCollected(ColorBubbleType type, int amount) {
+        ExplodedBubbles[static_cast<int>(type)] += amount;
+    }
     void OnCollectablesCollected(CollectableBubbleType type, int amount) {
         CollectedCollectables[static_cast<int>(type)] += amount;
     }

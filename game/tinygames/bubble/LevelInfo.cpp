@@ -27,8 +27,8 @@ public:
         problems_.push_back({file_, row, prefix + column, message});
         failed = true;
     }
-    int Enum(const nlohmann::json& j, const char* key, const std::vector<std::string>& names, const std::string& row,
-             int fallback = 0) {
+    int Enum(const nlohmann::json& j, const char* key, const std::vector<std::string>& names,
+             const std::string& row, int fallback = 0) {
         auto it = j.find(key);
         if (it == j.end()) return fallback;
         if (it->is_number_integer()) {
@@ -61,15 +61,20 @@ private:
     DataProblems& problems_;
 };
 
-const std::vector<std::string> kColors = {"Black", "Blue", "Brown", "Green", "Orange", "Pink", "Purple", "Red", "White", "Yellow"};
+const std::vector<std::string> kColors = {"Black", "Blue",   "Brown", "Green", "Orange",
+                                          "Pink",  "Purple", "Red",   "White", "Yellow"};
 const std::vector<std::string> kCovers = {"None", "Ice", "Cloud"};
 const std::vector<std::string> kRandoms = {"Random1", "Random2", "Random3", "Random4", "Random5",
                                            "Random6", "Random7", "Random8", "Random9", "Random10"};
 const std::vector<std::string> kBlockers = {"Stone", "IronBubble", "VoidBubble", "StickyBubble"};
 const std::vector<std::string> kBoosters = {"Bomb", "HorizontalBomb", "ColorBomb"};
 const std::vector<std::string> kCollectables = {"Fish"};
-const std::vector<std::string> kTileVariants = {"", "BubbleTileInfo", "RandomBubbleTileInfo", "BlockerTileInfo",
-                                                "BoosterTileInfo", "CollectableTileInfo"};
+const std::vector<std::string> kTileVariants = {"",
+                                                "BubbleTileInfo",
+                                                "RandomBubbleTileInfo",
+                                                "BlockerTileInfo",
+                                                "BoosterTileInfo",
+                                                "CollectableTileInfo"};
 const std::vector<std::string> kGoalVariants = {"CollectBubblesGoal", "CollectRandomBubblesGoal",
                                                 "CollectCollectablesGoal", "CollectLeavesGoal"};
 
@@ -87,9 +92,15 @@ int LevelGoal::Progress(const GameState& state) const {
     int have = 0;
     switch (kind) {
         case Variant::CollectBubblesGoal:
-        case Variant::CollectRandomBubblesGoal: have = state.ExplodedBubbles[static_cast<size_t>(CountedColor())]; break;
-        case Variant::CollectCollectablesGoal: have = state.CollectedCollectables[static_cast<size_t>(Type)]; break;
-        case Variant::CollectLeavesGoal: have = state.CollectedLeaves; break;
+        case Variant::CollectRandomBubblesGoal:
+            have = state.ExplodedBubbles[static_cast<size_t>(CountedColor())];
+            break;
+        case Variant::CollectCollectablesGoal:
+            have = state.CollectedCollectables[static_cast<size_t>(Type)];
+            break;
+        case Variant::CollectLeavesGoal:
+            have = state.CollectedLeaves;
+            break;
     }
     return std::min(have, Amount);
 }
@@ -101,16 +112,21 @@ bool LevelGoal::IsComplete(const GameState& state) const {
 std::string LevelGoal::Text() const {
     std::string n = std::to_string(Amount);
     switch (kind) {
-        case Variant::CollectBubblesGoal: return "Collect " + n + " " + Lower(kColors[static_cast<size_t>(Type)]) + " bubbles";
-        case Variant::CollectRandomBubblesGoal: return "Collect " + n + " " + Lower(kRandoms[static_cast<size_t>(Type)]) + " bubbles";
-        case Variant::CollectCollectablesGoal: return "Collect " + n + " collectables";
-        case Variant::CollectLeavesGoal: return "Collect " + n + " leaves";
+        case Variant::CollectBubblesGoal:
+            return "Collect " + n + " " + Lower(kColors[static_cast<size_t>(Type)]) + " bubbles";
+        case Variant::CollectRandomBubblesGoal:
+            return "Collect " + n + " " + Lower(kRandoms[static_cast<size_t>(Type)]) + " bubbles";
+        case Variant::CollectCollectablesGoal:
+            return "Collect " + n + " collectables";
+        case Variant::CollectLeavesGoal:
+            return "Collect " + n + " leaves";
     }
     return "";
 }
 
 bool LevelInfo::HasLeavesGoal() const {
-    return std::any_of(Goals.begin(), Goals.end(), [](const LevelGoal& g) { return g.kind == LevelGoal::Variant::CollectLeavesGoal; });
+    return std::any_of(Goals.begin(), Goals.end(),
+                       [](const LevelGoal& g) { return g.kind == LevelGoal::Variant::CollectLeavesGoal; });
 }
 
 int LevelInfo::StarsFor(int score) const {
@@ -126,7 +142,8 @@ std::string LevelPath(int number) {
 
 // ---------------------------------------------------------------- reading
 
-std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string& file, DataProblems& problems) {
+std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string& file,
+                                    DataProblems& problems) {
     Reader rd(file, problems);
     if (!doc.is_object()) {
         rd.Fail("", "", "a level is a JSON object");
@@ -140,7 +157,8 @@ std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string
     lvl.Star1Score = rd.Int(doc, "Star1Score");
     lvl.Star2Score = rd.Int(doc, "Star2Score");
     lvl.Star3Score = rd.Int(doc, "Star3Score");
-    if (auto it = doc.find("BackgroundSprite"); it != doc.end() && it->is_string()) lvl.BackgroundSprite = it->get<std::string>();
+    if (auto it = doc.find("BackgroundSprite"); it != doc.end() && it->is_string())
+        lvl.BackgroundSprite = it->get<std::string>();
     lvl.IsSuperAimAvailable = rd.Bool(doc, "IsSuperAimAvailable");
     lvl.IsRainbowBombAvailable = rd.Bool(doc, "IsRainbowBombAvailable");
     lvl.IsHorizontalBombAvailable = rd.Bool(doc, "IsHorizontalBombAvailable");
@@ -153,10 +171,12 @@ std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string
 
     if (auto it = doc.find("AvailableColors"); it != doc.end() && it->is_array()) {
         for (auto& c : *it) {
-            int v = c.is_string() ? ColorFromName(c.get<std::string>()) : (c.is_number_integer() ? c.get<int>() : -1);
+            int v = c.is_string() ? ColorFromName(c.get<std::string>())
+                                  : (c.is_number_integer() ? c.get<int>() : -1);
             if (v < 0 || v >= kNumColors)
                 rd.Fail("", "AvailableColors", "unknown colour " + c.dump());
-            else if (std::find(lvl.AvailableColors.begin(), lvl.AvailableColors.end(), static_cast<ColorBubbleType>(v)) != lvl.AvailableColors.end())
+            else if (std::find(lvl.AvailableColors.begin(), lvl.AvailableColors.end(),
+                               static_cast<ColorBubbleType>(v)) != lvl.AvailableColors.end())
                 rd.Fail("", "AvailableColors", "colour " + c.dump() + " is listed twice");
             else
                 lvl.AvailableColors.push_back(static_cast<ColorBubbleType>(v));
@@ -169,11 +189,13 @@ std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string
         rd.Fail("", "Tiles", "missing");
     } else {
         if (static_cast<int>(rows->size()) != lvl.Rows)
-            rd.Fail("", "Tiles", std::to_string(rows->size()) + " rows where Rows is " + std::to_string(lvl.Rows));
+            rd.Fail("", "Tiles",
+                    std::to_string(rows->size()) + " rows where Rows is " + std::to_string(lvl.Rows));
         for (size_t r = 0; r < rows->size(); ++r) {
             const std::string rowName = std::to_string(r);
             const auto& jr = (*rows)[r];
-            const nlohmann::json* tiles = jr.is_object() && jr.contains("Tiles") ? &jr["Tiles"] : (jr.is_array() ? &jr : nullptr);
+            const nlohmann::json* tiles =
+                jr.is_object() && jr.contains("Tiles") ? &jr["Tiles"] : (jr.is_array() ? &jr : nullptr);
             LevelRow row;
             if (!tiles || !tiles->is_array()) {
                 rd.Fail(rowName, "Tiles", "a row is a list of tiles");
@@ -182,7 +204,9 @@ std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string
             }
             const int width = r % 2 == 0 ? lvl.Columns : lvl.Columns - 1;
             if (static_cast<int>(tiles->size()) != lvl.Columns && static_cast<int>(tiles->size()) != width)
-                rd.Fail(rowName, "Tiles", std::to_string(tiles->size()) + " tiles where the row holds " + std::to_string(width));
+                rd.Fail(
+                    rowName, "Tiles",
+                    std::to_string(tiles->size()) + " tiles where the row holds " + std::to_string(width));
             for (size_t c = 0; c < tiles->size(); ++c) {
                 const auto& jt = (*tiles)[c];
                 TileInfo t;
@@ -194,26 +218,38 @@ std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string
                     } else {
                         t.kind = static_cast<TileInfo::Variant>(rd.Enum(jt, "tile", kTileVariants, where, 0));
                         switch (t.kind) {
-                            case TileInfo::Variant::None: rd.Fail(where, "tile", "names no tile kind"); break;
+                            case TileInfo::Variant::None:
+                                rd.Fail(where, "tile", "names no tile kind");
+                                break;
                             case TileInfo::Variant::BubbleTileInfo:
                                 t.type = rd.Enum(jt, "Type", kColors, where);
                                 t.cover = static_cast<CoverType>(rd.Enum(jt, "CoverType", kCovers, where));
                                 if (std::find(lvl.AvailableColors.begin(), lvl.AvailableColors.end(),
-                                              static_cast<ColorBubbleType>(t.type)) == lvl.AvailableColors.end())
-                                    rd.Fail(where, "Type", kColors[static_cast<size_t>(t.type)] + " is not one of the level's colours");
+                                              static_cast<ColorBubbleType>(t.type)) ==
+                                    lvl.AvailableColors.end())
+                                    rd.Fail(where, "Type",
+                                            kColors[static_cast<size_t>(t.type)] +
+                                                " is not one of the level's colours");
                                 break;
                             case TileInfo::Variant::RandomBubbleTileInfo:
                                 t.type = rd.Enum(jt, "Type", kRandoms, where);
                                 t.cover = static_cast<CoverType>(rd.Enum(jt, "CoverType", kCovers, where));
                                 break;
-                            case TileInfo::Variant::BlockerTileInfo: t.type = rd.Enum(jt, "BubbleType", kBlockers, where); break;
-                            case TileInfo::Variant::BoosterTileInfo: t.type = rd.Enum(jt, "BubbleType", kBoosters, where); break;
-                            case TileInfo::Variant::CollectableTileInfo: t.type = rd.Enum(jt, "Type", kCollectables, where); break;
+                            case TileInfo::Variant::BlockerTileInfo:
+                                t.type = rd.Enum(jt, "BubbleType", kBlockers, where);
+                                break;
+                            case TileInfo::Variant::BoosterTileInfo:
+                                t.type = rd.Enum(jt, "BubbleType", kBoosters, where);
+                                break;
+                            case TileInfo::Variant::CollectableTileInfo:
+                                t.type = rd.Enum(jt, "Type", kCollectables, where);
+                                break;
                         }
                     }
                 }
                 if (static_cast<int>(c) >= width && !t.empty())
-                    rd.Fail(where, "tile", "an odd row has no last column; a tile there would never be placed");
+                    rd.Fail(where, "tile",
+                            "an odd row has no last column; a tile there would never be placed");
                 rd.prefix.clear();
                 if (static_cast<int>(c) < width) row.Tiles.push_back(t);
             }
@@ -221,8 +257,8 @@ std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string
             lvl.Tiles.push_back(row);
         }
     }
-    if (!lvl.Tiles.empty() &&
-        std::all_of(lvl.Tiles[0].Tiles.begin(), lvl.Tiles[0].Tiles.end(), [](const TileInfo& t) { return t.empty(); }))
+    if (!lvl.Tiles.empty() && std::all_of(lvl.Tiles[0].Tiles.begin(), lvl.Tiles[0].Tiles.end(),
+                                          [](const TileInfo& t) { return t.empty(); }))
         rd.Fail("0", "Tiles", "the top row is empty: nothing would hang from the ceiling");
 
     // Goals, and whether the level can reach them.
@@ -253,17 +289,24 @@ std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string
                     g.Type = rd.Enum(jg, "Type", kColors, where);
                     if (std::find(lvl.AvailableColors.begin(), lvl.AvailableColors.end(),
                                   static_cast<ColorBubbleType>(g.Type)) == lvl.AvailableColors.end())
-                        rd.Fail(where, "Type", kColors[static_cast<size_t>(g.Type)] + " is not one of the level's colours");
+                        rd.Fail(where, "Type",
+                                kColors[static_cast<size_t>(g.Type)] + " is not one of the level's colours");
                     break;
-                case LevelGoal::Variant::CollectRandomBubblesGoal: g.Type = rd.Enum(jg, "Type", kRandoms, where); break;
+                case LevelGoal::Variant::CollectRandomBubblesGoal:
+                    g.Type = rd.Enum(jg, "Type", kRandoms, where);
+                    break;
                 case LevelGoal::Variant::CollectCollectablesGoal:
                     g.Type = rd.Enum(jg, "Type", kCollectables, where);
                     if (g.Amount > fish)
-                        rd.Fail(where, "Amount", "asks for " + std::to_string(g.Amount) + " collectables; the board has " + std::to_string(fish));
+                        rd.Fail(where, "Amount",
+                                "asks for " + std::to_string(g.Amount) + " collectables; the board has " +
+                                    std::to_string(fish));
                     break;
                 case LevelGoal::Variant::CollectLeavesGoal:
                     if (g.Amount > topRow)
-                        rd.Fail(where, "Amount", "asks for " + std::to_string(g.Amount) + " leaves; the top row has " + std::to_string(topRow));
+                        rd.Fail(where, "Amount",
+                                "asks for " + std::to_string(g.Amount) + " leaves; the top row has " +
+                                    std::to_string(topRow));
                     break;
             }
             lvl.Goals.push_back(g);
@@ -316,7 +359,8 @@ DataProblems ValidateLevels() {
             continue;
         }
         auto lvl = ParseLevel(doc, file, problems);
-        if (lvl && lvl->Number != n) problems.push_back({file, "", "Number", "says " + std::to_string(lvl->Number)});
+        if (lvl && lvl->Number != n)
+            problems.push_back({file, "", "Number", "says " + std::to_string(lvl->Number)});
     }
     GameConfiguration::Validate(problems);
     return problems;

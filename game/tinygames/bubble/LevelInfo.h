@@ -12,7 +12,14 @@ namespace OrbVolley {
 
 // One authored slot of a level. `kind` None is an empty slot.
 struct TileInfo {
-    enum class Variant { None, BubbleTileInfo, RandomBubbleTileInfo, BlockerTileInfo, BoosterTileInfo, CollectableTileInfo };
+    enum class Variant {
+        None,
+        BubbleTileInfo,
+        RandomBubbleTileInfo,
+        BlockerTileInfo,
+        BoosterTileInfo,
+        CollectableTileInfo
+    };
     Variant kind = Variant::None;
     int type = 0;  // the colour, random slot, blocker, booster or collectable type of the variant
     CoverType cover = CoverType::None;
@@ -26,7 +33,12 @@ struct LevelRow {
 struct GameState;
 
 struct LevelGoal {
-    enum class Variant { CollectBubblesGoal, CollectRandomBubblesGoal, CollectCollectablesGoal, CollectLeavesGoal };
+    enum class Variant {
+        CollectBubblesGoal,
+        CollectRandomBubblesGoal,
+        CollectCollectablesGoal,
+        CollectLeavesGoal
+    };
     Variant kind = Variant::CollectBubblesGoal;
     int Type = 0;          // colour, random slot or collectable type
     int ConcreteType = 0;  // a random goal: the colour its slot received this play
@@ -64,7 +76,8 @@ std::string LevelPath(int number);
 // refused: a grid that is not Rows x Columns (odd rows one shorter; a tile authored in an odd row's
 // missing last column), unknown names, no colours, goals the level cannot reach, star scores out of
 // order.
-std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string& file, DataProblems& problems);
+std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string& file,
+                                    DataProblems& problems);
 // Loads "Levels/<n>" through the resource loader; nothing (logged) when it is missing or broken.
 std::shared_ptr<const LevelInfo> LoadLevel(int number);
 bool LevelExists(int number);

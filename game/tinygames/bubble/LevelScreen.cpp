@@ -33,12 +33,15 @@ GameObject* LevelScreen::ButtonOf(int level) const {
 
 void LevelScreen::Start() {
     // The game scene goes when the map comes back.
-    if (engine::SceneManager::GetSceneByName("GameScreen")) engine::SceneManager::UnloadSceneAsync("GameScreen");
+    if (engine::SceneManager::GetSceneByName("GameScreen"))
+        engine::SceneManager::UnloadSceneAsync("GameScreen");
     for (int n = 1; n <= numLevels; ++n)
         if (GameObject* b = ButtonOf(n))
-            if (auto* button = b->GetComponent<engine::Button>()) button->onClick.AddListener([this, n] { OnLevelButton(n); });
+            if (auto* button = b->GetComponent<engine::Button>())
+                button->onClick.AddListener([this, n] { OnLevelButton(n); });
     if (GameObject* lives = gameObject()->FindChild("LivesPill"))
-        if (auto* button = lives->GetComponent<engine::Button>()) button->onClick.AddListener([this] { OpenLivesPopup(); });
+        if (auto* button = lives->GetComponent<engine::Button>())
+            button->onClick.AddListener([this] { OpenLivesPopup(); });
     Refresh();
     int current = std::min(ProgressStore::NextLevel(), numLevels);
     GameObject* avatar = gameObject()->FindChild("Avatar");
@@ -47,7 +50,8 @@ void LevelScreen::Start() {
         StartRoutine(MoveAvatar(std::min(ProgressStore::LastSelectedLevel(), numLevels), current));
     } else if (avatar && at) {
         auto& r = engine::RectTransform::Require(*avatar);
-        r.SetAnchoredPosition(engine::RectTransform::Require(*at).anchoredPosition() + glm::vec2(0.0f, 62.0f));
+        r.SetAnchoredPosition(engine::RectTransform::Require(*at).anchoredPosition() +
+                              glm::vec2(0.0f, 62.0f));
     }
 }
 
@@ -61,7 +65,8 @@ engine::Routine LevelScreen::MoveAvatar(int from, int to) {
     co_await engine::WaitSeconds{0.5f};
     glm::vec2 end = engine::RectTransform::Require(*b).anchoredPosition() + glm::vec2(0.0f, 62.0f);
     engine::Tweens::DOAnchorPos(
-        r, [r] { return r->anchoredPosition(); }, [r](const glm::vec2& v) { r->SetAnchoredPosition(v); }, end, 0.8f);
+        r, [r] { return r->anchoredPosition(); }, [r](const glm::vec2& v) { r->SetAnchoredPosition(v); }, end,
+        0.8f);
 }
 
 void LevelScreen::Refresh() {
@@ -82,7 +87,8 @@ void LevelScreen::Refresh() {
         for (int s = 1; s <= 3; ++s)
             if (GameObject* star = b->FindChild("Stars/Star" + std::to_string(s)))
                 if (auto* si = star->GetComponent<engine::Image>())
-                    si->color = s <= stars ? glm::vec4(1.0f, 0.82f, 0.2f, 1.0f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.35f);
+                    si->color =
+                        s <= stars ? glm::vec4(1.0f, 0.82f, 0.2f, 1.0f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.35f);
         if (GameObject* starsRow = b->FindChild("Stars")) starsRow->SetActive(!locked);
     }
 }
@@ -93,14 +99,21 @@ void LevelScreen::OpenLivesPopup() {
     auto show = [this, popup](const std::string& note) {
         const auto& config = GameConfiguration::Get();
         int lives = ProgressStore::Lives();
-        BubblePopups::SetText(popup, "LivesText", std::to_string(lives) + " / " + std::to_string(config.MaxLives));
-        BubblePopups::SetText(popup, "NextLife", lives >= config.MaxLives ? "Full" : "Next life at " + ProgressStore::NextLifeTime());
-        BubblePopups::SetText(popup, "Price", "Refill for " + std::to_string(config.LivesRefillCost) + " coins");
-        BubblePopups::SetText(popup, "Coins", note.empty() ? "You have " + std::to_string(ProgressStore::Coins()) + " coins" : note);
+        BubblePopups::SetText(popup, "LivesText",
+                              std::to_string(lives) + " / " + std::to_string(config.MaxLives));
+        BubblePopups::SetText(
+            popup, "NextLife",
+            lives >= config.MaxLives ? "Full" : "Next life at " + ProgressStore::NextLifeTime());
+        BubblePopups::SetText(popup, "Price",
+                              "Refill for " + std::to_string(config.LivesRefillCost) + " coins");
+        BubblePopups::SetText(
+            popup, "Coins",
+            note.empty() ? "You have " + std::to_string(ProgressStore::Coins()) + " coins" : note);
         Refresh();
     };
     show("");
-    BubblePopups::OnClick(popup, "refillBtn", [show] { show(ProgressStore::RefillLives() ? "" : "Not enough coins"); });
+    BubblePopups::OnClick(popup, "refillBtn",
+                          [show] { show(ProgressStore::RefillLives() ? "" : "Not enough coins"); });
     BubblePopups::OnClick(popup, "closeBtn", [popup] { BubblePopups::Close(popup); });
 }
 
@@ -120,7 +133,8 @@ void LevelScreen::OnLevelButton(int level) {
     BubblePopups::SetText(popup_, "TitleRibbon/Title", "Level " + std::to_string(level));
     BubblePopups::SetText(popup_, "BubblesText", std::to_string(info->NumBubbles) + " bubbles");
     int stars = ProgressStore::LevelStars(level);
-    for (int s = 1; s <= 3; ++s) BubblePopups::SetActive(popup_, "Stars/Star" + std::to_string(s) + "/On", s <= stars);
+    for (int s = 1; s <= 3; ++s)
+        BubblePopups::SetActive(popup_, "Stars/Star" + std::to_string(s) + "/On", s <= stars);
     std::string goals;
     for (const LevelGoal& g : info->Goals) {
         LevelGoal shown = g;

@@ -87,9 +87,11 @@ std::vector<Slot> LevelUtils::GetMatches(const Level& level, Slot at) {
     return group;
 }
 
-std::vector<Slot> LevelUtils::FindIsland(const Level& level, Slot at, std::vector<std::vector<char>>& processed) {
+std::vector<Slot> LevelUtils::FindIsland(const Level& level, Slot at,
+                                         std::vector<std::vector<char>>& processed) {
     std::vector<Slot> island;
-    if (!level.Placed(at.row, at.column) || processed[static_cast<size_t>(at.row)][static_cast<size_t>(at.column)])
+    if (!level.Placed(at.row, at.column) ||
+        processed[static_cast<size_t>(at.row)][static_cast<size_t>(at.column)])
         return island;
     std::vector<Slot> stack{at};
     processed[static_cast<size_t>(at.row)][static_cast<size_t>(at.column)] = 1;
@@ -136,7 +138,8 @@ std::vector<EmptySlot> LevelUtils::GetEmptyNeighbours(const Level& level, int ro
 }
 
 glm::vec2 LevelUtils::CalculatePosition(const LayoutInfo& layout, int row, int column) {
-    float x = (row % 2 == 1 ? layout.tileWidth * 0.5f : 0.0f) + layout.tileWidth * static_cast<float>(column) * TileWidthMultiplier;
+    float x = (row % 2 == 1 ? layout.tileWidth * 0.5f : 0.0f) +
+              layout.tileWidth * static_cast<float>(column) * TileWidthMultiplier;
     float y = -static_cast<float>(row) * layout.tileHeight * TileHeightMultiplier;
     x += layout.centreX - layout.totalWidth() * 0.5f + layout.tileWidth * TileWidthMultiplier * 0.5f;
     y += layout.bottomPivotY + layout.totalHeight() + layout.scrolledHeight;

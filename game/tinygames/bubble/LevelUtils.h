@@ -45,12 +45,14 @@ public:
     // The connected colour bubbles of the colour at `at`, `at` included (covers do not stop a match).
     static std::vector<Slot> GetMatches(const Level& level, Slot at);
     // The island of placed bubbles connected to `at` (empty for an empty slot).
-    static std::vector<Slot> FindIsland(const Level& level, Slot at, std::vector<std::vector<char>>& processed);
+    static std::vector<Slot> FindIsland(const Level& level, Slot at,
+                                        std::vector<std::vector<char>>& processed);
     // Islands that no longer touch row 0.
     static std::vector<std::vector<Slot>> FindFloatingIslands(const Level& level);
     // The slot and its neighbours that are empty and valid for their row, with their positions; a row
     // just below the last counts as empty.
-    static std::vector<EmptySlot> GetEmptyNeighbours(const Level& level, int row, int column, const LayoutInfo& layout);
+    static std::vector<EmptySlot> GetEmptyNeighbours(const Level& level, int row, int column,
+                                                     const LayoutInfo& layout);
     static glm::vec2 CalculatePosition(const LayoutInfo& layout, int row, int column);
 };
 

@@ -85,7 +85,8 @@ std::vector<ColorBubbleType> ProgressStore::AvailableColors() {
 
 void ProgressStore::SetAvailableColors(const std::vector<ColorBubbleType>& colors) {
     SetInt("num_available_colors", static_cast<int>(colors.size()));
-    for (size_t i = 0; i < colors.size(); ++i) SetInt(Indexed("available_colors_", static_cast<int>(i)), static_cast<int>(colors[i]));
+    for (size_t i = 0; i < colors.size(); ++i)
+        SetInt(Indexed("available_colors_", static_cast<int>(i)), static_cast<int>(colors[i]));
 }
 
 void ProgressStore::DeleteAvailableColors() {
@@ -131,7 +132,9 @@ void ProgressStore::TakeLife() {
     int lives = Lives();
     if (lives <= 0) return;
     if (lives >= GameConfiguration::Get().MaxLives)
-        Store().SetString("next_life_time", engine::WallClock::Now().AddSeconds(GameConfiguration::Get().TimeToNextLife).ToString());
+        Store().SetString(
+            "next_life_time",
+            engine::WallClock::Now().AddSeconds(GameConfiguration::Get().TimeToNextLife).ToString());
     SetInt("num_lives", lives - 1);
 }
 

@@ -15,8 +15,9 @@ using namespace OrbVolley;
 inline TileInfo Token(const std::string& t) {
     TileInfo tile;
     auto colour = std::string("RBGYPO").find(t[0]);
-    const ColorBubbleType colours[] = {ColorBubbleType::Red,    ColorBubbleType::Blue,   ColorBubbleType::Green,
-                                       ColorBubbleType::Yellow, ColorBubbleType::Purple, ColorBubbleType::Orange};
+    const ColorBubbleType colours[] = {ColorBubbleType::Red,    ColorBubbleType::Blue,
+                                       ColorBubbleType::Green,  ColorBubbleType::Yellow,
+                                       ColorBubbleType::Purple, ColorBubbleType::Orange};
     if (colour != std::string::npos) {
         tile.kind = TileInfo::Variant::BubbleTileInfo;
         tile.type = static_cast<int>(colours[colour]);

@@ -20,7 +20,8 @@ protected:
         engine::Random::Seed(5);
     }
     // Shoots a bubble that touched (tr, tc) and ends its flight at slot (r, c).
-    std::vector<BoardEvent> Shoot(GameLogic& logic, Bubble shot, int r, int c, int tr, int tc, int left = 10) {
+    std::vector<BoardEvent> Shoot(GameLogic& logic, Bubble shot, int r, int c, int tr, int tc,
+                                  int left = 10) {
         Flight f;
         f.touchedBubble = true;
         f.touched = {tr, tc};
@@ -28,9 +29,12 @@ protected:
         if (shot.id == 0) shot.id = logic.nextId++;
         return logic.Land(shot, f, left);
     }
-    Bubble Colour(GameLogic& logic, ColorBubbleType c) { return logic.MakeBubble(BubbleKind::Color, static_cast<int>(c)); }
+    Bubble Colour(GameLogic& logic, ColorBubbleType c) {
+        return logic.MakeBubble(BubbleKind::Color, static_cast<int>(c));
+    }
     static int Count(const std::vector<BoardEvent>& events, Type type) {
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [type](const BoardEvent& e) { return e.type == type; }));
+        return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                              [type](const BoardEvent& e) { return e.type == type; }));
     }
     static const BoardEvent* First(const std::vector<BoardEvent>& events, Type type) {
         for (const auto& e : events)
@@ -49,9 +53,11 @@ TEST_F(Board, ThreeOfAColourGoAndTwoStay) {
     for (auto& k : cases) {
         GameLogic logic = Logic(bubbletest::Board({k.row0, " . . ."}));
         auto events = Shoot(logic, Colour(logic, ColorBubbleType::Red), 1, 0, 0, 0);
-        EXPECT_EQ(logic.CountOnBoard(BubbleKind::Color, static_cast<int>(ColorBubbleType::Red)), k.redsLeft) << k.row0;
+        EXPECT_EQ(logic.CountOnBoard(BubbleKind::Color, static_cast<int>(ColorBubbleType::Red)), k.redsLeft)
+            << k.row0;
         EXPECT_EQ(logic.state.Score, k.score) << k.row0;
-        EXPECT_EQ(logic.state.ExplodedBubbles[static_cast<int>(ColorBubbleType::Red)], k.score / 10) << k.row0;
+        EXPECT_EQ(logic.state.ExplodedBubbles[static_cast<int>(ColorBubbleType::Red)], k.score / 10)
+            << k.row0;
         EXPECT_TRUE(logic.BoardAtRest()) << k.row0;
         EXPECT_EQ(events.back().type, Type::InputUnlocked);
     }
@@ -98,7 +104,8 @@ TEST_F(Board, IslandsThatNoLongerHangFallExceptOnesHeldBySticky) {
 }
 
 TEST_F(Board, IceSurvivesItsFirstRemovalAndKeepsItsLeaf) {
-    LevelInfo info = bubbletest::Board({"Ri R . . .", " . . . ."}, {{LevelGoal::Variant::CollectLeavesGoal, 0, 0, 2}});
+    LevelInfo info =
+        bubbletest::Board({"Ri R . . .", " . . . ."}, {{LevelGoal::Variant::CollectLeavesGoal, 0, 0, 2}});
     GameLogic logic = Logic(info);
     ASSERT_EQ(logic.leaves[0], 1);
     auto events = Shoot(logic, Colour(logic, ColorBubbleType::Red), 0, 2, 0, 1);
@@ -179,8 +186,10 @@ TEST_F(Board, TwoVoidsTurnRedAndChainASecondLaterWithInputLocked) {
     float lastFirstRound = 0, firstChain = 1e9f;
     for (auto& e : ev)
         if (e.type == Type::Destroyed) {
-            if (e.time < 1.0f) lastFirstRound = std::max(lastFirstRound, e.time);
-            else firstChain = std::min(firstChain, e.time);
+            if (e.time < 1.0f)
+                lastFirstRound = std::max(lastFirstRound, e.time);
+            else
+                firstChain = std::min(firstChain, e.time);
         }
     EXPECT_NEAR(firstChain - lastFirstRound, 1.0f, 0.05f) << "the chain starts a second after the sequence";
     EXPECT_EQ(two.CountOnBoard(BubbleKind::Color), 0);
@@ -234,7 +243,8 @@ TEST_F(Board, WithNoColourLeftTheHandDrawsFromTheLevelColours) {
 }
 
 TEST_F(Board, TheEndTestWinsOnGoalsAndLosesOnTheLastBubble) {
-    LevelInfo info = bubbletest::Board({"R R B . .", " . . . ."}, {{LevelGoal::Variant::CollectBubblesGoal, 7, 0, 3}});
+    LevelInfo info =
+        bubbletest::Board({"R R B . .", " . . . ."}, {{LevelGoal::Variant::CollectBubblesGoal, 7, 0, 3}});
     GameLogic win = Logic(info);
     auto events = Shoot(win, Colour(win, ColorBubbleType::Red), 0, 3, 0, 1, 0);
     EXPECT_EQ(Count(events, Type::Won), 1) << "goals met on the last bubble: a win";
@@ -266,7 +276,8 @@ TEST_F(Board, HandBoostersAndTheEnergyBubble) {
         Bubble shot = logic.MakeBubble(k.kind, k.type);
         auto events = Shoot(logic, shot, 2, 2, 1, 1);
         EXPECT_EQ(Count(events, Type::SpecialResolved), 1);
-        EXPECT_EQ(logic.CountOnBoard(BubbleKind::Color), k.colourLeft) << static_cast<int>(k.kind) << " " << k.type;
+        EXPECT_EQ(logic.CountOnBoard(BubbleKind::Color), k.colourLeft)
+            << static_cast<int>(k.kind) << " " << k.type;
         EXPECT_EQ(logic.CountOnBoard(k.kind), 0) << "the booster itself is used up";
         EXPECT_TRUE(logic.BoardAtRest());
     }

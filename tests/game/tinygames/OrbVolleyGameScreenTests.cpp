@@ -157,7 +157,6 @@ TEST_F(BubbleScene, TheGuideShowsOnLevelOneOnlyAndASwapTradesTheBubbles) {
     EXPECT_EQ(Shown("GameScreen/Guide/Guide0"), nullptr) << "no guide after level 1";
 }
 
-
 TEST_F(BubbleScene, AWinWithBubblesLeftRunsTheBonusSequenceBeforeThePopup) {
     GameScreen* game = Load(1);
     ASSERT_NE(game, nullptr);
@@ -176,11 +175,13 @@ TEST_F(BubbleScene, AWinWithBubblesLeftRunsTheBonusSequenceBeforeThePopup) {
     int score = game->logic.state.Score;
     Seconds(4.0f);
     EXPECT_EQ(game->NumBubblesLeft, 0);
-    EXPECT_EQ(game->logic.state.Score, score + 4 * game->logic.DefaultBubbleScore) << "each bubble left scores";
+    EXPECT_EQ(game->logic.state.Score, score + 4 * game->logic.DefaultBubbleScore)
+        << "each bubble left scores";
     EXPECT_EQ(game->logic.CountOnBoard(BubbleKind::Color), onBoard) << "bubbles in hand touch no board slot";
     Seconds(1.0f);
     ASSERT_NE(Shown("WinPopup"), nullptr);
-    EXPECT_EQ(Shown("WinPopup/ScoreText")->GetComponent<Text>()->text, std::to_string(game->logic.state.Score));
+    EXPECT_EQ(Shown("WinPopup/ScoreText")->GetComponent<Text>()->text,
+              std::to_string(game->logic.state.Score));
     int stars = game->logic.info.StarsFor(game->logic.state.Score);
     EXPECT_EQ(ProgressStore::LevelStars(1), stars) << "rated on the final score";
     EXPECT_EQ(Shown("WinPopup/Stars/Star1/On") != nullptr, stars >= 1);

@@ -85,11 +85,13 @@ TEST_F(Levels, EveryLevelLoadsRestsAndCanBeWonByABot) {
         for (const LevelGoal& g : logic.info.Goals) {
             int colour = g.CountedColor();
             if (colour >= 0)
-                EXPECT_NE(std::find(info->AvailableColors.begin(), info->AvailableColors.end(), static_cast<ColorBubbleType>(colour)),
+                EXPECT_NE(std::find(info->AvailableColors.begin(), info->AvailableColors.end(),
+                                    static_cast<ColorBubbleType>(colour)),
                           info->AvailableColors.end())
                     << "level " << n << ": " << g.Text();
         }
-        EXPECT_TRUE(BotPlays(logic, info->NumBubbles)) << "level " << n << " not won; score " << logic.state.Score;
+        EXPECT_TRUE(BotPlays(logic, info->NumBubbles))
+            << "level " << n << " not won; score " << logic.state.Score;
         EXPECT_GE(info->StarsFor(logic.state.Score), 1) << "level " << n << ": a win earns a star";
     }
     EXPECT_TRUE(tall) << "one level is taller than the screen";
@@ -107,11 +109,19 @@ TEST_F(Levels, StarScoresRiseFromLevelToLevel) {
 
 TEST_F(Levels, BrokenLevelDocumentsAreRefusedByName) {
     auto base = [] {
-        return nlohmann::json{{"Number", 1}, {"Rows", 2}, {"Columns", 3}, {"NumBubbles", 10}, {"Star1Score", 10},
-                              {"Star2Score", 20}, {"Star3Score", 30}, {"AvailableColors", {"Red", "Blue"}},
-                              {"Tiles", {{{"Tiles", {{{"tile", "BubbleTileInfo"}, {"Type", "Red"}}, nullptr, nullptr}}},
-                                         {{"Tiles", {nullptr, nullptr}}}}},
-                              {"Goals", {{{"goal", "CollectBubblesGoal"}, {"Type", "Red"}, {"Amount", 1}}}}};
+        return nlohmann::json{
+            {"Number", 1},
+            {"Rows", 2},
+            {"Columns", 3},
+            {"NumBubbles", 10},
+            {"Star1Score", 10},
+            {"Star2Score", 20},
+            {"Star3Score", 30},
+            {"AvailableColors", {"Red", "Blue"}},
+            {"Tiles",
+             {{{"Tiles", {{{"tile", "BubbleTileInfo"}, {"Type", "Red"}}, nullptr, nullptr}}},
+              {{"Tiles", {nullptr, nullptr}}}}},
+            {"Goals", {{{"goal", "CollectBubblesGoal"}, {"Type", "Red"}, {"Amount", 1}}}}};
     };
     DataProblems none;
     ASSERT_TRUE(ParseLevel(base(), "Levels/1.json", none)) << (none.empty() ? "" : FormatProblem(none[0]));
@@ -121,14 +131,24 @@ TEST_F(Levels, BrokenLevelDocumentsAreRefusedByName) {
         const char* column;
     } cases[] = {
         {"a tile in an odd row's missing last column",
-         [](auto& j) { j["Tiles"][1]["Tiles"] = {nullptr, nullptr, {{"tile", "BubbleTileInfo"}, {"Type", "Red"}}}; }, "Tiles[2].tile"},
+         [](auto& j) {
+             j["Tiles"][1]["Tiles"] = {nullptr, nullptr, {{"tile", "BubbleTileInfo"}, {"Type", "Red"}}};
+         },
+         "Tiles[2].tile"},
         {"a row of the wrong length", [](auto& j) { j["Tiles"][0]["Tiles"].push_back(nullptr); }, "Tiles"},
         {"star scores out of order", [](auto& j) { j["Star2Score"] = 5; }, "Star1Score"},
         {"an unknown colour", [](auto& j) { j["AvailableColors"].push_back("Mauve"); }, "AvailableColors"},
-        {"a tile of a colour the level lacks", [](auto& j) { j["Tiles"][0]["Tiles"][1] = {{"tile", "BubbleTileInfo"}, {"Type", "Green"}}; }, "Tiles[1].Type"},
+        {"a tile of a colour the level lacks",
+         [](auto& j) {
+             j["Tiles"][0]["Tiles"][1] = {{"tile", "BubbleTileInfo"}, {"Type", "Green"}};
+         },
+         "Tiles[1].Type"},
         {"a goal colour the level lacks", [](auto& j) { j["Goals"][0]["Type"] = "Green"; }, "Goals[0].Type"},
         {"more fish asked than the board holds",
-         [](auto& j) { j["Goals"].push_back({{"goal", "CollectCollectablesGoal"}, {"Type", "Fish"}, {"Amount", 1}}); }, "Goals[1].Amount"},
+         [](auto& j) {
+             j["Goals"].push_back({{"goal", "CollectCollectablesGoal"}, {"Type", "Fish"}, {"Amount", 1}});
+         },
+         "Goals[1].Amount"},
         {"no goal", [](auto& j) { j["Goals"] = nlohmann::json::array(); }, "Goals"},
         {"an empty top row", [](auto& j) { j["Tiles"][0]["Tiles"][0] = nullptr; }, "Tiles"},
     };
