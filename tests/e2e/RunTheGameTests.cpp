@@ -554,4 +554,17 @@ TEST_F(ScriptRun, ABubbleLevelWonIsRatedPaidOnceAndOpensTheNextLevel) {
     EXPECT_TRUE(record["showBuyCat"].get<bool>()) << "back in the house";
 }
 
+// The same win on a level already rated three stars: the stars stay, and the house is paid what the
+// star table pays a three-star level won again.
+TEST_F(ScriptRun, ABubbleLevelReplayedWithALowerRatingKeepsItsStars) {
+    ASSERT_EQ(Purrhaven({"prefs", "set", "--int", "level_stars_1", "3", "--prefs", prefs}).status, 0);
+    Outcome r = PlayScript("bubble-level1-win.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto record = nlohmann::json::parse(r.out);
+    Outcome stars = Purrhaven({"prefs", "get", "level_stars_1", "--prefs", prefs});
+    EXPECT_EQ(std::stoi(stars.out), 3);
+    EXPECT_NE(r.err.find("stars, 1 coins"), std::string::npos) << r.err;
+    EXPECT_EQ(record["coin"].get<int>(), 1) << "a three-star level won again pays 1";
+}
+
 }  // namespace
