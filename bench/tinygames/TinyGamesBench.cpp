@@ -21,6 +21,9 @@
 #include "game/home/RegisterHomeComponents.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/tinygames/RegisterTinyGameComponents.h"
+#include "game/tinygames/bounce/FeiTanGame.h"
+#include "game/tinygames/bounce/FeiTanPlayer.h"
+#include "game/tinygames/bounce/FeiTanStage.h"
 #include "game/tinygames/fly/FlyGame.h"
 #include "game/tinygames/fly/FlyPlayer.h"
 #include "game/tinygames/fly/FlyStage.h"
@@ -108,6 +111,44 @@ void BM_FlyFrameEndlessTenSets(benchmark::State& state) {
     state.counters["platforms"] = static_cast<double>(game->stages.size());
 }
 BENCHMARK(BM_FlyFrameEndlessTenSets)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Bounce: one frame of the endless level (its busiest: two sets of gates in the scene) with the pet in
+// flight, tapped whenever it sinks below the next gap.
+void BM_BounceFrameInTheEndlessLevel(benchmark::State& state) {
+    ArcadeWorld world;
+    PlayerDataManager::playerData().tinyGameDatas[FeiTanGame::kGameId].level = 8;
+    SceneManager::LoadScene("Bounce");
+    FrameLoop::RunFrames(5);
+    auto* game = GameObject::Find("GameCanvas/GameRoot")->GetComponent<FeiTanGame>();
+    auto flap = [game] {
+        if (game->gameOver) game->Revive();
+        FeiTanPlayer& pet = *game->flyPet;
+        float target = 0.0f;
+        for (FeiTanStage* s : game->stages)
+            if (game->StageX(*s) + 100.0f > pet.LocalPosition().x) {
+                // Above a middle obstacle, below the upper one.
+                target = s->c3->activeSelf() ? 0.5f * (s->GapTop() + s->GapCentre() + 30.0f) : s->GapCentre();
+                break;
+            }
+        if (!pet.isPlay || (pet.velocity.y < 0.0f && pet.LocalPosition().y < target - 40.0f))
+            game->MouseDown();
+    };
+    // Just after the second set was built ahead: the most gates the scene holds.
+    for (int frame = 0; frame < 60 * 60 && game->jumpIndex < game->levelData.gateCount() - 1; ++frame) {
+        flap();
+        FrameLoop::Step(1.0f / 60.0f);
+    }
+    for (auto _ : state) {
+        flap();
+        FrameLoop::Step(1.0f / 60.0f);
+    }
+    state.counters["gates"] = static_cast<double>(game->stages.size());
+    state.counters["passed"] = static_cast<double>(game->jumpIndex);
+}
+BENCHMARK(BM_BounceFrameInTheEndlessLevel)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <tuple>
 
@@ -17,6 +18,7 @@
 #include "DressType.h"
 #include "DressUnlockType.h"
 #include "ExcelRowsReader.h"
+#include "FeiTanModel.h"
 #include "GameDataManager.h"
 #include "GameStaticData.h"
 #include "GiftBoxType.h"
@@ -25,6 +27,7 @@
 #include "SceneItemType.h"
 #include "TinyGameInfoData.h"
 #include "WP_CatInfoExcelData.h"
+#include "engine/assets/Resources.h"
 
 namespace {
 
@@ -62,6 +65,7 @@ public:
         CheckWaterPark();
         CheckSprites();
         CheckTinyGames();
+        CheckBounceLevels();
         CheckFlyLevels();
     }
 
@@ -490,6 +494,23 @@ private:
     }
 
     // Every arcade game is unlocked by a cat of the table.
+    // The bounce game's levels ("FeiTan"): their fields, gaps that let the pet through, reward items.
+    void CheckBounceLevels() {
+        const std::string file = std::string(FeiTanModel::AssetName) + ".json";
+        auto text = engine::Resources::LoadText(FeiTanModel::AssetName);
+        nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (!text || doc.is_discarded()) {
+            Add(file, "", "", text ? "not valid JSON" : "file missing");
+            return;
+        }
+        std::vector<FeiTanModel> levels;
+        FeiTanModel::ReadLevels(doc, file, problems, levels, /*keepFaultyRows=*/true);
+        for (size_t i = 0; i < levels.size(); ++i)
+            if (levels[i].rewardItemId != -1)
+                CheckItemRef(file, "Data[" + std::to_string(i) + "] (level " + std::to_string(i + 1) + ")",
+                             "rewardItemId", levels[i].rewardItemId);
+    }
+
     void CheckTinyGames() {
         if (!tinyGames) return;
         const std::string file = File(TinyGameInfoData::AssetName);

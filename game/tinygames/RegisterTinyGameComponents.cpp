@@ -7,6 +7,9 @@
 #include "TinyGameReviveUI.h"
 #include "TinyGameTab.h"
 #include "UITinyGamePanel.h"
+#include "bounce/FeiTanGame.h"
+#include "bounce/FeiTanPlayer.h"
+#include "bounce/FeiTanStage.h"
 #include "bubble/GameScreen.h"
 #include "bubble/LevelScreen.h"
 #include "engine/assets/ComponentFields.h"
@@ -31,6 +34,9 @@ void RegisterTinyGameComponents() {
     engine::RegisterComponent<BackToMain>();
     engine::RegisterComponent<TinyGameLauncher>();
     engine::RegisterComponent<JumpJumpGame>();
+    engine::RegisterComponent<FeiTanGame>();
+    engine::RegisterComponent<FeiTanPlayer>();
+    engine::RegisterComponent<FeiTanStage>();
     engine::RegisterComponent<FlyGame>();
     engine::RegisterComponent<FlyPlayer>();
     engine::RegisterComponent<FlySprite>();

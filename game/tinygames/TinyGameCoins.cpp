@@ -4,7 +4,7 @@
 #include "game/ui/UIManager.h"
 
 int TinyGameCoins::Balance() {
-    if (UIManager* ui = UIManager::getInstance()) return ui->Coin();
+    if (UIManager* ui = UIManager::getInstance(); ui && ui->initialized()) return ui->Coin();
     return PlayerDataManager::playerData().coin;
 }
 

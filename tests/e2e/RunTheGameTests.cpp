@@ -339,6 +339,46 @@ TEST_F(ScriptRun, AJumpJumpRunWithOneReviveIsRecordedAndOpensTheHouse) {
     EXPECT_EQ(revive, analytics.rfind("\"event\":\"6601\"")) << "revived once";
 }
 
+// The end-panel analytics texts and revive codes the run sent, in order.
+std::vector<std::string> Events(const fs::path& analytics) {
+    std::vector<std::string> events;
+    std::ifstream in(analytics);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) events.push_back(nlohmann::json::parse(line)["event"].get<std::string>());
+    return events;
+}
+
+// Bounce level 1 from a fresh record, won with steady taps: the record advances a level and a win, the
+// end panel's text says level 1 won, and home is reached from the end panel.
+TEST_F(ScriptRun, BounceLevelOneIsWonAndRecorded) {
+    Outcome r = PlayScript("bounce-win1.txt");
+    ASSERT_EQ(r.status, 0) << r.err;  // the end panel was there to be tapped
+    auto record = nlohmann::json::parse(r.out);
+    const auto& bounce = record["tinyGameDatas"][2];
+    EXPECT_EQ(bounce["level"], 2);
+    EXPECT_EQ(bounce["passCount"], 1);
+    EXPECT_EQ(bounce["playCount"], 1);
+    EXPECT_EQ(bounce["highScore"], 6) << "the six gates of level 1";
+    EXPECT_GE(record["coin"].get<int>(), 15) << "the win's coins";
+    EXPECT_TRUE(record["showBuyCat"].get<bool>()) << "left through the way home";
+    EXPECT_EQ(Events(dir / "analytics.jsonl"), std::vector<std::string>{"2011"});
+}
+
+// Bounce level 1 lost: a fall, one revive for a video, another fall, give up: a play but no win.
+TEST_F(ScriptRun, BounceLostWithOneReviveThenGivenUp) {
+    Outcome r = PlayScript("bounce-revive-giveup.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto record = nlohmann::json::parse(r.out);
+    const auto& bounce = record["tinyGameDatas"][2];
+    EXPECT_EQ(bounce["level"], 1);
+    EXPECT_EQ(bounce["passCount"], 0);
+    EXPECT_EQ(bounce["playCount"], 1);
+    // The revived pet waited for the script's taps (the tap on the revive button started nothing) and
+    // passed the second gate with them.
+    EXPECT_EQ(bounce["highScore"], 2);
+    EXPECT_EQ(Events(dir / "analytics.jsonl"), (std::vector<std::string>{"10410", "2010"}));
+}
+
 // The fly game records its plays in tinyGameDatas[0] and sends the end panel's text of the level played.
 class FlyRun : public ScriptRun {
 protected:

@@ -79,6 +79,19 @@ const BrokenCopy kBrokenCopies[] = {
     {"arcade game writing past the save records",
      [](TempDataFolder& d) { Edit(d, "TinyGameInfoData", [](json& t) { t["list"][0]["gameIndex"] = 4; }); },
      "ExcelAsset/TinyGameInfoData.json", "list[0]", "gameIndex", "tiny game record 0..3"},
+    {"bounce level with a gate too few distances",
+     [](TempDataFolder& d) {
+         d.Write("FeiTan.json",
+                 R"({"Data": [{"level": 1, "hinder": [[100, 100, 0], [90, 90, 0]], "distance": [250],
+                                  "rewardCommon": 0.3, "isWuxian": -1, "rewardItemId": -1}]})");
+     },
+     "FeiTan.json", "Data[0] (level 1)", "distance", "1 values for 2 gates"},
+    {"bounce level giving an item that does not exist",
+     [](TempDataFolder& d) {
+         d.Write("FeiTan.json", R"({"Data": [{"level": 1, "hinder": [[100, 100, 0]], "distance": [250],
+                                  "rewardCommon": 0.3, "isWuxian": -1, "rewardItemId": 999}]})");
+     },
+     "FeiTan.json", "Data[0] (level 1)", "rewardItemId", "item 999"},
     {"missing file", [](TempDataFolder& d) { d.Remove("ExcelAsset/CatDressExcelData.json"); },
      "ExcelAsset/CatDressExcelData.json", "", "", "file missing"},
     {"bad JSON",
@@ -142,7 +155,9 @@ const BrokenCopy kBrokenCopies[] = {
      "ExcelAsset/GameStaticData.json", "", "eagerTriggerThreshold",
      "toilet threshold 1000 outside [0, 800] of cat 4"},
     {"daily reward of a look the decoration does not have",
-     [](TempDataFolder& d) { Edit(d, "DailyRewardData", [](json& t) { t["list"][3]["decorateIndex"] = 5; }); },
+     [](TempDataFolder& d) {
+         Edit(d, "DailyRewardData", [](json& t) { t["list"][3]["decorateIndex"] = 5; });
+     },
      "ExcelAsset/DailyRewardData.json", "4", "decorateIndex", "has 3 looks, no look 5"},
     {"daily reward of an unknown cat",
      [](TempDataFolder& d) { Edit(d, "DailyRewardData", [](json& t) { t["list"][6]["catId"] = 60; }); },
@@ -243,7 +258,8 @@ TEST(DataValidatorTest, AnUnreadableValueIsReportedOnceWithoutFollowOnReports) {
 TEST(DataValidatorTest, AnEmptyDataFolderReportsEveryFileMissingWithoutFailingFurther) {
     TempDataFolder data;
     auto problems = ValidateGameData();
-    ASSERT_EQ(problems.size(), 21u) << Describe(problems);
+    ASSERT_EQ(problems.size(), 22u) << Describe(
+        problems);  // the tables, records and the fly and bounce levels
     for (const auto& p : problems) EXPECT_EQ(p.message, "file missing") << FormatProblem(p);
 }
 

@@ -52,11 +52,14 @@ TEST_F(Hub, ThePlayButtonOpensTheHubOnItsFirstGameWithLocksByOwnedCats) {
     EXPECT_TRUE(Active(fly.lockObj));
     EXPECT_NE(fly.nestIcon->sprite, nullptr) << "the nest of the cat that unlocks it";
     EXPECT_FALSE(Active(fly.giftBadge)) << "no gift on a locked game";
+    // A cell is "coming soon" exactly while its game's scene is not there to load.
     for (size_t i = 2; i < hub->tabs.size(); ++i) {
-        std::string scene = engine::SceneManager::NameOfBuildIndex(hub->items[i].tinyGameInfo.sceneBuildIndex);
-        bool playable = !scene.empty() && engine::SceneManager::CanLoad(scene);
-        EXPECT_EQ(Active(hub->tabs[i]->comingSoon), !playable) << "cell " << i << " (" << scene << ")";
+        const std::string scene =
+            engine::SceneManager::NameOfBuildIndex(hub->items[i].tinyGameInfo.sceneBuildIndex);
+        EXPECT_EQ(Active(hub->tabs[i]->comingSoon), !engine::SceneManager::CanLoad(scene))
+            << "cell " << i << " " << scene;
     }
+    EXPECT_FALSE(Active(hub->tabs[3]->comingSoon)) << "the bounce game is there";
     EXPECT_FALSE(Active(hub->tabs[4]->comingSoon)) << "the bubble game's map is there";
 
     hub->nextBtn->Click();
