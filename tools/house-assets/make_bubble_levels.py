@@ -166,8 +166,8 @@ def tile(token):
     raise ValueError("unknown token " + token)
 
 
-def level(number, spec, last_top):
-    _, colours, bubbles, goals, boosters, rows = spec
+def level(number, entry, last_top):
+    _, colours, bubbles, goals, boosters, rows = entry
     columns = len(rows[0].split())
     tiles = []
     for r, line in enumerate(rows):
@@ -197,8 +197,8 @@ def level(number, spec, last_top):
 
 def main():
     last_top = 0
-    for i, spec in enumerate(LEVELS):
-        doc = level(i + 1, spec, last_top)
+    for i, entry in enumerate(LEVELS):
+        doc = level(i + 1, entry, last_top)
         last_top = doc["Star3Score"]
         write("Levels/%d.json" % (i + 1), doc)
     write("OrbVolley/GameConfiguration.json", CONFIG)
