@@ -1,26 +1,12 @@
 // Jump-jump: one frame (input, physics step, the game's update) with the cat resting on its block and
 // 200 blocks in the scene, as after a long run.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-
-#include "engine/assets/BuildList.h"
-#include "engine/assets/SceneDocument.h"
+#include "ArcadeWorld.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiComponents.h"
-#include "game/foundation/FoundationComponents.h"
 #include "game/foundation/PlayerDataManager.h"
-#include "game/home/RegisterHomeComponents.h"
-#include "game/platform/PlatformComponents.h"
-#include "game/tinygames/RegisterTinyGameComponents.h"
 #include "game/tinygames/bounce/FeiTanGame.h"
 #include "game/tinygames/bounce/FeiTanPlayer.h"
 #include "game/tinygames/bounce/FeiTanStage.h"
@@ -28,42 +14,10 @@
 #include "game/tinygames/fly/FlyPlayer.h"
 #include "game/tinygames/fly/FlyStage.h"
 #include "game/tinygames/jumpjump/JumpJumpGame.h"
-#include "game/ui/GameUiComponents.h"
-#include "game/ui/ShellComponents.h"
 
 using namespace engine;
 
 namespace {
-
-// A fresh record on its own store, every component known, the shipped scenes: an arcade scene is
-// ready to load. Cleaned up when it goes.
-struct ArcadeWorld {
-    std::filesystem::path dir;
-    ArcadeWorld() {
-        char pattern[] = "/tmp/purrhaven-tinygames-bench-XXXXXX";
-        dir = mkdtemp(pattern);
-        PreferenceStore::SetDefaultPath((dir / "prefs.sqlite3").string());
-        PlayerDataManager::Reset();
-        Log::SetSink([](LogLevel, const std::string&) {});
-        RegisterRenderComponents();
-        RegisterUiComponents();
-        RegisterFoundationComponents();
-        RegisterPlatformComponents();
-        RegisterGameUiComponents();
-        RegisterHomeComponents();
-        RegisterShellComponents();
-        RegisterTinyGameComponents();
-        InstallSceneDocumentLoader();
-        Canvas::SetScreenSize(Canvas::kReferenceScreen);
-        LoadBuildList();
-        Random::Seed(5);
-    }
-    ~ArcadeWorld() {
-        FrameLoop::Reset();
-        PlayerDataManager::Reset();
-        std::filesystem::remove_all(dir);
-    }
-};
 
 void BM_JumpJumpFrameWith200Blocks(benchmark::State& state) {
     ArcadeWorld world;

@@ -26,6 +26,7 @@
 #include "PetFlyModel.h"
 #include "SceneItemType.h"
 #include "TinyGameInfoData.h"
+#include "UpJumpModel.h"
 #include "WP_CatInfoExcelData.h"
 #include "engine/assets/Resources.h"
 
@@ -67,6 +68,7 @@ public:
         CheckTinyGames();
         CheckBounceLevels();
         CheckFlyLevels();
+        UpJumpModel::Load(problems);  // the jump-up tower's level list
     }
 
 private:

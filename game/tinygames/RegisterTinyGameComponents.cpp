@@ -21,6 +21,10 @@
 #include "fly/FlyStageMover.h"
 #include "fly/FlyTouchArea.h"
 #include "jumpjump/JumpJumpGame.h"
+#include "jumpup/JumpUpGame.h"
+#include "jumpup/JumpUpPlayer.h"
+#include "jumpup/JumpUpTapArea.h"
+#include "jumpup/Stage.h"
 
 void RegisterTinyGameComponents() {
     static bool done = false;
@@ -44,6 +48,10 @@ void RegisterTinyGameComponents() {
     engine::RegisterComponent<FlyStageCollider>();
     engine::RegisterComponent<FlyStageMover>();
     engine::RegisterComponent<FlyTouchArea>();
+    engine::RegisterComponent<JumpUpGame>();
+    engine::RegisterComponent<JumpUpPlayer>();
+    engine::RegisterComponent<JumpUpTapArea>();
+    engine::RegisterComponent<Stage>();
     engine::RegisterComponent<OrbVolley::LevelScreen>("LevelScreen");
     engine::RegisterComponent<OrbVolley::GameScreen>("GameScreen");
 }

@@ -1,5 +1,6 @@
 #include "TinyGameCoins.h"
 
+#include "game/foundation/ExtendTools.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/ui/UIManager.h"
 
@@ -13,6 +14,7 @@ void TinyGameCoins::Add(int amount) {
         ui->SetCoin(ui->Coin() + amount);
         return;
     }
-    PlayerDataManager::playerData().coin += amount;
+    PlayerData& record = PlayerDataManager::playerData();
+    record.coin = ExtendTools::SaturatingAdd(record.coin, amount);
     PlayerDataManager::Save();
 }

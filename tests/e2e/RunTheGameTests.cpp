@@ -295,6 +295,11 @@ TEST_F(HouseRun, ACatAwayForNinetyMinutesCatchesUp) {
 // from a fresh record; the record as dumped at the end.
 class ScriptRun : public GameRun {
 protected:
+    // The analytics events sent during the run, one JSON object a line.
+    std::string Analytics() {
+        std::ifstream log(dir / "analytics.jsonl");
+        return std::string((std::istreambuf_iterator<char>(log)), {});
+    }
     Outcome PlayScript(const std::string& name) {
         fs::path script = fs::path(PURRHAVEN_E2E_SCRIPTS) / name;
         std::vector<std::string> args = scriptrun::ScriptArgs(script);
@@ -382,10 +387,6 @@ TEST_F(ScriptRun, BounceLostWithOneReviveThenGivenUp) {
 // The fly game records its plays in tinyGameDatas[0] and sends the end panel's text of the level played.
 class FlyRun : public ScriptRun {
 protected:
-    std::string Analytics() {
-        std::ifstream log(dir / "analytics.jsonl");
-        return std::string((std::istreambuf_iterator<char>(log)), {});
-    }
     // A record that has reached fly level `level` (made by a first short run).
     void StartAtLevel(int level) {
         Outcome first = Purrhaven({"--headless", "--frames", "2", "--prefs", prefs, "--now",
@@ -567,6 +568,40 @@ TEST_F(DressDecorateRun, AWornIdAndALookThatAreNoLongerThereStartCleanly) {
     // And the dress room opens over it, the cat bare-headed until the bow is bought.
     nlohmann::json dressed = Played("dress-coin-hat.txt");
     EXPECT_EQ(dressed["catData"]["1"]["hatId"], 302);
+}
+
+// Jump-up from a fresh record, opened over the house as the hub opens it: level 1 climbed to its top.
+TEST_F(ScriptRun, AJumpUpClimbWinsLevelOneAndIsRecorded) {
+    Outcome r = PlayScript("jumpup-win1.txt");
+    ASSERT_EQ(r.status, 0) << r.err;  // the end panel was there to be tapped
+    auto record = nlohmann::json::parse(r.out);
+    const auto& up = record["tinyGameDatas"][1];
+    EXPECT_EQ(up["level"], 2);
+    EXPECT_EQ(up["passCount"], 1);
+    EXPECT_EQ(up["playCount"], 1);
+    EXPECT_EQ(up["highScore"], 16) << "all sixteen floors";
+    EXPECT_GE(record["coin"].get<int>(), 15) << "the win pays 15 coins besides the ones picked up";
+    for (int other : {0, 2, 3}) EXPECT_EQ(record["tinyGameDatas"][other]["playCount"], 0);
+    EXPECT_TRUE(record["showBuyCat"].get<bool>()) << "left through the house's exit";
+    std::string analytics = Analytics();
+    EXPECT_NE(analytics.find("\"event\":\"4011\""), std::string::npos) << analytics;
+}
+
+// Jump-up level 1: a fall, one revive for a video, a second fall, give up: a lost play at level 1.
+TEST_F(ScriptRun, AJumpUpRunWithOneReviveAndAGiveUpIsALostPlay) {
+    Outcome r = PlayScript("jumpup-revive-giveup.txt");
+    ASSERT_EQ(r.status, 0) << r.err;  // both panels were there to be tapped
+    auto record = nlohmann::json::parse(r.out);
+    const auto& up = record["tinyGameDatas"][1];
+    EXPECT_EQ(up["level"], 1);
+    EXPECT_EQ(up["passCount"], 0);
+    EXPECT_EQ(up["playCount"], 1);
+    EXPECT_EQ(up["highScore"], 7) << "three floors, the revive floor and three more";
+    std::string analytics = Analytics();
+    auto revive = analytics.find("\"event\":\"10420\"");
+    EXPECT_NE(revive, std::string::npos) << analytics;
+    EXPECT_EQ(revive, analytics.rfind("\"event\":\"10420\"")) << "revived once";
+    EXPECT_NE(analytics.find("\"event\":\"4010\""), std::string::npos) << analytics;
 }
 
 // From the bubble game's level map: level 1 played and won with aimed shots, its bonus sequence, the

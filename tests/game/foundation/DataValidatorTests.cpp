@@ -258,8 +258,8 @@ TEST(DataValidatorTest, AnUnreadableValueIsReportedOnceWithoutFollowOnReports) {
 TEST(DataValidatorTest, AnEmptyDataFolderReportsEveryFileMissingWithoutFailingFurther) {
     TempDataFolder data;
     auto problems = ValidateGameData();
-    ASSERT_EQ(problems.size(), 22u) << Describe(
-        problems);  // the tables, records and the fly and bounce levels
+    ASSERT_EQ(problems.size(), 23u) << Describe(
+        problems);  // the tables, records and the fly, bounce and jump-up levels
     for (const auto& p : problems) EXPECT_EQ(p.message, "file missing") << FormatProblem(p);
 }
 
