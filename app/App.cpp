@@ -28,6 +28,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
+#include "game/tinygames/bubble/LevelInfo.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderDemoScene.h"
 #include "engine/render/RenderSystem.h"
@@ -55,6 +56,7 @@ bool App::SetUpData() {
 
 bool App::CheckData(std::ostream& out) {
     auto problems = ValidateGameData();
+    for (auto& p : OrbVolley::ValidateLevels()) problems.push_back(p);
     for (auto& p : problems) out << FormatProblem(p) << "\n";
     return problems.empty();
 }

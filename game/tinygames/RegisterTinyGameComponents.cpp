@@ -10,6 +10,8 @@
 #include "bounce/FeiTanGame.h"
 #include "bounce/FeiTanPlayer.h"
 #include "bounce/FeiTanStage.h"
+#include "bubble/GameScreen.h"
+#include "bubble/LevelScreen.h"
 #include "engine/assets/ComponentFields.h"
 #include "fly/FlyGame.h"
 #include "fly/FlyPlayer.h"
@@ -50,4 +52,6 @@ void RegisterTinyGameComponents() {
     engine::RegisterComponent<JumpUpPlayer>();
     engine::RegisterComponent<JumpUpTapArea>();
     engine::RegisterComponent<Stage>();
+    engine::RegisterComponent<OrbVolley::LevelScreen>("LevelScreen");
+    engine::RegisterComponent<OrbVolley::GameScreen>("GameScreen");
 }

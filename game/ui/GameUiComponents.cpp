@@ -2,7 +2,9 @@
 
 #include "engine/assets/ComponentFields.h"
 #include "game/ui/LoadingManager.h"
+#include "game/ui/ShapesOnColoursToggle.h"
 
 void RegisterGameUiComponents() {
     engine::RegisterComponent<LoadingManager>();
+    engine::RegisterComponent<ShapesOnColoursToggle>();
 }

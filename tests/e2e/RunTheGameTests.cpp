@@ -604,4 +604,42 @@ TEST_F(ScriptRun, AJumpUpRunWithOneReviveAndAGiveUpIsALostPlay) {
     EXPECT_NE(analytics.find("\"event\":\"4010\""), std::string::npos) << analytics;
 }
 
+// From the bubble game's level map: level 1 played and won with aimed shots, its bonus sequence, the
+// win popup, the map, home. The stars are stored, the map moves on, and the house was paid once what
+// the star table pays a first win of that rating.
+TEST_F(ScriptRun, ABubbleLevelWonIsRatedPaidOnceAndOpensTheNextLevel) {
+    Outcome r = PlayScript("bubble-level1-win.txt");
+    ASSERT_EQ(r.status, 0) << r.err;  // the win popup and the map's back button were there
+    auto record = nlohmann::json::parse(r.out);
+    auto stored = [this](const std::string& key) {
+        Outcome got = Purrhaven({"prefs", "get", key, "--prefs", prefs});
+        return got.status == 0 ? std::stoi(got.out) : -1;
+    };
+    int stars = stored("level_stars_1");
+    ASSERT_GE(stars, 1);
+    ASSERT_LE(stars, 3);
+    EXPECT_EQ(stored("next_level"), 2);
+    EXPECT_EQ(stored("unlocked_next_level"), 1);
+    EXPECT_GT(stored("level_score_1"), 0);
+    const int firstWinPays[] = {3, 3, 10};  // the house's coins for a first win of 1, 2, 3 stars
+    EXPECT_EQ(record["coin"].get<int>(), firstWinPays[stars - 1]);
+    auto won = r.err.find("bubble: level 1 won");
+    EXPECT_NE(won, std::string::npos) << r.err;
+    EXPECT_EQ(won, r.err.rfind("bubble: level 1 won")) << "paid once";
+    EXPECT_TRUE(record["showBuyCat"].get<bool>()) << "back in the house";
+}
+
+// The same win on a level already rated three stars: the stars stay, and the house is paid what the
+// star table pays a three-star level won again.
+TEST_F(ScriptRun, ABubbleLevelReplayedWithALowerRatingKeepsItsStars) {
+    ASSERT_EQ(Purrhaven({"prefs", "set", "--int", "level_stars_1", "3", "--prefs", prefs}).status, 0);
+    Outcome r = PlayScript("bubble-level1-win.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto record = nlohmann::json::parse(r.out);
+    Outcome stars = Purrhaven({"prefs", "get", "level_stars_1", "--prefs", prefs});
+    EXPECT_EQ(std::stoi(stars.out), 3);
+    EXPECT_NE(r.err.find("stars, 1 coins"), std::string::npos) << r.err;
+    EXPECT_EQ(record["coin"].get<int>(), 1) << "a three-star level won again pays 1";
+}
+
 }  // namespace

@@ -540,7 +540,7 @@ TEST_F(GameManagerTest, OneTinyGameAtATimeAndNeverAMissingScene) {
     });
     GameManager* gm = StartHouse();
     ASSERT_NE(gm, nullptr);
-    gm->OpenTinyGame(SceneManager::BuildIndexOf("LevelScreen"));  // a scene that is not there
+    gm->OpenTinyGame(static_cast<int>(SceneManager::BuildList().size()));  // past the build list: no scene
     EXPECT_FALSE(gm->IsTinyGameOpen());
     EXPECT_EQ(gm->tinyGameIndex, -1);
     EXPECT_TRUE(Save().waterPark.firstEnterWP) << "nothing was opened";

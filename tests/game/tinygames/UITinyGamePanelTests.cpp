@@ -61,6 +61,7 @@ TEST_F(Hub, ThePlayButtonOpensTheHubOnItsFirstGameWithLocksByOwnedCats) {
     }
     EXPECT_FALSE(Active(hub->tabs[2]->comingSoon)) << "jump-up has its scene";
     EXPECT_FALSE(Active(hub->tabs[3]->comingSoon)) << "the bounce game is there";
+    EXPECT_FALSE(Active(hub->tabs[4]->comingSoon)) << "the bubble game's map is there";
 
     hub->nextBtn->Click();
     Frames(30);
