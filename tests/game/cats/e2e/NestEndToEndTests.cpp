@@ -1,56 +1,19 @@
 // The real executable from a fresh record: the first cat's nest shows its hatch button, a tap on it
 // lets the cat out (analytics 10030) and the water bowl (item 214) arrives in a gift box.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "ScriptRun.h"
 
 namespace {
 
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
+using scriptrun::Quote;
+using scriptrun::ReadFile;
+namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-class NestRun : public ::testing::Test {
+class NestRun : public scriptrun::ScriptRun {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/purrhaven-nest-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string Shell(const std::string& cmd, int& status) {
-        std::string out;
-        FILE* pipe = popen(cmd.c_str(), "r");
-        std::array<char, 4096> buf{};
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
-        int raw = pclose(pipe);
-        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return out;
-    }
-    std::string Prefs() const { return " --prefs " + Quote((dir / "prefs.sqlite3").string()); }
-
     // The stored record with each `from` text replaced by its `to`, stored again.
     void EditSave(const std::vector<std::pair<std::string, std::string>>& edits) {
         int status = -1;
@@ -80,7 +43,6 @@ protected:
                           " 2>" + Quote((dir / "stderr.txt").string());
         return Shell(cmd, status);
     }
-    fs::path dir;
 };
 
 TEST_F(NestRun, TheHatchButtonLetsTheFirstCatOutAndItsWaterBowlArrivesInABox) {
