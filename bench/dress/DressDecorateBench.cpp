@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "../shell/ShellStore.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -23,25 +24,6 @@
 using namespace engine;
 
 namespace {
-
-struct Store {
-    Store() {
-        char pattern[] = "/tmp/purrhaven-dress-bench-XXXXXX";
-        dir = mkdtemp(pattern);
-        PreferenceStore::SetDefaultPath((dir / "prefs.sqlite3").string());
-        PlayerDataManager::Reset();
-        Log::SetSink([](LogLevel, const std::string&) {});
-        RegisterUiComponents();
-        RegisterShellComponents();
-        Canvas::SetScreenSize(Canvas::kReferenceScreen);
-    }
-    ~Store() {
-        FrameLoop::Reset();
-        PlayerDataManager::Reset();
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir;
-};
 
 void BM_DressPanelFrame(benchmark::State& state) {
     Store store;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "ShellStore.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -24,25 +25,6 @@
 using namespace engine;
 
 namespace {
-
-struct Store {
-    Store() {
-        char pattern[] = "/tmp/purrhaven-shell-bench-XXXXXX";
-        dir = mkdtemp(pattern);
-        PreferenceStore::SetDefaultPath((dir / "prefs.sqlite3").string());
-        PlayerDataManager::Reset();
-        Log::SetSink([](LogLevel, const std::string&) {});
-        RegisterUiComponents();
-        RegisterShellComponents();
-        Canvas::SetScreenSize(Canvas::kReferenceScreen);
-    }
-    ~Store() {
-        FrameLoop::Reset();
-        PlayerDataManager::Reset();
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir;
-};
 
 UIManager* BuildInterface(const CatBaseInfoExcelData& table) {
     FrameLoop::Reset();
