@@ -20,12 +20,6 @@ namespace OrbVolley {
 
 using engine::GameObject;
 
-namespace {
-void SetText(GameObject* root, const std::string& path, const std::string& value) {
-    GameObject* g = root ? root->FindChild(path) : nullptr;
-    if (auto* t = g ? g->GetComponent<engine::Text>() : nullptr) t->text = value;
-}
-}  // namespace
 
 GameObject* LevelScreen::ButtonOf(int level) const {
     return gameObject()->FindChild("LevelButtons/Level" + std::to_string(level));
