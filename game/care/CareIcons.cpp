@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "BathCatPictures.h"
+#include "MedicalIcons.h"
+#include "ToothIcons.h"
 #include "game/ui/IconPainter.h"
 
 using glm::vec2;
@@ -31,6 +33,8 @@ void Flea(P& p, vec2 c, float s) {
 }
 
 std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
+    if (name.rfind("Tooth_", 0) == 0 || name == "Care_Teeth") return DrawToothIcon(name);
+    if (name.rfind("Medical_", 0) == 0 || name == "Care_Medical") return DrawMedicalIcon(name);
     if (name == "Mud") return BathCatPictures::Mud();
     if (name == "Drop") return BathCatPictures::Drop();
     if (name == "Foam") return BathCatPictures::Foam();
@@ -192,7 +196,13 @@ const std::vector<std::string>& CareIcons::Names() {
         "Care_Insects", "Care_Bath", "Shower", "Water", "Bottle", "Suds",      "BathBall",
         "Rag",          "Dryer",     "HotAir", "Razor", "Ashcan", "Bubble",    "Rubbish_0",
         "Rubbish_1",    "Rubbish_2", "Mud",    "Drop",  "Foam",   "GuideLine", "BathTiles"};
-    return names;
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> v = names;
+        v.insert(v.end(), ToothIconNames().begin(), ToothIconNames().end());
+        v.insert(v.end(), MedicalIconNames().begin(), MedicalIconNames().end());
+        return v;
+    }();
+    return all;
 }
 
 std::shared_ptr<engine::Sprite> CareIcons::Get(const std::string& name) {
