@@ -9,6 +9,7 @@
 #include "MiniGameManager.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -88,6 +89,7 @@ void CurePanel::RefreshProgress(float value, bool IsRestart) {
 
 void CurePanel::DelaytimesHideHands() {
     IsClickScreen = false;
+    handsShownFrame_ = engine::Time::frameCount();
     StopRoutine(hideHands_);
     hideHands_ = StartRoutine(HideHandsLater());
 }
@@ -100,7 +102,10 @@ engine::Routine CurePanel::HideHandsLater() {
 
 void CurePanel::Update() {
     // The first touch of the screen sends the guide hand away.
-    if (IsClickScreen || !hands || !hands->activeSelf() || !engine::Input::GetMouseButtonDown(0)) return;
+    // (not the touch that started the check).
+    if (IsClickScreen || !hands || !hands->activeSelf() || !engine::Input::GetMouseButtonDown(0) ||
+        engine::Time::frameCount() == handsShownFrame_)
+        return;
     IsClickScreen = true;
     StopRoutine(hideHands_);
     hideHands_ = {};

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -58,5 +59,6 @@ public:
 private:
     engine::Routine HideHandsLater();
     engine::RoutineHandle hideHands_;
+    int64_t handsShownFrame_ = -1;
     bool initialised_ = false;
 };

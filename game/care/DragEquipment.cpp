@@ -140,10 +140,7 @@ bool DragEquipment::OverCat() const {
 
 void DragEquipment::HideProps() {
     // One drop, one use: the instrument is spent until the check brings it back.
-    if (!CanMove || !equipmentsAll) {
-        ResetProps();
-        return;
-    }
+    if (!CanMove || !equipmentsAll) return;
     CanMove = false;
     float delay = EquipmentsAll::DelayFor(EquipmentsAll::kInstruments - equipmentsAll->remaining());
     engine::Handle<DragEquipment> self(this);

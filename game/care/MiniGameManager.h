@@ -40,8 +40,8 @@ public:
     engine::GameObject* FinishEffect = nullptr;   // played when the medical check is done
     // The medical check's camera: over the carpet, and a little closer for the finish.
     static constexpr float kCureCameraSeconds = 0.5f;
-    glm::vec3 cureCameraPos{0.0f, 51.0f, 3.3f};
-    glm::vec3 cureFinishCameraPos{0.0f, 51.05f, 3.0f};
+    glm::vec3 cureCameraPos{0.0f, 50.95f, 2.4f};
+    glm::vec3 cureFinishCameraPos{0.0f, 50.98f, 2.15f};
     glm::vec3 targetPos{0.0f, 51.6f, 7.0f};
     glm::vec3 targetAngle{8.0f, 180.0f, 0.0f};
     glm::vec3 startPos{0.0f};

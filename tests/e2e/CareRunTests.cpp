@@ -108,4 +108,46 @@ TEST_F(CareRun, TheBathOfSevenStepsPaysTenOnce) {
         EXPECT_TRUE(exists(dir / shot)) << shot;
 }
 
+// Teeth brushing (2) and the medical check (0), played to the end from the chooser: ten coins once,
+// the entry resting 15 minutes from the win and refusing the press on the way out.
+TEST_F(CareRun, TeethAndTheMedicalCheckEachPayTenOnceAndRest) {
+    struct Case {
+        const char* script;
+        int id;
+        std::vector<const char*> shots;
+    } cases[] = {
+        {"teeth-brush.txt", 2, {"teeth-1-germs.png", "teeth-2-brushing.png", "teeth-4-wiping.png", "teeth-success.png"}},
+        {"medical-check.txt", 0, {"medical-1-fever.png", "medical-3-heartbeat.png", "medical-7-finish.png",
+                                  "medical-success.png"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        PrepareHouse();
+        std::string log;
+        auto after = Play(c.script, &log);
+        std::string id = std::to_string(c.id);
+        EXPECT_EQ(after["coin"], 10) << log;
+        EXPECT_EQ(Count(log, "care activity " + id + " starts"), 1) << "the press during the rest is refused";
+        EXPECT_EQ(Count(log, "care activity " + id + " won"), 1);
+        int64_t rest = RestAfterQuit(after, c.id);
+        EXPECT_GE(rest, 15 * 60 - 6);
+        EXPECT_LE(rest, 15 * 60 - 1);
+        for (const char* shot : c.shots) EXPECT_TRUE(exists(dir / shot)) << shot;
+    }
+}
+
+TEST_F(CareRun, LeavingTeethOrTheMedicalCheckHalfWayPaysOnlyTheFinishedPlay) {
+    for (auto [script, id] : {std::pair{"teeth-leave-halfway.txt", 2}, std::pair{"medical-leave-halfway.txt", 0}}) {
+        SCOPED_TRACE(script);
+        PrepareHouse();
+        std::string log;
+        auto after = Play(script, &log);
+        std::string n = std::to_string(id);
+        EXPECT_EQ(Count(log, "care activity " + n + " starts"), 2);
+        EXPECT_EQ(Count(log, "care activity " + n + " won"), 1) << log;
+        EXPECT_EQ(after["coin"], 10);
+        EXPECT_FALSE(after["miniGameData"][n]["lastPlayDt"].get<std::string>().empty());
+    }
+}
+
 }  // namespace

@@ -166,7 +166,7 @@ def mini_scene():
                "medicalEquipmentObj": {"ref": root + "/medicalEquipmentObj"},
                "carpet": {"ref": root + "/carpet"},
                "equipmentsAll": {"ref": root + "/medicalEquipmentObj"}, "FinishEffect": {"ref": root + "/FinishEffect"},
-               "cureCameraPos": [0, 51.0, 3.3], "cureFinishCameraPos": [0, 51.05, 3.0],
+               "cureCameraPos": [0, 50.95, 2.4], "cureFinishCameraPos": [0, 50.98, 2.15],
                "targetPos": [0, 50.55, 2.6], "targetAngle": [8, 180, 0]}
     return {"objects": [{"name": "MiniGameScene", "components": [manager], "children": [scene]}]}
 
@@ -485,16 +485,16 @@ def brush_tooth_panel():
 MEDICAL = "MiniGameScene/MiniScene/medicalEquipmentObj"
 # name, model parts, start position, the use's place by the cat, the instrument's and the cat's moves
 INSTRUMENTS = [
-    ("体温枪@skin", [0.95, 0.14, 0.95], [0.32, 0.78, 0.62], "测温", "测体温"),
-    ("纸巾盒", [1.3, 0.06, 0.45], None, "擦鼻涕", "擦鼻涕"),
-    ("听诊器@skin", [0.7, 0.04, 1.35], [0.22, 0.42, 0.6], "听诊", "听诊"),
-    ("托盘", [-1.0, 0.02, 0.85], None, None, None),
-    ("消毒棉", [-0.72, 0.12, 1.12], [0.3, 0.5, 0.62], "消毒", "消毒"),
-    ("药瓶", [-1.22, 0.14, 1.12], [0.1, 0.58, 0.62], "喂药", "吃药"),
-    ("喷雾", [-0.74, 0.16, 0.6], [0.2, 0.72, 0.62], "喷药", "喷鼻"),
-    ("针筒", [-1.26, 0.1, 0.6], [0.36, 0.36, 0.4], "打针", "打针"),
+    ("体温枪@skin", [0.6, 0.14, 0.5], [0.28, 0.56, 0.5], "测温", "测体温"),
+    ("纸巾盒", [0.95, 0.06, 0.15], None, "擦鼻涕", "擦鼻涕"),
+    ("听诊器@skin", [0.85, 0.04, -0.3], [0.18, 0.32, 0.45], "听诊", "听诊"),
+    ("托盘", [-0.8, 0.02, 0.15], None, None, None),
+    ("消毒棉", [-0.6, 0.12, 0.5], [0.22, 0.4, 0.5], "消毒", "消毒"),
+    ("药瓶", [-0.98, 0.14, 0.4], [0.18, 0.46, 0.52], "喂药", "吃药"),
+    ("喷雾", [-0.62, 0.16, -0.05], [0.22, 0.52, 0.52], "喷药", "喷鼻"),
+    ("针筒", [-0.98, 0.1, -0.2], [0.32, 0.26, 0.3], "打针", "打针"),
 ]
-TISSUE_USE = [0.18, 0.62, 0.62]  # where the tissue wipes the nose
+TISSUE_USE = [0.16, 0.46, 0.5]  # where the tissue wipes the nose
 
 
 def models(name):
@@ -509,8 +509,8 @@ def models(name):
                 node("tubeR", "box", "#3A4656", pos=[0.06, 0.02, -0.12], rot=[0, -20, 0], size=[0.02, 0.02, 0.22]),
                 node("tube", "box", "#3A4656", pos=[0, 0.02, -0.05], size=[0.02, 0.02, 0.12])]
     if name == "托盘":
-        return [node("plate", "box", "#DCEBF5", pos=[0, 0, 0], size=[1.05, 0.03, 0.95]),
-                node("rim", "box", "#A9C7DC", pos=[0, 0.02, -0.47], size=[1.05, 0.04, 0.03])]
+        return [node("plate", "box", "#DCEBF5", pos=[0, 0, 0], size=[0.75, 0.03, 1.2]),
+                node("rim", "box", "#A9C7DC", pos=[0, 0.02, -0.6], size=[0.75, 0.04, 0.03])]
     if name == "消毒棉":
         return [node("jar", "cylinder", "#BFE8F5", pos=[0, 0.0, 0], radius=0.07, height=0.14),
                 node("ball", "sphere", "#FFFFFF", pos=[0, 0.1, 0], radius=0.06)]
