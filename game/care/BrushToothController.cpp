@@ -48,10 +48,7 @@ void BrushToothController::Start() {
 void BrushToothController::Initialize() {
     if (initialised_) return;
     initialised_ = true;
-    if (closeBtn)
-        closeBtn->onClick.AddListener([] {
-            if (UIManager* ui = UIManager::getInstance()) ui->OnBackToHome();
-        });
+    LeadHome(closeBtn);
     for (BaseToothWorkThing* thing : things)
         if (thing) thing->Initialize();
     if (catRect) catStartPos = catRect->anchoredPosition();
@@ -318,21 +315,20 @@ engine::Routine BrushToothController::SucceedLater() {
 }
 
 void BrushToothController::SwitchPlayBrushToothSound(bool play) {
-    if (play == playBrushToothSound) return;
-    playBrushToothSound = play;
-    if (play)
-        SoundManager::getInstance()->PlaySound(SoundName::刷牙, 1.0f, -1);
-    else
-        SoundManager::getInstance()->CloseLoopSound(SoundName::刷牙);
+    SwitchLoopSound(playBrushToothSound, SoundName::刷牙, play);
 }
 
 void BrushToothController::SwitchPlayDrinkWaterSound(bool play) {
-    if (play == playDrinkSound) return;
-    playDrinkSound = play;
+    SwitchLoopSound(playDrinkSound, SoundName::喝水, play);
+}
+
+void BrushToothController::SwitchLoopSound(bool& playing, SoundName sound, bool play) {
+    if (play == playing) return;
+    playing = play;
     if (play)
-        SoundManager::getInstance()->PlaySound(SoundName::喝水, 1.0f, -1);
+        SoundManager::getInstance()->PlaySound(sound, 1.0f, -1);
     else
-        SoundManager::getInstance()->CloseLoopSound(SoundName::喝水);
+        SoundManager::getInstance()->CloseLoopSound(sound);
 }
 
 void BrushToothController::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {

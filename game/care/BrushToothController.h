@@ -6,6 +6,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "game/foundation/SoundName.h"
 #include "game/ui/UICarePanel.h"
 
 namespace engine {
@@ -101,5 +102,7 @@ private:
     engine::Routine SucceedLater();
     void CancelPending();
     void SetProgress(float value, bool tween);
+    // A looping sound started once and closed once, `playing` telling which it is.
+    static void SwitchLoopSound(bool& playing, SoundName sound, bool play);
     bool initialised_ = false;
 };

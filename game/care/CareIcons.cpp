@@ -14,11 +14,9 @@ using glm::vec4;
 using P = IconPainter;
 
 namespace {
-const vec4 kInk = P::Hex(0x4A3426);
-
+const vec4 kInk = CareIcons::Ink();
 void Outlined(P& p, const P::Distance& shape, vec4 top, vec4 bottom, float ink = 4.0f) {
-    p.Fill(P::Grow(shape, ink), kInk);
-    p.FillGradient(shape, top, bottom);
+    CareIcons::Outlined(p, shape, top, bottom, ink);
 }
 
 void Flea(P& p, vec2 c, float s) {
@@ -184,6 +182,16 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
     return nullptr;
 }
 }  // namespace
+
+glm::vec4 CareIcons::Ink() {
+    return P::Hex(0x4A3426);
+}
+
+void CareIcons::Outlined(IconPainter& p, const std::function<float(glm::vec2)>& shape, glm::vec4 top,
+                         glm::vec4 bottom, float ink) {
+    p.Fill(P::Grow(shape, ink), Ink());
+    p.FillGradient(shape, top, bottom);
+}
 
 std::shared_ptr<engine::Sprite> CareIcons::Finish(IconPainter& painter, const std::string& name) {
     auto texture = painter.Finish();

@@ -20,8 +20,9 @@
 using engine::Tweens;
 
 int CurePanel::LookIndex(const std::string& pictureName) {
-    static const std::pair<const char*, int> kLooksByPicture[] = {
-        {"CatHead_1", 0}, {"CatHead_2", 3}, {"CatHead_3", 1}, {"CatHead_4", 2}, {"CatHead_5", 4}, {"CatHead_6", 5}};
+    static const std::pair<const char*, int> kLooksByPicture[] = {{"CatHead_1", 0}, {"CatHead_2", 3},
+                                                                  {"CatHead_3", 1}, {"CatHead_4", 2},
+                                                                  {"CatHead_5", 4}, {"CatHead_6", 5}};
     // A picture loaded from a folder keeps the folder in its name ("CatSprite/CatHead_3").
     std::string name = pictureName.substr(pictureName.rfind('/') + 1);
     for (const auto& [picture, look] : kLooksByPicture)
@@ -44,10 +45,7 @@ void CurePanel::Initialize() {
     // The care chooser of the house interface, whose cat picture tells the look.
     if (!uiminigame)
         if (UIManager* ui = UIManager::getInstance()) uiminigame = ui->miniGamePanel;
-    if (closeBtn)
-        closeBtn->onClick.AddListener([] {
-            if (UIManager* ui = UIManager::getInstance()) ui->OnBackToHome();
-        });
+    LeadHome(closeBtn);
 }
 
 void CurePanel::SwitchPanel(bool show) {

@@ -108,7 +108,8 @@ void DragEquipment::OnMouseDownHandler() {
 void DragEquipment::OnMouseDragHandler() {
     if (!drag || !CanMove) return;
     glm::vec3 here = transform().position();
-    if (auto world = CloseUpTool::FingerAtDepthOf(here)) transform().SetPosition({world->x, world->y, here.z});
+    if (auto world = CloseUpTool::FingerAtDepthOf(here))
+        transform().SetPosition({world->x, world->y, here.z});
 }
 
 void DragEquipment::OnMouseUpAsButtonHandler() {
@@ -150,7 +151,8 @@ void DragEquipment::HideProps() {
         if (!e || !e->equipmentsAll) return;
         e->equipmentsAll->StartDelayTimesDoNext(e, delay);
         e->SwitchAnimation(true);
-        if (auto* animator = e->animated()->GetComponent<engine::Animator>()) animator->Play(e->AnimationName);
+        if (auto* animator = e->animated()->GetComponent<engine::Animator>())
+            animator->Play(e->AnimationName);
         if (e->gameObject()->name == kThermometer) e->hideLine();
         if (e->gameObject()->name == kStethoscope) e->DelayCoolingDownPanelShow();
         MiniGameManager* m = MiniGameManager::getInstance();

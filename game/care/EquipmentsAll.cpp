@@ -106,8 +106,8 @@ engine::Routine EquipmentsAll::DelayTimesDoNext(DragEquipment* equipment, float 
     FreshChooseEquipment();
     if (CurePanel* panel = Panel())
         panel->RefreshProgress(static_cast<float>(kInstruments - remaining()) / kInstruments, false);
-    engine::GameObject* shown = e->isTissue() && e->transform().parent() ? e->transform().parent()->gameObject()
-                                                                       : e->gameObject();
+    engine::GameObject* shown =
+        e->isTissue() && e->transform().parent() ? e->transform().parent()->gameObject() : e->gameObject();
     shown->SetActive(false);
     e->transform().localScale = e->StartScale;
     if (remaining() == 0)

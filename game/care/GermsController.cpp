@@ -41,7 +41,8 @@ void GermsController::DestroyAllGerms() {
     germs.clear();
     // Germs already dying go too.
     if (germNode)
-        for (int i = 0; i < germNode->childCount(); ++i) engine::Object::Destroy(germNode->GetChild(i)->gameObject());
+        for (int i = 0; i < germNode->childCount(); ++i)
+            engine::Object::Destroy(germNode->GetChild(i)->gameObject());
 }
 
 void GermsController::OnGermDie(GermItem* germ) {
@@ -51,7 +52,8 @@ void GermsController::OnGermDie(GermItem* germ) {
 bool GermsController::IsHit(glm::vec3 at) const {
     if (!startTsf || !endTsf) return false;
     glm::vec3 a = startTsf->position(), b = endTsf->position();
-    bool nearEnd = ReferenceDistance(*this, at, a) <= startRadius || ReferenceDistance(*this, at, b) <= endRadius;
+    bool nearEnd =
+        ReferenceDistance(*this, at, a) <= startRadius || ReferenceDistance(*this, at, b) <= endRadius;
     if (!nearEnd) return false;
     glm::vec2 ab = glm::vec2(b - a);
     float length = glm::length(ab);

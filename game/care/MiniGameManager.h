@@ -36,8 +36,8 @@ public:
     engine::GameObject* catchInsectPropsObj = nullptr;
     engine::GameObject* medicalEquipmentObj = nullptr;
     engine::GameObject* carpet = nullptr;
-    EquipmentsAll* equipmentsAll = nullptr;       // the medical instruments' root
-    engine::GameObject* FinishEffect = nullptr;   // played when the medical check is done
+    EquipmentsAll* equipmentsAll = nullptr;      // the medical instruments' root
+    engine::GameObject* FinishEffect = nullptr;  // played when the medical check is done
     // The medical check's camera: over the carpet, and a little closer for the finish.
     static constexpr float kCureCameraSeconds = 0.5f;
     glm::vec3 cureCameraPos{0.0f, 50.95f, 2.4f};

@@ -11,11 +11,9 @@ using glm::vec4;
 using P = IconPainter;
 
 namespace {
-const vec4 kInk = P::Hex(0x4A3426);
-
+const vec4 kInk = CareIcons::Ink();
 void Outlined(P& p, const P::Distance& shape, vec4 top, vec4 bottom, float ink = 4.0f) {
-    p.Fill(P::Grow(shape, ink), kInk);
-    p.FillGradient(shape, top, bottom);
+    CareIcons::Outlined(p, shape, top, bottom, ink);
 }
 
 // One tooth row: white teeth over the gums.
@@ -25,7 +23,8 @@ void Teeth(P& p, vec2 centre, float width, float y, bool top) {
     for (int i = 0; i < n; ++i) {
         vec2 c{centre.x - width / 2 + w * (i + 0.5f), y};
         p.Fill(P::RoundedBox(c, {w / 2 - 2, 9}, 4), P::Hex(0xFFFFFF));
-        if (top && (i == 1 || i == 4)) p.Fill(P::Triangle(c + vec2(-6, 6), c + vec2(6, 6), c + vec2(0, 22)), P::Hex(0xFFFFFF));
+        if (top && (i == 1 || i == 4))
+            p.Fill(P::Triangle(c + vec2(-6, 6), c + vec2(6, 6), c + vec2(0, 22)), P::Hex(0xFFFFFF));
     }
 }
 
@@ -55,7 +54,9 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
     if (name == "Care_Teeth") {
         P p(128, 128);
         p.Fill(P::Circle({64, 64}, 60), P::Hex(0xFFE3EC));
-        Outlined(p, P::Union(P::RoundedBox({64, 60}, {26, 24}, 14), P::Union(P::Segment({48, 70}, {44, 104}, 9), P::Segment({80, 70}, {84, 104}, 9))),
+        Outlined(p,
+                 P::Union(P::RoundedBox({64, 60}, {26, 24}, 14),
+                          P::Union(P::Segment({48, 70}, {44, 104}, 9), P::Segment({80, 70}, {84, 104}, 9))),
                  P::Hex(0xFFFFFF), P::Hex(0xDCE8F0), 3);
         Outlined(p, P::Segment({88, 30}, {112, 14}, 5), P::Hex(0x7FC8F8), P::Hex(0x3E8FD6), 2);
         for (int i = 0; i < 3; ++i) p.Fill(P::Star({30.0f + 8 * i, 30.0f - 6 * i}, 7, 3), P::Hex(0xFFFFFF));
@@ -112,7 +113,8 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
             float x0 = 40.0f + 60 * k;
             for (int i = 0; i < 5; ++i) {
                 float y = 110.0f - 22 * i;
-                p.Fill(P::Segment({x0 + 10 * std::sin(i * 1.6f), y}, {x0 + 10 * std::sin((i + 1) * 1.6f), y - 22}, 5),
+                p.Fill(P::Segment({x0 + 10 * std::sin(i * 1.6f), y},
+                                  {x0 + 10 * std::sin((i + 1) * 1.6f), y - 22}, 5),
                        P::Hex(0x8BC34A, 0.8f));
             }
         }
@@ -158,7 +160,8 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
         Outlined(p, P::RoundedBox({38, 60}, {32, 12}, 6), P::Hex(0xFFFFFF), P::Hex(0xD8D8D8), 3);
         for (int i = 0; i < 7; ++i) p.Fill(P::RoundedBox({14.0f + 8 * i, 42}, {3, 8}, 2), P::Hex(0x7FC8F8));
         if (name == "Tooth_BrushPaste")
-            for (int i = 0; i < 4; ++i) p.Fill(P::Circle({16.0f + 15 * i, 26.0f - (i % 2) * 4}, 10), P::Hex(0xFFFFFF));
+            for (int i = 0; i < 4; ++i)
+                p.Fill(P::Circle({16.0f + 15 * i, 26.0f - (i % 2) * 4}, 10), P::Hex(0xFFFFFF));
         return CareIcons::Finish(p, name);
     }
     if (name == "Tooth_Paste") {  // the paste gathering on the bristles (filled from the left)
@@ -182,8 +185,8 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
         p.Fill(glass, P::Hex(0xE9F7FF));
         p.Fill(P::RoundedBox({60, 100}, {40, 48}, 10), P::Hex(0x6EC6FF));
         p.Fill(P::Segment({30, 70}, {30, 136}, 4), P::Hex(0xFFFFFF, 0.7f));
-        Outlined(p, P::Subtract(P::Ring({108, 86}, 18, 5), P::RoundedBox({90, 86}, {14, 30}, 0)), P::Hex(0x9ED8F5),
-                 P::Hex(0x4FA6D8), 2);
+        Outlined(p, P::Subtract(P::Ring({108, 86}, 18, 5), P::RoundedBox({90, 86}, {14, 30}, 0)),
+                 P::Hex(0x9ED8F5), P::Hex(0x4FA6D8), 2);
         return CareIcons::Finish(p, name);
     }
     if (name == "Tooth_Water") {  // the part of the glass already drunk (drawn over the water from the top)
@@ -194,17 +197,18 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
     if (name == "Tooth_Rag") {
         P p(160, 120);
         Outlined(p, P::RoundedBox({80, 60}, {70, 50}, 16), P::Hex(0xB9F0C8), P::Hex(0x5CC77E));
-        for (int i = 0; i < 4; ++i) p.Fill(P::Segment({20.0f + 36 * i, 18}, {38.0f + 36 * i, 102}, 3), P::Hex(0xFFFFFF, 0.5f));
+        for (int i = 0; i < 4; ++i)
+            p.Fill(P::Segment({20.0f + 36 * i, 18}, {38.0f + 36 * i, 102}, 3), P::Hex(0xFFFFFF, 0.5f));
         return CareIcons::Finish(p, name);
     }
     if (name == "Tooth_Stains") {
         P p(900, 560);
-        const vec2 blobs[] = {{150, 120}, {420, 90}, {700, 140}, {260, 300}, {560, 280}, {800, 330},
-                              {130, 450}, {400, 470}, {650, 460}, {450, 200}};
+        const vec2 blobs[] = {{150, 120}, {420, 90},  {700, 140}, {260, 300}, {560, 280},
+                              {800, 330}, {130, 450}, {400, 470}, {650, 460}, {450, 200}};
         for (int i = 0; i < 10; ++i) {
             vec2 c = blobs[i];
             P::Distance blob = P::Union(P::Ellipse(c, {90, 62}), P::Union(P::Circle(c + vec2(70, 40), 30),
-                                                                         P::Circle(c + vec2(-60, -40), 24)));
+                                                                          P::Circle(c + vec2(-60, -40), 24)));
             p.Fill(blob, P::Hex(0xD4EEFF, 0.8f));
             p.Fill(P::Ellipse(c + vec2(-25, -18), {20, 12}), P::Hex(0xFFFFFF, 0.85f));
         }

@@ -1,12 +1,12 @@
 #include "CareFixture.h"
 #include "engine/assets/Prefab.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/care/CoolingDownPanel.h"
 #include "game/care/CurePanel.h"
 #include "game/care/DragEquipment.h"
 #include "game/care/EquipmentsAll.h"
 #include "game/care/IllItem.h"
-#include "engine/physics/Collider.h"
 #include "game/care/MiniGameCatController.h"
 #include "game/care/MiniGameManager.h"
 #include "game/cats/RegisterCatComponents.h"
@@ -14,24 +14,14 @@
 namespace {
 
 // The house interface and the close-up scene with the instruments, started on the medical check.
-class MedicalTest : public CareTest {
+class MedicalTest : public CloseUpTest {
 protected:
     void SetUp() override {
-        CareTest::SetUp();
-        RegisterCatComponents();
-        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-        cam->tag = "MainCamera";
-        cam->AddComponent<engine::Camera>();
-        Build();
-        auto scene = engine::Prefab::Load("Prefabs/MiniGameScene");
-        ASSERT_TRUE(scene && scene->Instantiate());
-        manager = MiniGameManager::getInstance();
-        ASSERT_TRUE(manager && manager->equipmentsAll);
+        CloseUpTest::SetUp();
+        ASSERT_TRUE(manager->equipmentsAll);
         equipment = manager->equipmentsAll;
         panel = dynamic_cast<CurePanel*>(ui->curePanel);
         ASSERT_NE(panel, nullptr);
-        Frames(1);
-        for (auto& e : errors) ADD_FAILURE() << e;
     }
     void Begin() {
         ui->PlayMiniGame(0);
@@ -54,7 +44,6 @@ protected:
             if (item->gameObject()->activeSelf() && item->showsCured() == cured) ++n;
         return n;
     }
-    MiniGameManager* manager = nullptr;
     EquipmentsAll* equipment = nullptr;
     CurePanel* panel = nullptr;
 };
@@ -63,8 +52,9 @@ TEST_F(MedicalTest, TheCatLookFollowsItsPictureAndAnyOtherTakesTheFirst) {
     struct Case {
         const char* picture;
         int look;
-    } cases[] = {{"CatHead_1", 0}, {"CatHead_2", 3}, {"CatHead_3", 1}, {"CatHead_4", 2}, {"CatHead_5", 4},
-                 {"CatHead_6", 5}, {"CatSprite/CatHead_4", 2}, {"CatHead_7", 0}, {"", 0}};
+    } cases[] = {{"CatHead_1", 0},           {"CatHead_2", 3}, {"CatHead_3", 1},
+                 {"CatHead_4", 2},           {"CatHead_5", 4}, {"CatHead_6", 5},
+                 {"CatSprite/CatHead_4", 2}, {"CatHead_7", 0}, {"", 0}};
     for (const Case& c : cases) EXPECT_EQ(CurePanel::LookIndex(c.picture), c.look) << c.picture;
 }
 

@@ -66,7 +66,8 @@ TEST_F(TeethTest, TheSweeperHitsNearEitherEndAndOnItsLineOnly) {
     Start();
     GermsController& germs = *teeth->germsController;
     glm::vec3 a = germs.startTsf->position(), b = germs.endTsf->position();
-    ASSERT_GT(glm::distance(a, b), germs.startRadius + germs.endRadius) << "the head is long enough to have a middle";
+    ASSERT_GT(glm::distance(a, b), germs.startRadius + germs.endRadius)
+        << "the head is long enough to have a middle";
     glm::vec3 along = glm::normalize(b - a), across{-along.y, along.x, 0.0f};
     struct Case {
         const char* what;
