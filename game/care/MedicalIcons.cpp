@@ -12,9 +12,6 @@ using P = IconPainter;
 
 namespace {
 const vec4 kInk = CareIcons::Ink();
-void Outlined(P& p, const P::Distance& shape, vec4 top, vec4 bottom, float ink = 4.0f) {
-    CareIcons::Outlined(p, shape, top, bottom, ink);
-}
 
 // A cat's head filling a 160 x 160 card: ill (sad brows, the ailment) or cured (smiling, a tick).
 std::shared_ptr<engine::Sprite> Head(const std::string& name, int ailment, int look, bool cured) {
@@ -24,14 +21,14 @@ std::shared_ptr<engine::Sprite> Head(const std::string& name, int ailment, int l
     P::Distance head = P::Union(
         P::Ellipse({80, 92}, {54, 46}),
         P::Union(P::Triangle({34, 70}, {34, 26}, {68, 50}), P::Triangle({126, 70}, {126, 26}, {92, 50})));
-    Outlined(p, head, glm::mix(fur, vec4(1.0f), 0.15f), fur, 4);
+    CareIcons::Outlined(p, head, glm::mix(fur, vec4(1.0f), 0.15f), fur, 4);
     p.Fill(P::Ellipse({80, 108}, {24, 16}), vec4(1.0f, 0.97f, 0.93f, 0.95f));
     p.Fill(P::Triangle({74, 100}, {86, 100}, {80, 107}), P::Hex(0xF07A8A));
     if (cured) {
         for (float x : {60.0f, 100.0f})
             p.Fill(P::Subtract(P::Ring({x, 92}, 10, 3), P::RoundedBox({x, 100}, {14, 8}, 0)), kInk);
         p.Fill(P::Subtract(P::Ring({80, 108}, 10, 3), P::RoundedBox({80, 100}, {14, 8}, 0)), kInk);
-        Outlined(p, P::Circle({132, 132}, 20), P::Hex(0x7CD35A), P::Hex(0x3FA33A), 3);
+        CareIcons::Outlined(p, P::Circle({132, 132}, 20), P::Hex(0x7CD35A), P::Hex(0x3FA33A), 3);
         p.Fill(P::Segment({122, 132}, {130, 140}, 4), P::Hex(0xFFFFFF));
         p.Fill(P::Segment({130, 140}, {143, 124}, 4), P::Hex(0xFFFFFF));
         return CareIcons::Finish(p, name);
@@ -45,7 +42,7 @@ std::shared_ptr<engine::Sprite> Head(const std::string& name, int ailment, int l
     if (ailment == 1) {  // fever: red cheeks and a hot thermometer
         for (float side : {-1.0f, 1.0f})
             p.Fill(P::Ellipse({80 + side * 34, 106}, {11, 7}), P::Hex(0xFF5A5A, 0.8f));
-        Outlined(p, P::Segment({128, 18}, {128, 60}, 7), P::Hex(0xFFFFFF), P::Hex(0xE6E6E6), 3);
+        CareIcons::Outlined(p, P::Segment({128, 18}, {128, 60}, 7), P::Hex(0xFFFFFF), P::Hex(0xE6E6E6), 3);
         p.Fill(P::Circle({128, 64}, 10), P::Hex(0xFF4A4A));
         p.Fill(P::Segment({128, 34}, {128, 60}, 3), P::Hex(0xFF4A4A));
     } else if (ailment == 2) {  // runny nose: a drip and a sneeze
@@ -55,7 +52,7 @@ std::shared_ptr<engine::Sprite> Head(const std::string& name, int ailment, int l
     } else {  // weak heart: a cracked heart
         P::Distance heart = P::Union(P::Union(P::Circle({120, 28}, 12), P::Circle({142, 28}, 12)),
                                      P::Triangle({109, 34}, {153, 34}, {131, 60}));
-        Outlined(p, heart, P::Hex(0xFF7A9A), P::Hex(0xE0406A), 3);
+        CareIcons::Outlined(p, heart, P::Hex(0xFF7A9A), P::Hex(0xE0406A), 3);
         p.Fill(P::Segment({131, 22}, {126, 36}, 2), P::Hex(0xFFFFFF));
         p.Fill(P::Segment({126, 36}, {134, 46}, 2), P::Hex(0xFFFFFF));
     }
@@ -66,15 +63,16 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
     if (name == "Care_Medical") {
         P p(128, 128);
         p.Fill(P::Circle({64, 64}, 60), P::Hex(0xE0F0FF));
-        Outlined(p, P::RoundedBox({64, 70}, {40, 32}, 10), P::Hex(0xFFFFFF), P::Hex(0xDCE4EC), 3);
-        Outlined(p, P::RoundedBox({64, 36}, {16, 8}, 4), P::Hex(0xB0B7C3), P::Hex(0x7D8794), 2);
+        CareIcons::Outlined(p, P::RoundedBox({64, 70}, {40, 32}, 10), P::Hex(0xFFFFFF), P::Hex(0xDCE4EC), 3);
+        CareIcons::Outlined(p, P::RoundedBox({64, 36}, {16, 8}, 4), P::Hex(0xB0B7C3), P::Hex(0x7D8794), 2);
         p.Fill(P::RoundedBox({64, 70}, {18, 6}, 2), P::Hex(0xFF5A6A));
         p.Fill(P::RoundedBox({64, 70}, {6, 18}, 2), P::Hex(0xFF5A6A));
         return CareIcons::Finish(p, name);
     }
     if (name == "Medical_HeartCard") {
         P p(300, 200);
-        Outlined(p, P::RoundedBox({150, 100}, {144, 94}, 28), P::Hex(0xFFFFFF), P::Hex(0xFFE6EE), 5);
+        CareIcons::Outlined(p, P::RoundedBox({150, 100}, {144, 94}, 28), P::Hex(0xFFFFFF), P::Hex(0xFFE6EE),
+                            5);
         P::Distance heart = P::Union(P::Union(P::Circle({128, 58}, 24), P::Circle({172, 58}, 24)),
                                      P::Triangle({106, 68}, {194, 68}, {150, 120}));
         p.Fill(heart, P::Hex(0xFF6F91));

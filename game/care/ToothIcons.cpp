@@ -12,9 +12,6 @@ using P = IconPainter;
 
 namespace {
 const vec4 kInk = CareIcons::Ink();
-void Outlined(P& p, const P::Distance& shape, vec4 top, vec4 bottom, float ink = 4.0f) {
-    CareIcons::Outlined(p, shape, top, bottom, ink);
-}
 
 // One tooth row: white teeth over the gums.
 void Teeth(P& p, vec2 centre, float width, float y, bool top) {
@@ -54,11 +51,12 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
     if (name == "Care_Teeth") {
         P p(128, 128);
         p.Fill(P::Circle({64, 64}, 60), P::Hex(0xFFE3EC));
-        Outlined(p,
-                 P::Union(P::RoundedBox({64, 60}, {26, 24}, 14),
-                          P::Union(P::Segment({48, 70}, {44, 104}, 9), P::Segment({80, 70}, {84, 104}, 9))),
-                 P::Hex(0xFFFFFF), P::Hex(0xDCE8F0), 3);
-        Outlined(p, P::Segment({88, 30}, {112, 14}, 5), P::Hex(0x7FC8F8), P::Hex(0x3E8FD6), 2);
+        CareIcons::Outlined(
+            p,
+            P::Union(P::RoundedBox({64, 60}, {26, 24}, 14),
+                     P::Union(P::Segment({48, 70}, {44, 104}, 9), P::Segment({80, 70}, {84, 104}, 9))),
+            P::Hex(0xFFFFFF), P::Hex(0xDCE8F0), 3);
+        CareIcons::Outlined(p, P::Segment({88, 30}, {112, 14}, 5), P::Hex(0x7FC8F8), P::Hex(0x3E8FD6), 2);
         for (int i = 0; i < 3; ++i) p.Fill(P::Star({30.0f + 8 * i, 30.0f - 6 * i}, 7, 3), P::Hex(0xFFFFFF));
         return CareIcons::Finish(p, name);
     }
@@ -73,9 +71,9 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
     }
     if (name == "Tooth_Mirror") {
         P p(180, 220);
-        Outlined(p, P::Ellipse({90, 100}, {78, 92}), P::Hex(0xE9F7FF), P::Hex(0xB7DDF2), 6);
+        CareIcons::Outlined(p, P::Ellipse({90, 100}, {78, 92}), P::Hex(0xE9F7FF), P::Hex(0xB7DDF2), 6);
         p.Fill(P::Segment({50, 70}, {80, 40}, 6), P::Hex(0xFFFFFF, 0.8f));
-        Outlined(p, P::RoundedBox({90, 206}, {40, 10}, 5), P::Hex(0xF7B2C8), P::Hex(0xE58BAA), 3);
+        CareIcons::Outlined(p, P::RoundedBox({90, 206}, {40, 10}, 5), P::Hex(0xF7B2C8), P::Hex(0xE58BAA), 3);
         return CareIcons::Finish(p, name);
     }
     if (name == "Tooth_MouthClosed") {
@@ -86,7 +84,7 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
     }
     if (name == "Tooth_MouthOpen") {
         P p(170, 90);
-        Outlined(p, mouthShape, P::Hex(0x8E2438), P::Hex(0x5C1020), 4);
+        CareIcons::Outlined(p, mouthShape, P::Hex(0x8E2438), P::Hex(0x5C1020), 4);
         p.Fill(P::Ellipse({85, 68}, {46, 16}), P::Hex(0xF27A8E));  // tongue
         Teeth(p, {85, 45}, 120, 14, true);
         Teeth(p, {85, 45}, 100, 76, false);
@@ -94,7 +92,7 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
     }
     if (name == "Tooth_MouthRinse") {
         P p(170, 90);
-        Outlined(p, P::Ellipse({85, 45}, {40, 26}), P::Hex(0xF29AAA), P::Hex(0xD86A82), 4);
+        CareIcons::Outlined(p, P::Ellipse({85, 45}, {40, 26}), P::Hex(0xF29AAA), P::Hex(0xD86A82), 4);
         p.Fill(P::Circle({62, 40}, 6), P::Hex(0xBFE6FF));
         p.Fill(P::Circle({104, 36}, 5), P::Hex(0xBFE6FF));
         return CareIcons::Finish(p, name);
@@ -138,7 +136,7 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
             p.Fill(P::Segment({32, 32}, {32 + 28 * std::cos(t), 32 + 28 * std::sin(t)}, 3), kInk);
             p.Fill(P::Circle({32 + 28 * std::cos(t), 32 + 28 * std::sin(t)}, 4), body);
         }
-        Outlined(p, P::Circle({32, 32}, 20), glm::mix(body, vec4(1.0f), 0.3f), body, 3);
+        CareIcons::Outlined(p, P::Circle({32, 32}, 20), glm::mix(body, vec4(1.0f), 0.3f), body, 3);
         p.Fill(P::Circle({25, 28}, 5), P::Hex(0xFFFFFF));
         p.Fill(P::Circle({39, 28}, 5), P::Hex(0xFFFFFF));
         p.Fill(P::Circle({26, 29}, 2.5f), kInk);
@@ -149,15 +147,15 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
     if (name == "Tooth_Sweeper") {
         // The head runs over the left 90 pixels; the handle to the right.
         P p(200, 60);
-        Outlined(p, P::Segment({104, 30}, {192, 30}, 9), P::Hex(0x9ED8F5), P::Hex(0x4FA6D8), 3);
-        Outlined(p, P::RoundedBox({52, 30}, {46, 16}, 12), P::Hex(0xFFE07A), P::Hex(0xF0B429), 3);
+        CareIcons::Outlined(p, P::Segment({104, 30}, {192, 30}, 9), P::Hex(0x9ED8F5), P::Hex(0x4FA6D8), 3);
+        CareIcons::Outlined(p, P::RoundedBox({52, 30}, {46, 16}, 12), P::Hex(0xFFE07A), P::Hex(0xF0B429), 3);
         for (int i = 0; i < 6; ++i) p.Fill(P::Circle({17.0f + 14 * i, 30}, 4), P::Hex(0xFFFFFF, 0.8f));
         return CareIcons::Finish(p, name);
     }
     if (name == "Tooth_Brush" || name == "Tooth_BrushPaste") {
         P p(240, 90);
-        Outlined(p, P::Segment({60, 62}, {232, 62}, 10), P::Hex(0xFF9AB8), P::Hex(0xE0628A), 3);
-        Outlined(p, P::RoundedBox({38, 60}, {32, 12}, 6), P::Hex(0xFFFFFF), P::Hex(0xD8D8D8), 3);
+        CareIcons::Outlined(p, P::Segment({60, 62}, {232, 62}, 10), P::Hex(0xFF9AB8), P::Hex(0xE0628A), 3);
+        CareIcons::Outlined(p, P::RoundedBox({38, 60}, {32, 12}, 6), P::Hex(0xFFFFFF), P::Hex(0xD8D8D8), 3);
         for (int i = 0; i < 7; ++i) p.Fill(P::RoundedBox({14.0f + 8 * i, 42}, {3, 8}, 2), P::Hex(0x7FC8F8));
         if (name == "Tooth_BrushPaste")
             for (int i = 0; i < 4; ++i)
@@ -172,10 +170,10 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
     }
     if (name == "Tooth_Tube") {  // nozzle at the bottom
         P p(80, 160);
-        Outlined(p, P::RoundedBox({40, 64}, {30, 56}, 10), P::Hex(0xFFFFFF), P::Hex(0xDCEAF5), 3);
+        CareIcons::Outlined(p, P::RoundedBox({40, 64}, {30, 56}, 10), P::Hex(0xFFFFFF), P::Hex(0xDCEAF5), 3);
         p.Fill(P::RoundedBox({40, 64}, {30, 16}, 2), P::Hex(0x4FA6D8));
-        Outlined(p, P::RoundedBox({40, 134}, {12, 14}, 4), P::Hex(0x4FA6D8), P::Hex(0x2F7FB8), 3);
-        Outlined(p, P::RoundedBox({40, 10}, {32, 6}, 2), P::Hex(0xD0D8E0), P::Hex(0xA0AAB5), 2);
+        CareIcons::Outlined(p, P::RoundedBox({40, 134}, {12, 14}, 4), P::Hex(0x4FA6D8), P::Hex(0x2F7FB8), 3);
+        CareIcons::Outlined(p, P::RoundedBox({40, 10}, {32, 6}, 2), P::Hex(0xD0D8E0), P::Hex(0xA0AAB5), 2);
         return CareIcons::Finish(p, name);
     }
     if (name == "Tooth_Cup") {  // a glass of water with a handle
@@ -185,20 +183,13 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
         p.Fill(glass, P::Hex(0xE9F7FF));
         p.Fill(P::RoundedBox({60, 100}, {40, 48}, 10), P::Hex(0x6EC6FF));
         p.Fill(P::Segment({30, 70}, {30, 136}, 4), P::Hex(0xFFFFFF, 0.7f));
-        Outlined(p, P::Subtract(P::Ring({108, 86}, 18, 5), P::RoundedBox({90, 86}, {14, 30}, 0)),
-                 P::Hex(0x9ED8F5), P::Hex(0x4FA6D8), 2);
+        CareIcons::Outlined(p, P::Subtract(P::Ring({108, 86}, 18, 5), P::RoundedBox({90, 86}, {14, 30}, 0)),
+                            P::Hex(0x9ED8F5), P::Hex(0x4FA6D8), 2);
         return CareIcons::Finish(p, name);
     }
     if (name == "Tooth_Water") {  // the part of the glass already drunk (drawn over the water from the top)
         P p(84, 100);
         p.Fill(P::RoundedBox({42, 50}, {42, 50}, 8), P::Hex(0xE9F7FF));
-        return CareIcons::Finish(p, name);
-    }
-    if (name == "Tooth_Rag") {
-        P p(160, 120);
-        Outlined(p, P::RoundedBox({80, 60}, {70, 50}, 16), P::Hex(0xB9F0C8), P::Hex(0x5CC77E));
-        for (int i = 0; i < 4; ++i)
-            p.Fill(P::Segment({20.0f + 36 * i, 18}, {38.0f + 36 * i, 102}, 3), P::Hex(0xFFFFFF, 0.5f));
         return CareIcons::Finish(p, name);
     }
     if (name == "Tooth_Stains") {
@@ -223,7 +214,7 @@ const std::vector<std::string>& ToothIconNames() {
         "Care_Teeth",       "Tooth_Backdrop", "Tooth_Mirror", "Tooth_MouthClosed", "Tooth_MouthOpen",
         "Tooth_MouthRinse", "Tooth_Dirt",     "Tooth_Smell",  "Tooth_Bubbles",     "Tooth_GermA",
         "Tooth_GermB",      "Tooth_Sweeper",  "Tooth_Brush",  "Tooth_BrushPaste",  "Tooth_Paste",
-        "Tooth_Tube",       "Tooth_Cup",      "Tooth_Water",  "Tooth_Rag",         "Tooth_Stains"};
+        "Tooth_Tube",       "Tooth_Cup",      "Tooth_Water",  "Tooth_Stains"};
     return names;
 }
 

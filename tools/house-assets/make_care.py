@@ -443,7 +443,7 @@ def brush_tooth_panel():
     cup = tooth_tool("CupThing", 2, [130, 160], "Tooth_Cup", [380, -150], children=[
         ui("water", [80, 96], [-5, -21], comps=image(WHITE, raycast=False, care="Tooth_Water", extra={
             "imageType": "filled", "fillMethod": "vertical", "fillOrigin": 1, "fillAmount": 0}))])
-    rag = tooth_tool("RagThing", 3, [160, 120], "Tooth_Rag", [380, -150], extra_comps=[{"type": "RagControl"}])
+    rag = tooth_tool("RagThing", 3, [160, 120], "Rag", [380, -150], extra_comps=[{"type": "RagControl"}])
     holder = ui("brushDrag", stretch=True, comps=image([1, 1, 1, 0], raycast=False) + [{"type": "BrushDrag"}],
                 children=[sweeper, brush, cup, rag])
     extra = ui("extraObj", stretch=True, children=[

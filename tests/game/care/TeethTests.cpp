@@ -27,6 +27,7 @@ protected:
         teeth = dynamic_cast<BrushToothController*>(ui->brushToothController);
         EXPECT_NE(teeth, nullptr);
         Frames(1);
+        for (auto& e : errors) ADD_FAILURE() << e;  // every piece and picture of the panel was found
         return *teeth;
     }
     // Waits out the idle pause, the zoom and the sweeper's slide-in.
