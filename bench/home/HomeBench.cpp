@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "LivedInHouse.h"
+
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -24,26 +26,10 @@ namespace {
 const std::filesystem::path kFolder = std::filesystem::current_path() / "home-bench-prefs";
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A record of six grown cats and every item of the table, unpacked.
 void LivedInHouse() {
     std::filesystem::remove_all(kFolder);
     engine::PreferenceStore::SetDefaultPath((kFolder / "prefs.sqlite3").string());
-    engine::WallClock::SetInjected(*engine::DateTime::Parse("2024-05-01 09:00:00"));
-    PlayerDataManager::Reset();
-    PlayerData& pd = PlayerDataManager::playerData();
-    for (int id = 1; id <= 6; ++id) {
-        CatSave& c = pd.catData[id];
-        c.Id = id;
-        c.unlock = true;
-        c.lastEagerDt = "2024-05-01 09:00";
-        c.EagerValues = std::vector<int32_t>{600, 600, 300, 300, 300};
-    }
-    pd.catNum = 6;
-    pd.firshDrink = false;
-    for (int id :
-         {201, 202, 203, 210, 214, 215, 216, 217, 220, 221, 230, 231, 232, 233, 234, 235, 241, 250, 251, 252})
-        pd.itemData[id] = ItemSave{id, 0, true};
-    PlayerDataManager::Save();
+    WriteLivedInHouse();
 }
 
 void SetUp() {

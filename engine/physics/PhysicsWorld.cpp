@@ -70,7 +70,12 @@ btVector3 ToBt(const glm::vec3& v) {
 }
 
 PhysicsWorld::PhysicsWorld() {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Pools for a house of a few dozen bodies (Bullet's own default of 4096 of each costs 4 MB);
+    // pairs beyond a pool are allocated one by one, so a busier scene still works.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     dispatcher_->setNearCallback(NearCallback);
     broadphase_ = std::make_unique<btDbvtBroadphase>();

@@ -413,25 +413,31 @@ void GLDevice::BindTexture(Texture* texture, bool repeat) {
     Texture* t = texture ? texture : &white_;
     if (t->renderTarget && t->gpuContext != contextId_) t = &white_;  // never drawn into in this context
     if (!t->renderTarget) {
+        bool alpha = t->format() == Texture::Format::Alpha8;
+        GLenum layout = alpha ? GL_RED : GL_RGBA;
         if (t->gpuContext != contextId_ || !t->gpuHandle) {
             t->gpuHandle = 0;
             glGenTextures(1, &t->gpuHandle);
             glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         nullptr);
+            glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, t->width(), t->height(), 0, layout,
+                         GL_UNSIGNED_BYTE, nullptr);
+            if (alpha) {  // white, the one channel as opacity
+                const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+                glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+            }
             t->gpuContext = contextId_;
             t->gpuVersion = 0;
         }
         if (t->gpuVersion != t->version()) {
             // Our pictures keep row 0 on top; GL's row 0 is the bottom.
-            size_t stride = static_cast<size_t>(t->width()) * 4;
+            size_t stride = static_cast<size_t>(t->width()) * t->bytesPerPixel();
             std::vector<uint8_t> flipped(t->pixels().size());
             for (int y = 0; y < t->height(); ++y)
                 std::copy_n(t->pixels().begin() + static_cast<ptrdiff_t>(y * stride), stride,
                             flipped.begin() + static_cast<ptrdiff_t>((t->height() - 1 - y) * stride));
             glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), layout, GL_UNSIGNED_BYTE,
                             flipped.data());
             t->gpuVersion = t->version();
         }
