@@ -15,34 +15,21 @@ using engine::Tweens;
 
 void BuyCatItem::InitItem(const CatBaseInfoExcelItem& row, bool owned) {
     info = &row;
-    sprites = {};
+    sprites[0] = AssetManager::LoadCatIconSprite(row.CatIcon);
+    sprites[1] = AssetManager::LoadCatIconSprite(row.CatNestIcon);
     RefreshItem(owned);
     if (costText) costText->text = std::to_string(row.Cost);
 }
 
 void BuyCatItem::RefreshItem(bool owned) {
     unlock = owned;
-    if (shown_) ShowIcon();  // else when shown
+    if (buyBtnImage) {
+        buyBtnImage->sprite = sprites[owned ? 0 : 1];
+        if (buyBtnImage->sprite) buyBtnImage->SetNativeSize();
+    }
     if (alreadyBuyObj) alreadyBuyObj->SetActive(owned);
     if (buyObj) buyObj->SetActive(!owned);
     if (owned) gameObject()->SetActive(true);
-}
-
-void BuyCatItem::OnEnable() {
-    shown_ = true;
-    ShowIcon();
-}
-
-void BuyCatItem::OnDisable() {
-    shown_ = false;
-}
-
-void BuyCatItem::ShowIcon() {
-    if (!buyBtnImage || !info) return;
-    auto& sprite = sprites[unlock ? 0 : 1];
-    if (!sprite) sprite = AssetManager::LoadCatIconSprite(unlock ? info->CatIcon : info->CatNestIcon);
-    buyBtnImage->sprite = sprite;
-    if (sprite) buyBtnImage->SetNativeSize();
 }
 
 void BuyCatItem::SwitchRedIcon(bool show) {

@@ -16,7 +16,7 @@ struct Sprite;
 struct CatBaseInfoExcelItem;
 
 // One entry of the cat shop: the cat (owned) or its nest with the price (not owned), and a marker
-// when the player can afford it. The pictures are painted when the entry is shown, the one it shows.
+// when the player can afford it.
 class BuyCatItem : public engine::Component {
 public:
     engine::GameObject* alreadyBuyObj = nullptr;
@@ -25,7 +25,7 @@ public:
     engine::GameObject* redIcon = nullptr;
     engine::Image* buyBtnImage = nullptr;
     engine::Button* buyBtn = nullptr;
-    std::array<std::shared_ptr<engine::Sprite>, 2> sprites;  // the cat's icon, its nest's icon, once shown
+    std::array<std::shared_ptr<engine::Sprite>, 2> sprites;  // the cat's icon, its nest's icon
 
     const CatBaseInfoExcelItem* info = nullptr;
     bool unlock = false;
@@ -33,12 +33,6 @@ public:
     void InitItem(const CatBaseInfoExcelItem& row, bool owned);
     void RefreshItem(bool owned);
     void SwitchRedIcon(bool show);
-    void OnEnable() override;
-    void OnDisable() override;
 
     void ReadFields(const nlohmann::json& f, engine::FieldContext& ctx);
-
-private:
-    void ShowIcon();
-    bool shown_ = false;  // between OnEnable and OnDisable
 };

@@ -35,14 +35,16 @@ void DressItem::Initialize(DressType type, std::function<void(DressItem*)> onCli
     if (selectBtn && onClickAct)
         selectBtn->onClick.AddListener([this, act = std::move(onClickAct)] { act(this); });
     SetUnlock();
-    initialized_ = true;
-    if (awake_) ShowIcon();  // else when first shown
     if (!info) {
         // The empty entry: a cross, the slot left bare.
-        if (dressIcon) dressIcon->color = glm::vec4(0.55f, 0.5f, 0.6f, 1.0f);
+        if (dressIcon) {
+            dressIcon->sprite = UIIcons::Get("close");
+            dressIcon->color = glm::vec4(0.55f, 0.5f, 0.6f, 1.0f);
+        }
         return;
     }
     if (dressIcon) {
+        dressIcon->sprite = AssetManager::LoadDressIconSprite(info->DressSprite);
         glm::vec2 size = sizeDelta[static_cast<size_t>(std::clamp(static_cast<int>(type), 0, 2))];
         // Hats and glasses keep their picture's shape; backpacks fill their box.
         dressIcon->preserveAspect = type != DressType::Backpack;
@@ -54,17 +56,6 @@ void DressItem::Initialize(DressType type, std::function<void(DressItem*)> onCli
     Show(coinLabel, unlock == DressUnlockType::Coin);
     Show(lockLabel, unlock == DressUnlockType::DailyReward);
     if (unlock == DressUnlockType::Coin && costText) costText->text = std::to_string(info->CostCoin);
-}
-
-void DressItem::Awake() {
-    awake_ = true;
-    if (initialized_) ShowIcon();
-}
-
-void DressItem::ShowIcon() {
-    if (!dressIcon || iconShown_) return;
-    iconShown_ = true;
-    dressIcon->sprite = info ? AssetManager::LoadDressIconSprite(info->DressSprite) : UIIcons::Get("close");
 }
 
 void DressItem::SetUnlock() {

@@ -31,17 +31,11 @@ public:
     std::array<glm::vec2, 3> sizeDelta{glm::vec2(200, 150), glm::vec2(180, 168), glm::vec2(300, 256)};
     const CatDressExcelItem* info = nullptr;  // none for the empty entry
 
-    // A click calls onClickAct with this entry. The badges follow the saved unlock of the row. The
-    // icon is painted once the entry is first shown.
+    // A click calls onClickAct with this entry. The badges follow the saved unlock of the row.
     void Initialize(DressType type, std::function<void(DressItem*)> onClickAct, const CatDressExcelItem* row);
-    void Awake() override;
     // Hides every badge (the accessory is owned now).
     void SetUnlock();
     bool IsUnlocked() const;
 
     void ReadFields(const nlohmann::json& f, engine::FieldContext& ctx);
-
-private:
-    void ShowIcon();
-    bool initialized_ = false, awake_ = false, iconShown_ = false;
 };
