@@ -10,7 +10,8 @@
 namespace engine {
 
 // Packs small coverage bitmaps (glyphs) into square texture pages, row by row. The pages keep one
-// byte a pixel (Alpha8): white with the coverage as opacity, so a vertex colour tints them. A new page starts when one is full.
+// byte a pixel (Alpha8): white with the coverage as opacity, so a vertex colour tints them. A new
+// page starts when one is full.
 class GlyphAtlas {
 public:
     explicit GlyphAtlas(int pageSize = 1024);

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/render/Texture.h"
