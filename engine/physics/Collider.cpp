@@ -15,8 +15,14 @@ Collider::~Collider() {
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (!gameObject()) return nullptr;
+    uint64_t hierarchy = GameObject::hierarchyVersion(), presence = Rigidbody::presenceVersion();
+    if (rigidbodyFound_ && rigidbodyHierarchy_ == hierarchy && rigidbodyPresence_ == presence) return rigidbody_;
     Rigidbody* rb = gameObject()->GetComponentInParent<Rigidbody>();
-    return rb && rb->isActiveAndEnabled() ? rb : nullptr;
+    rigidbody_ = rb && rb->isActiveAndEnabled() ? rb : nullptr;
+    rigidbodyHierarchy_ = hierarchy;
+    rigidbodyPresence_ = presence;
+    rigidbodyFound_ = true;
+    return rigidbody_;
 }
 
 void Collider::OnEnable() {

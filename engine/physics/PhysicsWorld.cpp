@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "Collider.h"
 #include "Physics.h"
@@ -27,10 +28,9 @@ struct PairTest : btCollisionWorld::ContactResultCallback {
     }
 };
 
-Collider* FindCollider(const std::vector<Collider*>& list, int id) {
-    for (Collider* c : list)
-        if (c->GetInstanceID() == id) return c;
-    return nullptr;
+Collider* FindCollider(const std::unordered_map<int, Collider*>& byId, int id) {
+    auto it = byId.find(id);
+    return it == byId.end() ? nullptr : it->second;
 }
 
 // Bullet's own contacts only matter where a dynamic body needs a response; trigger and contact
@@ -133,7 +133,9 @@ void PhysicsWorld::Step(float seconds) {
 
 void PhysicsWorld::DeliverContacts() {
     std::map<std::pair<int, int>, std::pair<bool, glm::vec3>> now;  // pair -> (trigger, point)
-    std::vector<Collider*> list = colliders_;
+    std::unordered_map<int, Collider*> list;  // by instance id, as the step began
+    list.reserve(colliders_.size());
+    for (Collider* c : colliders_) list.emplace(c->GetInstanceID(), c);
     // What each collider is, as this step's sync found it.
     struct Entry {
         Collider* c;
@@ -148,27 +150,34 @@ void PhysicsWorld::DeliverContacts() {
         c->body()->getCollisionShape()->getAabb(c->body()->getWorldTransform(), e.min, e.max);
         entries.push_back(e);
     }
-    // Only pairs with a moving body or a trigger can touch anew: each such entry is tested against every
-    // other, a pair of two such entries once. (Many fixed shapes, such as a long row of blocks, cost
-    // nothing then.)
-    std::vector<size_t> live;
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].trigger || entries[i].moving) live.push_back(i);
-    for (size_t i : live) {
-        for (size_t j = 0; j < entries.size(); ++j) {
-            if (j == i) continue;
-            const Entry& a = entries[i];
-            const Entry& b = entries[j];
-            if ((b.trigger || b.moving) && j < i) continue;  // that pair was tested from j
-            bool trigger = a.trigger || b.trigger;
-            if (!TestAabbAgainstAabb2(a.min, a.max, b.min, b.max)) continue;
-            if (a.c->gameObject() == b.c->gameObject()) continue;
-            PairTest test;
-            world_->contactPairTest(a.c->body(), b.c->body(), test);
-            if (!test.touching) continue;
-            int ia = a.c->GetInstanceID(), ib = b.c->GetInstanceID();
-            now[{std::min(ia, ib), std::max(ia, ib)}] = {trigger, test.point};
-        }
+    // The candidates are the pairs in Bullet's own broadphase cache, brought up to date with where the
+    // step left the bodies; its boxes are a little larger than the shapes' own, which are tested next.
+    // Only pairs with a moving body or a trigger can touch anew. The first of a tested pair is a trigger
+    // or moving one, the one listed first when both are.
+    std::unordered_map<const btCollisionObject*, size_t> index;
+    index.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) index[entries[i].c->body()] = i;
+    world_->updateAabbs();
+    world_->computeOverlappingPairs();
+    btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
+    for (int k = 0; k < pairs.size(); ++k) {
+        auto ia = index.find(static_cast<btCollisionObject*>(pairs[k].m_pProxy0->m_clientObject));
+        auto ib = index.find(static_cast<btCollisionObject*>(pairs[k].m_pProxy1->m_clientObject));
+        if (ia == index.end() || ib == index.end()) continue;
+        size_t i = ia->second, j = ib->second;
+        bool liveI = entries[i].trigger || entries[i].moving, liveJ = entries[j].trigger || entries[j].moving;
+        if (!liveI && !liveJ) continue;
+        if (!liveI || (liveJ && j < i)) std::swap(i, j);
+        const Entry& a = entries[i];
+        const Entry& b = entries[j];
+        bool trigger = a.trigger || b.trigger;
+        if (!TestAabbAgainstAabb2(a.min, a.max, b.min, b.max)) continue;
+        if (a.c->gameObject() == b.c->gameObject()) continue;
+        PairTest test;
+        world_->contactPairTest(a.c->body(), b.c->body(), test);
+        if (!test.touching) continue;
+        int idA = a.c->GetInstanceID(), idB = b.c->GetInstanceID();
+        now[{std::min(idA, idB), std::max(idA, idB)}] = {trigger, test.point};
     }
     std::set<std::pair<int, int>> current;
     for (auto& [pair, info] : now) {

@@ -40,10 +40,16 @@ struct State {
     RenderTexture* effectOutput = nullptr;
     glm::vec4 effectRect{0.0f};
     bool inEffect = false;
+    bool onDemand = false;
 };
 State& S() {
     static State s;
     return s;
+}
+// Outlives Init and Shutdown: the interface sets it once.
+std::function<void()>& InterfaceBuilder() {
+    static std::function<void()> build;
+    return build;
 }
 
 const char* BackendName(RenderBackend b) {
@@ -62,6 +68,18 @@ bool OnLayers(uint32_t mask, int layer) {
     return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
 }
 
+FrameLighting CurrentLighting();
+}  // namespace
+
+// A frame drawn on demand shows the world as it stands, interface included.
+void RenderSystem::DrawIfOnDemand() {
+    auto& s = S();
+    if (!s.onDemand || !s.device || !s.device->drawsPixels()) return;
+    if (InterfaceBuilder()) InterfaceBuilder()();
+    DrawFrame();
+}
+
+namespace {
 FrameLighting CurrentLighting() {
     FrameLighting l;
     l.ambient = RenderSettings::ambientLight;
@@ -99,6 +117,7 @@ bool RenderSystem::Init(RenderBackend backend, int width, int height, const std:
     s.width = width;
     s.height = height;
     s.stats = {};
+    s.onDemand = false;
     s.hook = FrameLoop::AddHook(FrameLoop::Phase::Render, [] { RenderFrame(); });
     Log::Info(std::string("renderer: ") + BackendName(backend) + " (" + s.device->name() + ")");
     return true;
@@ -146,6 +165,7 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Renderer*>& rend
             ++s.stats.culled;
             continue;
         }
+        ++s.stats.seen;
         r->AppendDraws(camera, s.queue);
         r->MarkVisible(frame);
     }
@@ -193,12 +213,59 @@ void Graphics::Blit(const RenderTexture& source, RenderTexture* destination, con
     s.device->Blit(source, destination, rect, shader, properties, pass);
 }
 
+void RenderSystem::SetDrawsOnDemand(bool onDemand) {
+    S().onDemand = onDemand;
+}
+
+bool RenderSystem::drawsEveryFrame() {
+    auto& s = S();
+    return !s.device || (s.device->drawsPixels() && !s.onDemand);
+}
+
+void RenderSystem::SetInterfaceBuilder(std::function<void()> build) {
+    InterfaceBuilder() = std::move(build);
+}
+
 void RenderSystem::RenderFrame() {
     auto& s = S();
     if (!s.device) {
         UIBatch::Clear();
         return;
     }
+    if (drawsEveryFrame())
+        DrawFrame();
+    else
+        PlanFrame();
+}
+
+// Only what the world needs of a frame: which renderers each camera sees.
+void RenderSystem::PlanFrame() {
+    auto& s = S();
+    int64_t frame = Time::frameCount();
+    s.stats = {};
+    auto renderers = Renderer::activeRenderers();
+    for (Camera* camera : Camera::allCameras()) {
+        glm::vec4 rect = camera->pixelRect();
+        if (rect.z < 1.0f || rect.w < 1.0f) continue;
+        ++s.stats.cameras;
+        Frustum frustum(camera->viewProjectionMatrix());
+        for (Renderer* r : renderers) {
+            if (!OnLayers(camera->cullingMask, r->gameObject()->layer)) continue;
+            if (!frustum.Intersects(r->bounds())) {
+                ++s.stats.culled;
+                continue;
+            }
+            ++s.stats.seen;
+            r->MarkVisible(frame);
+        }
+    }
+    s.stats.uiDrawCalls = static_cast<int>(UIBatch::Pending().size());
+    UIBatch::Clear();
+    Renderer::SetLastRenderedFrame(frame);
+}
+
+void RenderSystem::DrawFrame() {
+    auto& s = S();
     int64_t frame = Time::frameCount();
     s.device->BeginFrame(s.width, s.height);
     s.stats = {};
@@ -263,6 +330,7 @@ std::shared_ptr<Texture> RenderSystem::ReadScreenPixels() {
         Log::Error("no screen pixels: the null renderer draws none (use the offscreen or window renderer)");
         return nullptr;
     }
+    DrawIfOnDemand();
     auto pixels = s.device->ReadScreen();
     if (!pixels) Log::Error("no screen pixels: no frame has been drawn yet");
     return pixels;
@@ -274,6 +342,7 @@ std::shared_ptr<Texture> RenderSystem::ReadRenderTexture(const RenderTexture& ta
         Log::Error("no render texture pixels: only the offscreen or window renderer draws them");
         return nullptr;
     }
+    DrawIfOnDemand();
     auto pixels = s.device->ReadRenderTexture(target);
     if (!pixels) Log::Error("no render texture pixels: no camera has rendered into it yet");
     return pixels;

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/UIBatch.h"
 
 namespace engine {
@@ -152,7 +153,14 @@ void UISystem::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    FrameLoop::AddHook(FrameLoop::Phase::LateUpdate, [] { SubmitDrawCalls(); });
+    // Layout every frame (taps and scripts find things where they are); meshes only for a drawn frame.
+    FrameLoop::AddHook(FrameLoop::Phase::LateUpdate, [] {
+        if (RenderSystem::drawsEveryFrame())
+            SubmitDrawCalls();
+        else
+            UpdateLayout();
+    });
+    RenderSystem::SetInterfaceBuilder([] { SubmitAsLaidOut(); });
 }
 
 void UISystem::Register(Canvas* canvas) {
@@ -211,6 +219,10 @@ UiFrame UISystem::CollectFrame() {
 
 void UISystem::SubmitDrawCalls() {
     UpdateLayout();
+    SubmitAsLaidOut();
+}
+
+void UISystem::SubmitAsLaidOut() {
     UiFrame frame = CollectFrame();
     std::vector<UIDrawCall> calls;
     int lastUnit = -1;
