@@ -41,6 +41,7 @@ struct State {
     glm::vec4 effectRect{0.0f};
     bool inEffect = false;
     bool onDemand = false;
+    bool statsToCount = false;  // the last frame was only planned and nobody asked for its counts yet
 };
 State& S() {
     static State s;
@@ -62,6 +63,12 @@ const char* BackendName(RenderBackend b) {
             return "window";
     }
     return "?";
+}
+
+// A camera with a viewport of at least a pixel.
+bool DrawsSomething(const Camera& camera) {
+    glm::vec4 rect = camera.pixelRect();
+    return rect.z >= 1.0f && rect.w >= 1.0f;
 }
 
 bool OnLayers(uint32_t mask, int layer) {
@@ -117,6 +124,7 @@ bool RenderSystem::Init(RenderBackend backend, int width, int height, const std:
     s.width = width;
     s.height = height;
     s.stats = {};
+    s.statsToCount = false;
     s.onDemand = false;
     s.hook = FrameLoop::AddHook(FrameLoop::Phase::Render, [] { RenderFrame(); });
     Log::Info(std::string("renderer: ") + BackendName(backend) + " (" + s.device->name() + ")");
@@ -238,30 +246,25 @@ void RenderSystem::RenderFrame() {
         PlanFrame();
 }
 
-// Only what the world needs of a frame: which renderers each camera sees.
+// Only what the world needs of a frame: which cameras draw. What they see is worked out when asked.
 void RenderSystem::PlanFrame() {
     auto& s = S();
     int64_t frame = Time::frameCount();
     s.stats = {};
-    auto renderers = Renderer::activeRenderers();
-    for (Camera* camera : Camera::allCameras()) {
-        glm::vec4 rect = camera->pixelRect();
-        if (rect.z < 1.0f || rect.w < 1.0f) continue;
-        ++s.stats.cameras;
-        Frustum frustum(camera->viewProjectionMatrix());
-        for (Renderer* r : renderers) {
-            if (!OnLayers(camera->cullingMask, r->gameObject()->layer)) continue;
-            if (!frustum.Intersects(r->bounds())) {
-                ++s.stats.culled;
-                continue;
-            }
-            ++s.stats.seen;
-            r->MarkVisible(frame);
-        }
-    }
+    for (Camera* camera : Camera::allCameras())
+        if (DrawsSomething(*camera)) ++s.stats.cameras;
     s.stats.uiDrawCalls = static_cast<int>(UIBatch::Pending().size());
+    s.statsToCount = true;
     UIBatch::Clear();
-    Renderer::SetLastRenderedFrame(frame);
+    Renderer::SetLastRenderedFrame(frame, true);
+}
+
+bool RenderSystem::SeenByACamera(const Renderer& renderer) {
+    for (Camera* camera : Camera::allCameras())
+        if (DrawsSomething(*camera) && OnLayers(camera->cullingMask, renderer.gameObject()->layer) &&
+            Frustum(camera->viewProjectionMatrix()).Intersects(renderer.bounds()))
+            return true;
+    return false;
 }
 
 void RenderSystem::DrawFrame() {
@@ -269,6 +272,7 @@ void RenderSystem::DrawFrame() {
     int64_t frame = Time::frameCount();
     s.device->BeginFrame(s.width, s.height);
     s.stats = {};
+    s.statsToCount = false;
 
     auto cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
@@ -376,7 +380,19 @@ std::string RenderSystem::deviceName() {
     return S().device ? S().device->name() : "none";
 }
 const RenderStats& RenderSystem::lastFrameStats() {
-    return S().stats;
+    auto& s = S();
+    if (!s.statsToCount) return s.stats;
+    s.statsToCount = false;
+    auto renderers = Renderer::activeRenderers();
+    for (Camera* camera : Camera::allCameras()) {
+        if (!DrawsSomething(*camera)) continue;
+        Frustum frustum(camera->viewProjectionMatrix());
+        for (Renderer* r : renderers) {
+            if (!OnLayers(camera->cullingMask, r->gameObject()->layer)) continue;
+            ++(frustum.Intersects(r->bounds()) ? s.stats.seen : s.stats.culled);
+        }
+    }
+    return s.stats;
 }
 
 }  // namespace engine

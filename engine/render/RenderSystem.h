@@ -37,9 +37,9 @@ struct RenderStats {
 // when its object has image effects, passes its image through them; then the interface's draw calls
 // go over the screen. Everything is on the main thread.
 //
-// A frame nobody looks at is only planned: each camera culls its renderers (so isVisible stays true to
-// the view) and nothing else happens: no draw list is built or sorted and the interface builds no
-// meshes. That is every frame of the null backend, and every frame of a run drawing on demand (a
+// A frame nobody looks at is only planned: nothing is culled, no draw list is built or sorted and the
+// interface builds no meshes; whoever asks what a camera sees (Renderer::isVisible, the frame's culling
+// counts) has it worked out when asking. That is every frame of the null backend, and every frame of a run drawing on demand (a
 // headless run taking screenshots) except the ones a screenshot or a read of pixels asks for.
 class RenderSystem {
 public:
@@ -81,7 +81,10 @@ public:
     static SDL_Window* window();
     // "null", or the GL renderer and version.
     static std::string deviceName();
+    // For a frame only planned, the culling counts are made when first asked for.
     static const RenderStats& lastFrameStats();
+    // Whether a camera that draws now has `renderer` on its layers and in its view.
+    static bool SeenByACamera(const Renderer& renderer);
 
 private:
     static void DrawFrame();
