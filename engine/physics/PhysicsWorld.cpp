@@ -156,9 +156,15 @@ void PhysicsWorld::DeliverContacts() {
     // or moving one, the one listed first when both are.
     std::unordered_map<const btCollisionObject*, size_t> index;
     index.reserve(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) index[entries[i].c->body()] = i;
-    world_->updateAabbs();
-    world_->computeOverlappingPairs();
+    bool moved = false;  // a dynamic body moved after the step's own broadphase pass
+    for (size_t i = 0; i < entries.size(); ++i) {
+        index[entries[i].c->body()] = i;
+        moved |= !entries[i].c->body()->isStaticOrKinematicObject();
+    }
+    if (moved) {
+        world_->updateAabbs();
+        world_->computeOverlappingPairs();
+    }
     btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
     for (int k = 0; k < pairs.size(); ++k) {
         auto ia = index.find(static_cast<btCollisionObject*>(pairs[k].m_pProxy0->m_clientObject));

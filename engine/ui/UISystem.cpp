@@ -1,6 +1,7 @@
 #include "UISystem.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "Canvas.h"
 #include "CanvasGroup.h"
@@ -119,10 +120,22 @@ void Walk(GameObject& g, bool isUnitRoot, int unitIndex, const UiCanvasUnit& uni
     for (auto& child : g.children()) Walk(*child, false, unitIndex, unit, s, toWorld, out);
 }
 
-void SyncRects(GameObject& g) {
+RectTransform* AsRect(Transform& t) {
+    if (typeid(t) == typeid(RectTransform)) return static_cast<RectTransform*>(&t);  // the usual case
+    return dynamic_cast<RectTransform*>(&t);
+}
+
+// Each object gets its parent's rectangle handed down (nullptr: the parent is no rectangle).
+void SyncRects(GameObject& g, const RectTransform::Rect* parentRect) {
     if (!g.activeSelf()) return;
-    if (auto* r = dynamic_cast<RectTransform*>(&g.transform())) r->SyncWithParent();
-    for (auto& child : g.children()) SyncRects(*child);
+    RectTransform::Rect own;
+    const RectTransform::Rect* mine = nullptr;
+    if (auto* r = AsRect(g.transform())) {
+        r->SyncWithParentRect(parentRect);
+        own = r->RectIn(parentRect ? parentRect->size() : glm::vec2(0.0f));
+        mine = &own;
+    }
+    for (auto& child : g.children()) SyncRects(*child, mine);
 }
 
 void FitSizes(GameObject& g) {
@@ -179,7 +192,11 @@ void UISystem::UpdateLayout() {
     for (Canvas* c : LiveCanvases()) {
         if (!c->isRootCanvas()) continue;
         c->UpdateScreenRect();
-        SyncRects(*c->gameObject());
+        Transform* parent = c->transform().parent();
+        RectTransform* above = parent ? AsRect(*parent) : nullptr;
+        RectTransform::Rect aboveRect;
+        if (above) aboveRect = above->rect();
+        SyncRects(*c->gameObject(), above ? &aboveRect : nullptr);
         FitSizes(*c->gameObject());
         LayOut(*c->gameObject());
     }
