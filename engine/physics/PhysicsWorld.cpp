@@ -1,6 +1,7 @@
 #include "PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -40,6 +41,21 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+// Whether two answers are about the bodies in the very same places and shapes (bit for bit).
+bool Same(const btVector3& p, const btVector3& q) {
+    return std::memcmp(p.m_floats, q.m_floats, 3 * sizeof(btScalar)) == 0;  // the fourth is padding
+}
+bool Same(const btTransform& p, const btTransform& q) {
+    return Same(p.getOrigin(), q.getOrigin()) && Same(p.getBasis()[0], q.getBasis()[0]) &&
+           Same(p.getBasis()[1], q.getBasis()[1]) && Same(p.getBasis()[2], q.getBasis()[2]);
+}
+template <class Answer>
+bool SamePlaces(const Answer& x, const Answer& y) {
+    return x.shapeA == y.shapeA && x.shapeB == y.shapeB && Same(x.a, y.a) && Same(x.b, y.b) &&
+           Same(x.scaleA, y.scaleA) && Same(x.scaleB, y.scaleB) && Same(x.minA, y.minA) && Same(x.maxA, y.maxA) &&
+           Same(x.minB, y.minB) && Same(x.maxB, y.maxB);
 }
 
 void Tell(Collider* self, Collider* other, bool trigger, int kind, const glm::vec3& point) {
@@ -97,6 +113,8 @@ void PhysicsWorld::Add(Collider* c) {
 void PhysicsWorld::Remove(Collider* c) {
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
     std::erase_if(synced_, [c](auto& entry) { return entry.first == c; });
+    if (const btCollisionObject* body = c->body())
+        std::erase_if(answers_, [body](auto& kept) { return kept.first.first == body || kept.first.second == body; });
     int id = c->GetInstanceID();
     for (auto it = touching_.begin(); it != touching_.end();)
         it = (it->first == id || it->second == id) ? touching_.erase(it) : std::next(it);
@@ -166,6 +184,7 @@ void PhysicsWorld::DeliverContacts() {
         world_->computeOverlappingPairs();
     }
     btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
+    decltype(answers_) answered;  // this step's, replacing the last step's
     for (int k = 0; k < pairs.size(); ++k) {
         auto ia = index.find(static_cast<btCollisionObject*>(pairs[k].m_pProxy0->m_clientObject));
         auto ib = index.find(static_cast<btCollisionObject*>(pairs[k].m_pProxy1->m_clientObject));
@@ -179,12 +198,28 @@ void PhysicsWorld::DeliverContacts() {
         bool trigger = a.trigger || b.trigger;
         if (!TestAabbAgainstAabb2(a.min, a.max, b.min, b.max)) continue;
         if (a.c->gameObject() == b.c->gameObject()) continue;
-        PairTest test;
-        world_->contactPairTest(a.c->body(), b.c->body(), test);
-        if (!test.touching) continue;
+        const btCollisionObject* bodyA = a.c->body();
+        const btCollisionObject* bodyB = b.c->body();
+        PairAnswer answer{bodyA->getWorldTransform(), bodyB->getWorldTransform(),
+                          bodyA->getCollisionShape(), bodyB->getCollisionShape(),
+                          bodyA->getCollisionShape()->getLocalScaling(), bodyB->getCollisionShape()->getLocalScaling(),
+                          a.min, a.max, b.min, b.max};
+        auto kept = answers_.find({bodyA, bodyB});
+        if (kept != answers_.end() && SamePlaces(kept->second, answer)) {
+            answer.touching = kept->second.touching;
+            answer.point = kept->second.point;
+        } else {
+            PairTest test;
+            world_->contactPairTest(a.c->body(), b.c->body(), test);
+            answer.touching = test.touching;
+            answer.point = test.point;
+        }
+        answered[{bodyA, bodyB}] = answer;
+        if (!answer.touching) continue;
         int idA = a.c->GetInstanceID(), idB = b.c->GetInstanceID();
-        now[{std::min(idA, idB), std::max(idA, idB)}] = {trigger, test.point};
+        now[{std::min(idA, idB), std::max(idA, idB)}] = {trigger, answer.point};
     }
+    answers_ = std::move(answered);
     std::set<std::pair<int, int>> current;
     for (auto& [pair, info] : now) {
         current.insert(pair);

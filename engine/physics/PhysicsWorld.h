@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,24 @@ private:
     // Each collider's rigidbody as the last sync found it, for the rest of that step.
     std::vector<std::pair<Collider*, Rigidbody*>> synced_;
     std::set<std::pair<int, int>> touching_;  // instance ids, smaller first
+    // The last narrow-phase answer of each pair tested, with where both bodies were: a pair neither of
+    // whose bodies moved (or changed shape) since is not tested again.
+    struct PairAnswer {
+        btTransform a, b;
+        const btCollisionShape* shapeA = nullptr;
+        const btCollisionShape* shapeB = nullptr;
+        btVector3 scaleA, scaleB;
+        btVector3 minA, maxA, minB, maxB;
+        bool touching = false;
+        glm::vec3 point{0.0f};
+    };
+    struct PairHash {
+        size_t operator()(const std::pair<const btCollisionObject*, const btCollisionObject*>& p) const {
+            return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
+        }
+    };
+    std::unordered_map<std::pair<const btCollisionObject*, const btCollisionObject*>, PairAnswer, PairHash>
+        answers_;
 };
 
 glm::vec3 ToGlm(const btVector3& v);
