@@ -182,14 +182,16 @@ TEST_F(CoreTest, KeptWorldValuesFollowEveryChangeAbove) {
         glm::vec3 scale(1.0f);
         std::vector<Transform*> chain;
         for (GameObject* g = bowl; g; g = g->parent()) chain.insert(chain.begin(), &g->transform());
+        glm::mat4 above(1.0f);
         for (Transform* t : chain) {
+            above = world;
             world = world * t->localMatrix();
             rotation = rotation * t->localRotation;
             scale = scale * t->localScale;
         }
         Transform& t = bowl->transform();
         EXPECT_EQ(t.localToWorldMatrix(), world) << after;
-        EXPECT_EQ(t.position(), glm::vec3(world[3])) << after;
+        EXPECT_EQ(t.position(), glm::vec3(above * glm::vec4(t.localPosition, 1.0f))) << after;
         EXPECT_EQ(t.rotation(), rotation) << after;
         EXPECT_EQ(t.lossyScale(), scale) << after;
     };
