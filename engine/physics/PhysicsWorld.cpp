@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "Collider.h"
@@ -29,9 +31,11 @@ struct PairTest : btCollisionWorld::ContactResultCallback {
     }
 };
 
-Collider* FindCollider(const std::unordered_map<int, Collider*>& byId, int id) {
-    auto it = byId.find(id);
-    return it == byId.end() ? nullptr : it->second;
+// The colliders of the world by instance id, for the few lookups a step needs.
+using ById = std::vector<std::pair<int, Collider*>>;
+Collider* FindCollider(const ById& byId, int id) {
+    auto it = std::lower_bound(byId.begin(), byId.end(), std::make_pair(id, static_cast<Collider*>(nullptr)));
+    return it != byId.end() && it->first == id ? it->second : nullptr;
 }
 
 // Bullet's own contacts only matter where a dynamic body needs a response; trigger and contact
@@ -120,7 +124,7 @@ void PhysicsWorld::Remove(Collider* c) {
         it = (it->first == id || it->second == id) ? touching_.erase(it) : std::next(it);
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncTransforms(bool boxes) {
     synced_.clear();
     for (Collider* c : std::vector(colliders_)) {
         if (!c->body()) c->CreateBody();
@@ -128,12 +132,12 @@ void PhysicsWorld::SyncTransforms() {
         c->SyncToPhysics(rb);
         synced_.push_back({c, rb});
     }
-    world_->updateAabbs();
+    if (boxes) world_->updateAabbs();
 }
 
 void PhysicsWorld::Step(float seconds) {
     if (colliders_.empty()) return;
-    SyncTransforms();
+    SyncTransforms(false);                // the step brings the boxes up to date itself
     world_->stepSimulation(seconds, 0);  // one step of exactly `seconds`
     // Moved bodies write back to their objects.
     for (auto [c, rb] : synced_) {
@@ -150,10 +154,13 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::DeliverContacts() {
-    std::map<std::pair<int, int>, std::pair<bool, glm::vec3>> now;  // pair -> (trigger, point)
-    std::unordered_map<int, Collider*> list;  // by instance id, as the step began
-    list.reserve(colliders_.size());
-    for (Collider* c : colliders_) list.emplace(c->GetInstanceID(), c);
+    struct Touch {
+        bool trigger;
+        glm::vec3 point;
+        Collider* first;  // the one of the smaller id
+        Collider* second;
+    };
+    std::map<std::pair<int, int>, Touch> now;
     // What each collider is, as this step's sync found it.
     struct Entry {
         Collider* c;
@@ -172,13 +179,22 @@ void PhysicsWorld::DeliverContacts() {
     // step left the bodies; its boxes are a little larger than the shapes' own, which are tested next.
     // Only pairs with a moving body or a trigger can touch anew. The first of a tested pair is a trigger
     // or moving one, the one listed first when both are.
-    std::unordered_map<const btCollisionObject*, size_t> index;
-    index.reserve(entries.size());
+    // Each body carries its entry's index for this step (Bullet's user index; the second one tells this
+    // step's numbers from an older step's).
+    static int step = 0;
+    step = step == std::numeric_limits<int>::max() ? 1 : step + 1;
     bool moved = false;  // a dynamic body moved after the step's own broadphase pass
     for (size_t i = 0; i < entries.size(); ++i) {
-        index[entries[i].c->body()] = i;
-        moved |= !entries[i].c->body()->isStaticOrKinematicObject();
+        btCollisionObject* body = entries[i].c->body();
+        body->setUserIndex(static_cast<int>(i));
+        body->setUserIndex2(step);
+        moved |= !body->isStaticOrKinematicObject();
     }
+    auto entryOf = [](const void* object) -> std::optional<size_t> {
+        auto* body = static_cast<const btCollisionObject*>(object);
+        if (body->getUserIndex2() != step) return std::nullopt;
+        return static_cast<size_t>(body->getUserIndex());
+    };
     if (moved) {
         world_->updateAabbs();
         world_->computeOverlappingPairs();
@@ -186,10 +202,10 @@ void PhysicsWorld::DeliverContacts() {
     btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
     decltype(answers_) answered;  // this step's, replacing the last step's
     for (int k = 0; k < pairs.size(); ++k) {
-        auto ia = index.find(static_cast<btCollisionObject*>(pairs[k].m_pProxy0->m_clientObject));
-        auto ib = index.find(static_cast<btCollisionObject*>(pairs[k].m_pProxy1->m_clientObject));
-        if (ia == index.end() || ib == index.end()) continue;
-        size_t i = ia->second, j = ib->second;
+        auto ia = entryOf(pairs[k].m_pProxy0->m_clientObject);
+        auto ib = entryOf(pairs[k].m_pProxy1->m_clientObject);
+        if (!ia || !ib) continue;
+        size_t i = *ia, j = *ib;
         bool liveI = entries[i].trigger || entries[i].moving, liveJ = entries[j].trigger || entries[j].moving;
         if (!liveI && !liveJ) continue;
         if (!liveI || (liveJ && j < i)) std::swap(i, j);
@@ -217,21 +233,25 @@ void PhysicsWorld::DeliverContacts() {
         answered[{bodyA, bodyB}] = answer;
         if (!answer.touching) continue;
         int idA = a.c->GetInstanceID(), idB = b.c->GetInstanceID();
-        now[{std::min(idA, idB), std::max(idA, idB)}] = {trigger, answer.point};
+        now[{std::min(idA, idB), std::max(idA, idB)}] =
+            idA < idB ? Touch{trigger, answer.point, a.c, b.c} : Touch{trigger, answer.point, b.c, a.c};
     }
     answers_ = std::move(answered);
     std::set<std::pair<int, int>> current;
-    for (auto& [pair, info] : now) {
+    for (auto& [pair, touch] : now) {
         current.insert(pair);
-        Collider* a = FindCollider(list, pair.first);
-        Collider* b = FindCollider(list, pair.second);
         int kind = touching_.count(pair) ? 1 : 0;
-        if (kind == 1 && !info.first) continue;  // no "stay" for solid contacts
-        Tell(a, b, info.first, kind, info.second);
-        Tell(b, a, info.first, kind, info.second);
+        if (kind == 1 && !touch.trigger) continue;  // no "stay" for solid contacts
+        Tell(touch.first, touch.second, touch.trigger, kind, touch.point);
+        Tell(touch.second, touch.first, touch.trigger, kind, touch.point);
     }
+    ById list;  // made only when some contact ended
     for (auto& pair : touching_) {
         if (current.count(pair)) continue;
+        if (list.empty()) {
+            for (Collider* c : colliders_) list.emplace_back(c->GetInstanceID(), c);
+            std::sort(list.begin(), list.end());
+        }
         Collider* a = FindCollider(list, pair.first);
         Collider* b = FindCollider(list, pair.second);
         if (!a || !b) continue;

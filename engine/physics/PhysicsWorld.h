@@ -22,8 +22,9 @@ public:
     btDiscreteDynamicsWorld& world() { return *world_; }
     void Add(Collider* c);
     void Remove(Collider* c);
-    // Copies object transforms into the world (static and kinematic bodies, and all shapes' scale).
-    void SyncTransforms();
+    // Copies object transforms into the world (static and kinematic bodies, and all shapes' scale), and
+    // the broadphase boxes too unless a step that makes them follows at once.
+    void SyncTransforms(bool boxes = true);
     void Step(float seconds);
     const std::vector<Collider*>& colliders() const { return colliders_; }
 
