@@ -127,6 +127,9 @@ void Collider::SyncToPhysics(Rigidbody* rb) {
     appliedPosition_ = p;
     appliedRotation_ = q;
     hasApplied_ = true;
+    // A fixed shape rests between steps it did not move in (see PhysicsWorld::Step); moved, it is awake
+    // for the next step.
+    if (!rb) object_->forceActivationState(DISABLE_DEACTIVATION);
     btTransform bt;
     bt.setOrigin(ToBt(p));
     bt.setRotation(btQuaternion(q.x, q.y, q.z, q.w));

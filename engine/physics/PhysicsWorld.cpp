@@ -139,6 +139,11 @@ void PhysicsWorld::Step(float seconds) {
     if (colliders_.empty()) return;
     SyncTransforms(false);                // the step brings the boxes up to date itself
     world_->stepSimulation(seconds, 0);  // one step of exactly `seconds`
+    // A shape without a rigidbody that did not move rests until it moves: Bullet then skips working out
+    // its motion each step (always none; the answer stays what the step just made of it).
+    for (auto [c, rb] : synced_)
+        if (!rb && c->body() && c->body()->getActivationState() != ISLAND_SLEEPING)
+            c->body()->forceActivationState(ISLAND_SLEEPING);
     // Moved bodies write back to their objects.
     for (auto [c, rb] : synced_) {
         if (!rb || rb->isKinematic) continue;
@@ -225,8 +230,13 @@ void PhysicsWorld::DeliverContacts() {
             answer.touching = kept->second.touching;
             answer.point = kept->second.point;
         } else {
+            // Bullet's narrow phase passes over two resting bodies; this test is about touching, not motion.
+            btCollisionObject* awake = a.c->body();
+            int state = awake->getActivationState();
+            if (state == ISLAND_SLEEPING) awake->forceActivationState(DISABLE_DEACTIVATION);
             PairTest test;
             world_->contactPairTest(a.c->body(), b.c->body(), test);
+            if (state == ISLAND_SLEEPING) awake->forceActivationState(ISLAND_SLEEPING);
             answer.touching = test.touching;
             answer.point = test.point;
         }
