@@ -108,6 +108,7 @@ void Collider::SyncToPhysics(Rigidbody* rb) {
     if (scale != appliedScale_) {
         compound_->setLocalScaling(ToBt(scale));
         appliedScale_ = scale;
+        if (!rb) object_->forceActivationState(DISABLE_DEACTIVATION);  // its box changes
     }
     bool dynamic = rb && !rb->isKinematic && rb->gameObject() == gameObject();
     if (dynamic) {
@@ -128,7 +129,7 @@ void Collider::SyncToPhysics(Rigidbody* rb) {
     appliedRotation_ = q;
     hasApplied_ = true;
     // A fixed shape rests between steps it did not move in (see PhysicsWorld::Step); moved, it is awake
-    // for the next step.
+    // for the next step, which brings its broadphase box up to date.
     if (!rb) object_->forceActivationState(DISABLE_DEACTIVATION);
     btTransform bt;
     bt.setOrigin(ToBt(p));

@@ -98,6 +98,9 @@ PhysicsWorld::PhysicsWorld() {
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get());
     world_->setGravity(btVector3(0, -9.81f, 0));
+    // Only awake bodies get their broadphase boxes made again: a resting fixed shape has not moved (it is
+    // woken when it moves or changes size).
+    world_->setForceUpdateAllAabbs(false);
     FrameLoop::AddHook(FrameLoop::Phase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
 }
 
@@ -139,11 +142,6 @@ void PhysicsWorld::Step(float seconds) {
     if (colliders_.empty()) return;
     SyncTransforms(false);                // the step brings the boxes up to date itself
     world_->stepSimulation(seconds, 0);  // one step of exactly `seconds`
-    // A shape without a rigidbody that did not move rests until it moves: Bullet then skips working out
-    // its motion each step (always none; the answer stays what the step just made of it).
-    for (auto [c, rb] : synced_)
-        if (!rb && c->body() && c->body()->getActivationState() != ISLAND_SLEEPING)
-            c->body()->forceActivationState(ISLAND_SLEEPING);
     // Moved bodies write back to their objects.
     for (auto [c, rb] : synced_) {
         if (!rb || rb->isKinematic) continue;
@@ -156,6 +154,11 @@ void PhysicsWorld::Step(float seconds) {
         tr.SetRotation(glm::quat(q.w(), q.x(), q.y(), q.z()));
     }
     DeliverContacts();
+    // A shape without a rigidbody rests until it moves: Bullet then skips working out its motion each
+    // step (always none; the answer stays what this step made of it) and its box, and so do contacts.
+    for (auto [c, rb] : synced_)
+        if (!rb && c->body() && c->body()->getActivationState() != ISLAND_SLEEPING)
+            c->body()->forceActivationState(ISLAND_SLEEPING);
 }
 
 void PhysicsWorld::DeliverContacts() {
@@ -174,10 +177,20 @@ void PhysicsWorld::DeliverContacts() {
     };
     std::vector<Entry> entries;
     entries.reserve(synced_.size());
+    boxes_.resize(static_cast<size_t>(world_->getNumCollisionObjects()));
     for (auto [c, rb] : synced_) {
-        if (!c->body()) continue;
+        const btCollisionObject* body = c->body();
+        if (!body) continue;
         Entry e{c, c->isTrigger, rb != nullptr, {}, {}};
-        c->body()->getCollisionShape()->getAabb(c->body()->getWorldTransform(), e.min, e.max);
+        auto at = static_cast<size_t>(body->getWorldArrayIndex());
+        Box* kept = at < boxes_.size() ? &boxes_[at] : nullptr;
+        if (kept && kept->body == body && body->getActivationState() == ISLAND_SLEEPING) {
+            e.min = kept->min;
+            e.max = kept->max;
+        } else {
+            body->getCollisionShape()->getAabb(body->getWorldTransform(), e.min, e.max);
+            if (kept) *kept = {body, e.min, e.max};
+        }
         entries.push_back(e);
     }
     // The candidates are the pairs in Bullet's own broadphase cache, brought up to date with where the

@@ -59,6 +59,13 @@ private:
     };
     std::unordered_map<std::pair<const btCollisionObject*, const btCollisionObject*>, PairAnswer, PairHash>
         answers_;
+    // The shapes' own boxes of the last step, by the body's place in Bullet's list: a body resting since
+    // (asleep) has the same box.
+    struct Box {
+        const btCollisionObject* body = nullptr;
+        btVector3 min, max;
+    };
+    std::vector<Box> boxes_;
 };
 
 glm::vec3 ToGlm(const btVector3& v);
