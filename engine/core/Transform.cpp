@@ -139,6 +139,20 @@ glm::vec3 Transform::lossyScale() const {
     return parent() ? World().worldScale : localScale;
 }
 
+void Transform::GetWorldPose(glm::vec3& position, glm::quat& rotation, glm::vec3& scale) const {
+    const Transform* p = parent();
+    if (!p) {
+        position = localPosition;
+        rotation = localRotation;
+        scale = localScale;
+        return;
+    }
+    const WorldCache& w = World();  // checks the parent's kept values on the way
+    position = glm::vec3(p->world_.matrix * glm::vec4(localPosition, 1.0f));
+    rotation = w.worldRotation;
+    scale = w.worldScale;
+}
+
 glm::vec3 Transform::eulerAngles() const {
     return QuatToEuler(rotation());
 }

@@ -38,6 +38,8 @@ public:
     glm::quat rotation() const;
     void SetRotation(const glm::quat& world);
     glm::vec3 lossyScale() const;
+    // position(), rotation() and lossyScale() at once (one check of the kept values up the parents).
+    void GetWorldPose(glm::vec3& position, glm::quat& rotation, glm::vec3& scale) const;
     glm::vec3 eulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
     glm::vec3 localEulerAngles() const;

@@ -103,8 +103,10 @@ void Collider::SyncToPhysics() {
 
 void Collider::SyncToPhysics(Rigidbody* rb) {
     if (!object_ || !gameObject()) return;
-    Transform& t = transform();
-    glm::vec3 scale = glm::abs(t.lossyScale());
+    glm::vec3 p, lossy;
+    glm::quat q;
+    transform().GetWorldPose(p, q, lossy);
+    glm::vec3 scale = glm::abs(lossy);
     if (scale != appliedScale_) {
         compound_->setLocalScaling(ToBt(scale));
         appliedScale_ = scale;
@@ -118,11 +120,8 @@ void Collider::SyncToPhysics(Rigidbody* rb) {
         }
         // Positions set by code between steps win over the simulation.
         const btTransform& current = object_->getWorldTransform();
-        glm::vec3 p = t.position();
         if (glm::distance(ToGlm(current.getOrigin()), p) < 1e-5f) return;
     }
-    glm::vec3 p = t.position();
-    glm::quat q = t.rotation();
     // A fixed or kinematic shape that has not moved since the last sync keeps its world transform.
     if (!dynamic && hasApplied_ && p == appliedPosition_ && q == appliedRotation_) return;
     appliedPosition_ = p;

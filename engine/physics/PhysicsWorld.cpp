@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <map>
+#include <iterator>
 #include <optional>
-#include <unordered_map>
 
 #include "Collider.h"
 #include "Physics.h"
@@ -123,8 +122,7 @@ void PhysicsWorld::Remove(Collider* c) {
     if (const btCollisionObject* body = c->body())
         std::erase_if(answers_, [body](auto& kept) { return kept.first.first == body || kept.first.second == body; });
     int id = c->GetInstanceID();
-    for (auto it = touching_.begin(); it != touching_.end();)
-        it = (it->first == id || it->second == id) ? touching_.erase(it) : std::next(it);
+    std::erase_if(touching_, [id](auto& pair) { return pair.first == id || pair.second == id; });
 }
 
 void PhysicsWorld::SyncTransforms(bool boxes) {
@@ -168,15 +166,15 @@ void PhysicsWorld::DeliverContacts() {
         Collider* first;  // the one of the smaller id
         Collider* second;
     };
-    std::map<std::pair<int, int>, Touch> now;
+    std::vector<std::pair<std::pair<int, int>, Touch>> now;  // sorted once complete
     // What each collider is, as this step's sync found it.
     struct Entry {
         Collider* c;
         bool trigger, moving;
         btVector3 min, max;
     };
-    std::vector<Entry> entries;
-    entries.reserve(synced_.size());
+    static std::vector<Entry> entries;  // kept between steps, so no step allocates it anew
+    entries.clear();
     boxes_.resize(static_cast<size_t>(world_->getNumCollisionObjects()));
     for (auto [c, rb] : synced_) {
         const btCollisionObject* body = c->body();
@@ -218,7 +216,7 @@ void PhysicsWorld::DeliverContacts() {
         world_->computeOverlappingPairs();
     }
     btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
-    decltype(answers_) answered;  // this step's, replacing the last step's
+    decltype(answers_) answered;  // this step's, replacing the last step's once sorted
     for (int k = 0; k < pairs.size(); ++k) {
         auto ia = entryOf(pairs[k].m_pProxy0->m_clientObject);
         auto ib = entryOf(pairs[k].m_pProxy1->m_clientObject);
@@ -238,8 +236,10 @@ void PhysicsWorld::DeliverContacts() {
                           bodyA->getCollisionShape(), bodyB->getCollisionShape(),
                           bodyA->getCollisionShape()->getLocalScaling(), bodyB->getCollisionShape()->getLocalScaling(),
                           a.min, a.max, b.min, b.max};
-        auto kept = answers_.find({bodyA, bodyB});
-        if (kept != answers_.end() && SamePlaces(kept->second, answer)) {
+        BodyPair key{bodyA, bodyB};
+        auto kept = std::lower_bound(answers_.begin(), answers_.end(), key,
+                                     [](const auto& entry, const BodyPair& k) { return entry.first < k; });
+        if (kept != answers_.end() && kept->first == key && SamePlaces(kept->second, answer)) {
             answer.touching = kept->second.touching;
             answer.point = kept->second.point;
         } else {
@@ -253,24 +253,31 @@ void PhysicsWorld::DeliverContacts() {
             answer.touching = test.touching;
             answer.point = test.point;
         }
-        answered[{bodyA, bodyB}] = answer;
+        answered.emplace_back(key, answer);
         if (!answer.touching) continue;
         int idA = a.c->GetInstanceID(), idB = b.c->GetInstanceID();
-        now[{std::min(idA, idB), std::max(idA, idB)}] =
-            idA < idB ? Touch{trigger, answer.point, a.c, b.c} : Touch{trigger, answer.point, b.c, a.c};
+        now.emplace_back(std::make_pair(std::min(idA, idB), std::max(idA, idB)),
+                         idA < idB ? Touch{trigger, answer.point, a.c, b.c} : Touch{trigger, answer.point, b.c, a.c});
     }
+    auto byKey = [](const auto& x, const auto& y) { return x.first < y.first; };
+    std::sort(answered.begin(), answered.end(), byKey);
     answers_ = std::move(answered);
-    std::set<std::pair<int, int>> current;
+    std::sort(now.begin(), now.end(), byKey);
+    std::vector<std::pair<int, int>> current;
+    current.reserve(now.size());
+    // Contacts that ended, found before anyone hears of contacts (a listener may remove colliders).
+    std::vector<std::pair<int, int>> ended;
+    for (auto& [pair, touch] : now) current.push_back(pair);
+    std::set_difference(touching_.begin(), touching_.end(), current.begin(), current.end(),
+                        std::back_inserter(ended));
     for (auto& [pair, touch] : now) {
-        current.insert(pair);
-        int kind = touching_.count(pair) ? 1 : 0;
+        int kind = std::binary_search(touching_.begin(), touching_.end(), pair) ? 1 : 0;
         if (kind == 1 && !touch.trigger) continue;  // no "stay" for solid contacts
         Tell(touch.first, touch.second, touch.trigger, kind, touch.point);
         Tell(touch.second, touch.first, touch.trigger, kind, touch.point);
     }
     ById list;  // made only when some contact ended
-    for (auto& pair : touching_) {
-        if (current.count(pair)) continue;
+    for (auto& pair : ended) {
         if (list.empty()) {
             for (Collider* c : colliders_) list.emplace_back(c->GetInstanceID(), c);
             std::sort(list.begin(), list.end());

@@ -3,8 +3,6 @@
 
 #include <glm/glm.hpp>
 #include <memory>
-#include <set>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,7 +38,7 @@ private:
     std::vector<Collider*> colliders_;
     // Each collider's rigidbody as the last sync found it, for the rest of that step.
     std::vector<std::pair<Collider*, Rigidbody*>> synced_;
-    std::set<std::pair<int, int>> touching_;  // instance ids, smaller first
+    std::vector<std::pair<int, int>> touching_;  // instance ids, smaller first; sorted
     // The last narrow-phase answer of each pair tested, with where both bodies were: a pair neither of
     // whose bodies moved (or changed shape) since is not tested again.
     struct PairAnswer {
@@ -52,13 +50,8 @@ private:
         bool touching = false;
         glm::vec3 point{0.0f};
     };
-    struct PairHash {
-        size_t operator()(const std::pair<const btCollisionObject*, const btCollisionObject*>& p) const {
-            return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
-        }
-    };
-    std::unordered_map<std::pair<const btCollisionObject*, const btCollisionObject*>, PairAnswer, PairHash>
-        answers_;
+    using BodyPair = std::pair<const btCollisionObject*, const btCollisionObject*>;
+    std::vector<std::pair<BodyPair, PairAnswer>> answers_;  // sorted by pair
     // The shapes' own boxes of the last step, by the body's place in Bullet's list: a body resting since
     // (asleep) has the same box.
     struct Box {

@@ -194,6 +194,10 @@ TEST_F(CoreTest, KeptWorldValuesFollowEveryChangeAbove) {
         EXPECT_EQ(t.position(), glm::vec3(above * glm::vec4(t.localPosition, 1.0f))) << after;
         EXPECT_EQ(t.rotation(), rotation) << after;
         EXPECT_EQ(t.lossyScale(), scale) << after;
+        glm::vec3 position, lossy;
+        glm::quat turned;
+        t.GetWorldPose(position, turned, lossy);
+        EXPECT_TRUE(position == t.position() && turned == t.rotation() && lossy == t.lossyScale()) << after;
     };
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"nothing yet", [] {}},
