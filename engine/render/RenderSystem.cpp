@@ -22,6 +22,8 @@
 #include "UIBatch.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include <SDL2/SDL.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -291,6 +293,17 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
     }
     Log::Info("screenshot " + path + " written (" + std::to_string(pixels->width()) + "x" +
               std::to_string(pixels->height()) + ")");
+    return true;
+}
+
+bool RenderSystem::ToggleFullscreen() {
+    SDL_Window* w = window();
+    if (!w) return false;
+    bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("full screen cannot be switched: ") + SDL_GetError());
+        return false;
+    }
     return true;
 }
 
