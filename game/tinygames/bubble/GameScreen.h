@@ -77,6 +77,7 @@ public:
     void BackToMap();
 
     glm::vec2 ShooterPosition() const;
+    glm::vec2 SecondaryPosition() const;
     // What a popup shows; empty when none is open.
     bool AnyPopupOpen() const;
 
@@ -92,6 +93,7 @@ private:
     engine::Routine OpenWinPopupAsync();
     engine::Routine OpenOutOfBubblesPopupAsync();
     engine::Routine OpenLosePopupAsync();
+    engine::Routine CoverPieces(glm::vec2 at, bool ice);
 
     void BuildBoard();
     void ClearBoard();
@@ -114,6 +116,10 @@ private:
     void OpenLosePopup();
     Bubble NewHandBubble();
     void PlaySound(const char* name);
+    // The explosion effect of a removed bubble where it was (under `parent`, the board by default).
+    void ShowBurst(const Bubble& bubble, glm::vec2 at, engine::GameObject* parent = nullptr);
+    // An ice or cloud cover breaks off a bubble picture.
+    void BreakCover(engine::GameObject& picture, bool ice);
     // The points a removed bubble scored, floating up from where it was.
     void ShowFloatingScore(glm::vec2 at);
     // The bubbles around a landing are pushed away a little and come back.
@@ -123,6 +129,7 @@ private:
     engine::GameObject* content_ = nullptr;
     engine::GameObject* dotsRoot_ = nullptr;
     engine::GameObject* topLine_ = nullptr;
+    class BubbleMascot* mascot_ = nullptr;
     std::vector<engine::GameObject*> leafPictures_;
     std::vector<engine::Image*> dots_;
     std::map<int, engine::GameObject*> pictures_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BubblePopups.h"
+#include "BubbleTexts.h"
 #include "GameConfiguration.h"
 #include "LevelInfo.h"
 #include "ProgressStore.h"
@@ -97,17 +98,17 @@ void LevelScreen::OpenLivesPopup() {
                               std::to_string(lives) + " / " + std::to_string(config.MaxLives));
         BubblePopups::SetText(
             popup, "NextLife",
-            lives >= config.MaxLives ? "Full" : "Next life at " + ProgressStore::NextLifeTime());
-        BubblePopups::SetText(popup, "Price",
-                              "Refill for " + std::to_string(config.LivesRefillCost) + " coins");
+            lives >= config.MaxLives ? BubbleTexts::LivesFull()
+                                     : BubbleTexts::NextLifeAt(ProgressStore::NextLifeTime()));
+        BubblePopups::SetText(popup, "Price", BubbleTexts::RefillPrice(config.LivesRefillCost));
         BubblePopups::SetText(
             popup, "Coins",
-            note.empty() ? "You have " + std::to_string(ProgressStore::Coins()) + " coins" : note);
+            note.empty() ? BubbleTexts::CoinsHeld(ProgressStore::Coins()) : note);
         Refresh();
     };
     show("");
     BubblePopups::OnClick(popup, "refillBtn",
-                          [show] { show(ProgressStore::RefillLives() ? "" : "Not enough coins"); });
+                          [show] { show(ProgressStore::RefillLives() ? "" : BubbleTexts::NotEnoughCoins()); });
     BubblePopups::OnClick(popup, "closeBtn", [popup] { BubblePopups::Close(popup); });
 }
 
@@ -116,7 +117,7 @@ void LevelScreen::OnLevelButton(int level) {
     auto info = LevelExists(level) ? LoadLevel(level) : nullptr;
     if (!info) {
         GameObject* alert = BubblePopups::Open(gameObject(), "AlertPopup");
-        BubblePopups::SetText(alert, "Text", "This level does not exist.");
+        BubblePopups::SetText(alert, "Text", BubbleTexts::NoSuchLevel());
         BubblePopups::OnClick(alert, "okBtn", [alert] { BubblePopups::Close(alert); });
         return;
     }
@@ -124,8 +125,8 @@ void LevelScreen::OnLevelButton(int level) {
     std::shuffle(colors.begin(), colors.end(), engine::Random::Engine());
     ProgressStore::SetAvailableColors(colors);
     popup_ = BubblePopups::Open(gameObject(), "StartGamePopup");
-    BubblePopups::SetText(popup_, "TitleRibbon/Title", "Level " + std::to_string(level));
-    BubblePopups::SetText(popup_, "BubblesText", std::to_string(info->NumBubbles) + " bubbles");
+    BubblePopups::SetText(popup_, "TitleRibbon/Title", BubbleTexts::LevelTitle(level));
+    BubblePopups::SetText(popup_, "BubblesText", BubbleTexts::NumBubbles(info->NumBubbles));
     int stars = ProgressStore::LevelStars(level);
     for (int s = 1; s <= 3; ++s)
         BubblePopups::SetActive(popup_, "Stars/Star" + std::to_string(s) + "/On", s <= stars);
@@ -137,7 +138,7 @@ void LevelScreen::OnLevelButton(int level) {
         if (!goals.empty()) goals += "\n";
         goals += shown.Text();
         if (shown.kind == LevelGoal::Variant::CollectRandomBubblesGoal)
-            goals += " (" + ColorName(static_cast<ColorBubbleType>(shown.ConcreteType)) + ")";
+            goals += BubbleTexts::ReceivedColour(static_cast<ColorBubbleType>(shown.ConcreteType));
     }
     BubblePopups::SetText(popup_, "GoalsText", goals);
     GameObject* popup = popup_;

@@ -68,7 +68,7 @@ TEST_F(BubbleScene, TheLastBubbleMissedOffersTheContinueAndAVideoAddsBubbles) {
     EXPECT_TRUE(game->logic.GameLost);
     ASSERT_NE(Shown("OutOfBubblesPopup"), nullptr);
     EXPECT_EQ(Shown("OutOfBubblesPopup/Question")->GetComponent<Text>()->text,
-              "Add " + std::to_string(GameConfiguration::Get().NumExtraBubbles) + " bubbles to continue?");
+              "再加 " + std::to_string(GameConfiguration::Get().NumExtraBubbles) + " 个泡泡，接着玩吗？");
     // A video not watched to the end grants nothing and the offer stays.
     host->showAnswers.push_back({SimulatedHost::Answer::Reply, "0", 5});
     Click("OutOfBubblesPopup/videoBtn");
@@ -110,7 +110,7 @@ TEST_F(BubbleScene, ABoosterWithNoneLeftOffersAVideoThatGivesItsAmount) {
     ASSERT_NE(game, nullptr);
     Click("GameScreen/BoosterBar/Booster1");
     ASSERT_NE(Shown("BuyBoostersPopup"), nullptr);
-    EXPECT_EQ(Shown("BuyBoostersPopup/Name")->GetComponent<Text>()->text, "Rainbow bubble");
+    EXPECT_EQ(Shown("BuyBoostersPopup/Name")->GetComponent<Text>()->text, "彩虹泡泡");
     host->showAnswers.push_back({SimulatedHost::Answer::Reply, "1", 5});
     Click("BuyBoostersPopup/videoBtn");
     Seconds(0.5f);
