@@ -131,7 +131,7 @@ def level_screen():
             shape("Lock", [40, 40], [36, -36], [0.33, 0.27, 0.4, 1.0], "circle", active=False, children=[
                 image("Icon", [34, 34], [0, 1], WHITE, "lock")]),
             node("Stars", [rect([96, 28], [0, -66])], [
-                shape("Star%d" % s, [28, 28], [(s - 2) * 30, 0], [1, 1, 1, 0.35], "star") for s in (1, 2, 3)]),
+                shape("Star%d" % s, [28, 28], [(s - 2) * 30, 0], [0.36, 0.3, 0.28, 0.4], "star") for s in (1, 2, 3)]),
         ]))
     root = node("LevelScreen", [{"type": "Canvas", "sortingOrder": 30}, {"type": "LevelScreen", "numLevels": NUM_LEVELS}], [
         node("Background", [rect(stretch=True), {"type": "Image", "color": SKY, "raycastTarget": False}]),
@@ -180,10 +180,10 @@ def game_screen():
         image("Guide0", [330, 120], [1130, 390], PILL, "panel", anchor=[0, 0], children=[
             image("Hand", [52, 52], [-125, 0], WHITE, "hand"),
             text("Label", [250, 100], [25, 0], "按住往上拖动瞄准\n松开就发射", 28)]),
-        image("Guide1", [420, 60], [577, 150], PILL, "pill", anchor=[0, 0], children=[
-            text("Label", [400, 56], [0, 0], "点这里交换两个泡泡", 28)]),
-        image("Guide2", [420, 60], [790, 160], PILL, "pill", anchor=[0, 0], children=[
-            text("Label", [400, 56], [0, 0], "能量球满了，点它！", 28)]),
+        image("Guide1", [340, 60], [559, 150], PILL, "pill", anchor=[0, 0], children=[
+            text("Label", [320, 56], [0, 0], "点这里交换两个泡泡", 28)]),
+        image("Guide2", [320, 60], [860, 170], PILL, "pill", anchor=[0, 0], children=[
+            text("Label", [300, 56], [0, 0], "能量球满了，点它！", 28)]),
     ]
     root = node("GameScreen", [{"type": "Canvas", "sortingOrder": 30},
                                {"type": "GameScreen", "tileSize": 44, "Speed": 1400, "MaxAngle": 12}], [

@@ -32,7 +32,7 @@ Look LookOf(BubbleBurst::Kind kind) {
     using K = BubbleBurst::Kind;
     switch (kind) {
         case K::Pop:
-            return {9, "circle", 2.5f, 5.5f, 0.26f, 0.06f, 0.45f, 14.0f, 0.0f, false, false, {}, {1, 1, 1, 0.9f}};
+            return {10, "circle", 3.0f, 6.5f, 0.36f, 0.08f, 0.5f, 14.0f, 0.0f, false, false, {}, {1, 1, 1, 0.9f}};
         case K::Stone:
             return {7, "rounded", 2.0f, 4.5f, 0.24f, 0.14f, 0.55f, 22.0f, 360.0f, false, false,
                     {0.55f, 0.53f, 0.5f, 1}, {0.38f, 0.36f, 0.34f, 1}};

@@ -610,6 +610,7 @@ engine::Routine GameScreen::Fall(GameObject* picture) {
                     engine::Random::Range(G::FallingMinXForce, G::FallingMaxXForce) * kUnit,
                 engine::Random::Range(G::FallingMinYForce, G::FallingMaxYForce) * kUnit};
     auto* image = picture->GetComponent<engine::Image>();
+    const float spin = v.x > 0.0f ? -240.0f : 240.0f;  // degrees per second, rolling the way it goes
     float t = 0.0f;
     while (t < 2.0f) {
         co_await engine::NextFrame{};
@@ -617,6 +618,8 @@ engine::Routine GameScreen::Fall(GameObject* picture) {
         t += dt;
         v.y -= 9.81f * G::FallingGravityMultiplier * kUnit * dt;
         SetAnchored(*picture, Anchored(*picture) + v * dt);
+        auto& rect = Rect(*picture);
+        rect.localRotation = rect.localRotation * glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, spin * dt)));
         if (image && t > G::FallingFadeOutDelay)
             image->SetAlpha(std::max(0.0f, 1.0f - (t - G::FallingFadeOutDelay) / G::FallingFadeOutDuration));
         if (image && image->alpha() <= 0.0f) break;
@@ -678,6 +681,8 @@ engine::Routine GameScreen::PlayEvents(std::vector<BoardEvent> events) {
                     }
                     pictures_.erase(e.id);
                     falling_.push_back(picture);
+                    // Out of the board's scrolling layer: a scroll that follows does not carry it.
+                    if (GameObject* layer = canvas_->FindChild("Board")) picture->SetParent(layer, true);
                     StartRoutine(Fall(picture));
                 }
                 SetText(canvas_, "TopBar/ScoreText", std::to_string(e.score));

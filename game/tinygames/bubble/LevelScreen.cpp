@@ -83,7 +83,7 @@ void LevelScreen::Refresh() {
             if (GameObject* star = b->FindChild("Stars/Star" + std::to_string(s)))
                 if (auto* si = star->GetComponent<engine::Image>())
                     si->color =
-                        s <= stars ? glm::vec4(1.0f, 0.82f, 0.2f, 1.0f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.35f);
+                        s <= stars ? glm::vec4(1.0f, 0.82f, 0.2f, 1.0f) : glm::vec4(0.36f, 0.3f, 0.28f, 0.4f);
         if (GameObject* starsRow = b->FindChild("Stars")) starsRow->SetActive(!locked);
     }
 }
