@@ -68,22 +68,23 @@ void BubbleMascot::StopAll() {
     }
 }
 
-void BubbleMascot::PlayIdle() {
+engine::RectTransform* BubbleMascot::Begin(const char* animation) {
     StopAll();
-    playing = "Idle";
-    if (engine::GameObject* cat = Cat())
-        Tweens::DOScaleY(engine::RectTransform::Require(*cat), 1.04f, 1.2f)
-            .SetEase(engine::Ease::InOutSine)
-            .SetLoops(-1, LoopType::Yoyo);
+    playing = animation;
+    engine::GameObject* cat = Cat();
+    return cat ? &engine::RectTransform::Require(*cat) : nullptr;
+}
+
+void BubbleMascot::PlayIdle() {
+    if (auto* rect = Begin("Idle"))
+        Tweens::DOScaleY(*rect, 1.04f, 1.2f).SetEase(engine::Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 }
 
 void BubbleMascot::PlayShoot() {
     if (playing == "Happy" || playing == "Sad") return;
-    StopAll();
-    playing = "Shoot";
-    engine::GameObject* cat = Cat();
-    if (!cat) return;
-    auto& rect = engine::RectTransform::Require(*cat);
+    auto* r = Begin("Shoot");
+    if (!r) return;
+    auto& rect = *r;
     Tweens::DOPunchScale(rect, glm::vec3(0.18f, -0.12f, 0.0f), 0.3f, 6);
     Tweens::DOLocalJump(rect, glm::vec3(0.0f), 12.0f, 1, 0.3f).OnComplete([this] {
         if (playing == "Shoot") PlayIdle();
@@ -91,26 +92,22 @@ void BubbleMascot::PlayShoot() {
 }
 
 void BubbleMascot::PlayHappy() {
-    StopAll();
-    playing = "Happy";
-    engine::GameObject* cat = Cat();
-    if (!cat) return;
-    auto& rect = engine::RectTransform::Require(*cat);
+    auto* r = Begin("Happy");
+    if (!r) return;
+    auto& rect = *r;
     Tweens::DOLocalJump(rect, glm::vec3(0.0f), 28.0f, 3, 1.2f).SetLoops(-1);
     Tweens::DOLocalRotate(rect, glm::vec3(0.0f, 0.0f, 8.0f), 0.2f).SetLoops(-1, LoopType::Yoyo);
     if (auto* sparkle = GetComponent<UISparkleEffect>()) sparkle->Play();
 }
 
 void BubbleMascot::PlaySad() {
-    StopAll();
-    playing = "Sad";
-    engine::GameObject* cat = Cat();
-    if (!cat) return;
-    auto& rect = engine::RectTransform::Require(*cat);
+    auto* r = Begin("Sad");
+    if (!r) return;
+    auto& rect = *r;
     Tweens::DOLocalRotate(rect, glm::vec3(0.0f, 0.0f, -14.0f), 0.5f).SetEase(engine::Ease::OutBack);
     Tweens::DOScaleY(rect, 0.88f, 0.5f);
     Tweens::DOLocalMoveY(rect, -6.0f, 0.5f);
-    if (auto* image = cat->GetComponent<engine::Image>())
+    if (auto* image = Cat()->GetComponent<engine::Image>())
         Tweens::DOColor(
             image, [image] { return image->color; }, [image](const glm::vec4& c) { image->color = c; }, kGloomy,
             0.5f);

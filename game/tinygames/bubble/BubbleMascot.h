@@ -5,7 +5,8 @@
 
 namespace engine {
 class GameObject;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace OrbVolley {
 
@@ -26,6 +27,8 @@ public:
 private:
     engine::GameObject* Cat() const;
     void StopAll();
+    // Stops what plays and names the new animation; the cat's rectangle, or nullptr without a cat.
+    engine::RectTransform* Begin(const char* animation);
 };
 
 }  // namespace OrbVolley
