@@ -29,6 +29,23 @@ def stars_row(pos, size=46, gap=56):
         for i in (1, 2, 3)])
 
 
+def goal_rows(pos, width, font, gap, extra=None, title=None):
+    """Up to three goals, a row each: the goal's picture (filled in by the game), its text and, by
+    `extra`, after a level a tick or a cross ("mark") or during it how far it has come ("count")."""
+    icon = min(36, gap - 4)
+    rows = [text("GoalsTitle", [width - 20, 36], [0, 2 * gap], title, 28, BROWN)] if title else []
+    for i in range(3):
+        children = [node("Icon", [rect([icon, icon], [-width / 2 + icon / 2 + 8, 0])]),
+                    text("Text", [width - 2 * icon - 60, gap], [icon / 2 - 10 if extra == "count" else 0, 0], "",
+                         font, BROWN, align="middle-left" if extra == "count" else "middle-center")]
+        if extra == "mark":
+            children.append(image("Mark", [34, 34], [width / 2 - 24, 0], GREEN, "check"))
+        if extra == "count":
+            children.append(text("Count", [70, gap], [width / 2 - 40, 0], "", font, BROWN, align="middle-right"))
+        rows.append(node("Goal%d" % i, [rect([width, gap], [0, (1 - i) * gap])], children, active=False))
+    return node("Goals", [rect([width, gap * 3], pos)], rows)
+
+
 def popup(name, title, size, children, ribbon=ORANGE):
     root = node(name, [rect(stretch=True), {"type": "Canvas", "overrideSorting": True, "sortingOrder": 50}],
                 [shade()] + card(size, title, ribbon) + children)
@@ -37,7 +54,7 @@ def popup(name, title, size, children, ribbon=ORANGE):
 
 def goals_popup():
     return popup("LevelGoalsPopup", "目标", [560, 300], [
-        text("GoalsText", [500, 180], [0, -20], "", 32, BROWN)])
+        goal_rows([0, -20], 500, 32, 52)])
 
 
 def alert_popup():
@@ -50,7 +67,7 @@ def start_popup():
     return popup("StartGamePopup", "关卡", [620, 460], [
         stars_row([0, 130]),
         text("BubblesText", [500, 50], [0, 70], "", 30, BROWN),
-        text("GoalsText", [540, 130], [0, -20], "", 30, BROWN),
+        goal_rows([0, -25], 540, 30, 44),
         label_button("playBtn", [240, 88], [0, -160], GREEN, "开始", "play"),
         round_button("closeBtn", [290, 210], RED, "close"),
     ])
@@ -90,7 +107,7 @@ def result_popup(name, title, ribbon, win):
     children = [
         text("ScoreLabel", [300, 40], [0, 150], "得分", 28, BROWN),
         text("ScoreText", [300, 70], [0, 105], "0", 56, [0.88, 0.48, 0.0, 1.0]),
-        text("GoalsText", [560, 100], [0, -10], "", 26, BROWN),
+        goal_rows([0, -10], 560, 26, 38, "mark"),
         label_button("closeBtn", [230, 84], [-130, -170], BLUE, "地图", "back"),
         label_button("replayBtn", [230, 84], [130, -170], GREEN, "再来一次"),
     ]
@@ -101,7 +118,7 @@ def result_popup(name, title, ribbon, win):
                          text("CoinsText", [120, 52], [20, 0], "0", 34)])]
         children[0] = text("ScoreLabel", [300, 40], [0, 122], "得分", 28, BROWN)
         children[1] = text("ScoreText", [300, 60], [0, 82], "0", 50, [0.88, 0.48, 0.0, 1.0])
-        children[2] = text("GoalsText", [560, 80], [0, 10], "", 26, BROWN)
+        children[2] = goal_rows([0, 0], 560, 26, 34, "mark")
     return popup(name, title, [660, 500], children, ribbon)
 
 
@@ -231,12 +248,8 @@ def game_screen():
             image("LivesPill", [150, 52], [1130, 505], PILL, "pill", anchor=[0, 0], children=[
                 shape("Heart", [34, 34], [-40, 0], RED, "circle"), text("Lives", [80, 46], [20, 0], "5", 28)]),
             image("GoalsCard", [390, 150], [245, 640], [1.0, 0.965, 0.902, 0.92], "panel", anchor=[0, 0]),
-            node("Goals", [rect([380, 150], [245, 640], anchor=[0, 0])], [
-                text("GoalsTitle", [360, 36], [0, 52], "目标", 28, BROWN),
-                text("Goal0", [370, 32], [0, 16], "", 20, BROWN),
-                text("Goal1", [370, 32], [0, -16], "", 20, BROWN),
-                text("Goal2", [370, 32], [0, -48], "", 20, BROWN),
-            ]),
+            dict(goal_rows([245, 624], 380, 20, 30, "count", "目标"),
+                 components=[rect([380, 90], [245, 624], anchor=[0, 0])]),
         ]),
         node("BoosterBar", [rect(stretch=True)], boosters),
         round_button("PauseBtn", [1285, 700], [0.549, 0.42, 0.839, 1.0], "back", 76, anchor=[0, 0]),

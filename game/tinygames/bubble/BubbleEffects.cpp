@@ -55,7 +55,7 @@ Look LookOf(BubbleBurst::Kind kind) {
             return {14, "star", 4.0f, 8.0f, 0.38f, 0.1f, 0.6f, 6.0f, 360.0f, false, true,
                     {1.0f, 0.62f, 0.15f, 1}, {1.0f, 0.9f, 0.35f, 1}};
         case K::HorizontalBomb:
-            return {16, "pill", 7.0f, 14.0f, 0.4f, 0.12f, 0.5f, 0.0f, 0.0f, true, false,
+            return {18, "pill", 7.0f, 14.0f, 0.9f, 0.2f, 0.5f, 0.0f, 0.0f, true, false,
                     {1.0f, 0.8f, 0.3f, 1}, {1.0f, 0.55f, 0.15f, 1}};
         case K::ColorBomb:
             return {12, "star", 3.0f, 7.0f, 0.34f, 0.08f, 0.6f, 6.0f, 360.0f, false, true,

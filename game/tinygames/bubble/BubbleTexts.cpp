@@ -47,14 +47,6 @@ std::string BubbleTexts::CollectLeaves(int amount) {
     return "收集 " + Number(amount) + " 片叶子";
 }
 
-std::string BubbleTexts::ReceivedColour(ColorBubbleType type) {
-    return "（" + ColourName(type) + "）";
-}
-
-std::string BubbleTexts::GoalReached(bool reached) {
-    return reached ? "  已完成" : "  未完成";
-}
-
 std::string BubbleTexts::NoSuchLevel() {
     return "这一关还不存在。";
 }

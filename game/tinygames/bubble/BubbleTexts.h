@@ -17,9 +17,6 @@ public:
     static std::string CollectRandomColour(int amount, int slot);
     static std::string CollectFish(int amount);
     static std::string CollectLeaves(int amount);
-    // What a random-colour goal's slot received this play, after its text: "（红色）".
-    static std::string ReceivedColour(ColorBubbleType type);
-    static std::string GoalReached(bool reached);  // "  已完成" / "  未完成"
     static std::string NoSuchLevel();
     static std::string BoosterName(int type);
     static std::string BoosterDescription(int type);

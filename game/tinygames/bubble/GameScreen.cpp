@@ -26,6 +26,7 @@
 #include "game/cats/GameManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/platform/SDKManager.h"
+#include "game/ui/UISparkleEffect.h"
 
 namespace OrbVolley {
 
@@ -79,16 +80,6 @@ void OnClick(GameObject* root, const std::string& path, std::function<void()> ac
 
 const glm::vec4 kBadgeHeld{0.91f, 0.3f, 0.25f, 1.0f};
 const glm::vec4 kBadgeNone{0.3f, 0.72f, 0.36f, 1.0f};
-
-std::string GoalLines(const GameLogic& logic, bool withMarks) {
-    std::string lines;
-    for (const LevelGoal& g : logic.info.Goals) {
-        if (!lines.empty()) lines += "\n";
-        lines += g.Text();
-        if (withMarks) lines += BubbleTexts::GoalReached(g.IsComplete(logic.state));
-    }
-    return lines;
-}
 
 }  // namespace
 
@@ -172,7 +163,7 @@ void GameScreen::InitializeLevel() {
 
 engine::Routine GameScreen::ShowGoalsThenStart() {
     GameObject* popup = BubblePopups::Open(canvas_, "LevelGoalsPopup");
-    BubblePopups::SetText(popup, "GoalsText", GoalLines(logic, false));
+    BubblePopups::ShowGoals(popup, logic.info.Goals, nullptr, shapesOn_);
     ProgressStore::DeleteAvailableColors();
     co_await engine::WaitSeconds{1.5f};
     BubblePopups::Close(popup);
@@ -756,14 +747,7 @@ void GameScreen::RefreshTexts() {
     SetText(canvas_, "Hand/BubblesLeft", left);
     SetText(canvas_, "Hand/BubblesLeftOutline", left);
     if (!info_) return;
-    for (size_t i = 0; i < 3; ++i) {
-        std::string line;
-        if (i < logic.info.Goals.size()) {
-            const LevelGoal& g = logic.info.Goals[i];
-            line = g.Text() + "  " + std::to_string(g.Progress(logic.state)) + "/" + std::to_string(g.Amount);
-        }
-        SetText(canvas_, "TopBar/Goals/Goal" + std::to_string(i), line);
-    }
+    BubblePopups::ShowGoals(canvas_->FindChild("TopBar"), logic.info.Goals, &logic.state, shapesOn_);
     int score = 0;
     if (GameObject* s = canvas_->FindChild("TopBar/ScoreText"))
         if (auto* t = s->GetComponent<engine::Text>()) score = std::atoi(t->text.c_str());
@@ -784,8 +768,13 @@ void GameScreen::RefreshTexts() {
         if (auto* image = star->GetComponent<engine::Image>())
             image->color = lit ? glm::vec4(1.0f, 0.82f, 0.2f, 1.0f) : glm::vec4(0.6f, 0.55f, 0.5f, 1.0f);
         if (lit && i >= starsLit_) {
+            // The star is reached: it pops and throws sparkles.
             starsLit_ = i + 1;
             PlaySound("StarProgressBar");
+            auto* sparkle = star->GetComponent<UISparkleEffect>();
+            if (!sparkle) sparkle = star->AddComponent<UISparkleEffect>();
+            sparkle->Play();
+            Tweens::DOPunchScale(Rect(*star), glm::vec3(0.6f), 0.4f, 6);
         }
     }
 }
@@ -850,7 +839,7 @@ void GameScreen::OpenWinPopup() {
         BubblePopups::SetActive(popup, "Stars/Star" + std::to_string(i) + "/On", i <= stars);
     BubblePopups::SetText(popup, "ScoreText", std::to_string(score));
     BubblePopups::SetText(popup, "CoinPill/CoinsText", std::to_string(coins));
-    BubblePopups::SetText(popup, "GoalsText", GoalLines(logic, true));
+    BubblePopups::ShowGoals(popup, logic.info.Goals, &logic.state, shapesOn_);
     BubblePopups::OnClick(popup, "closeBtn", [this] { BackToMap(); });
     BubblePopups::OnClick(popup, "replayBtn", [this, popup] {
         BubblePopups::Close(popup);
@@ -906,7 +895,7 @@ void GameScreen::OpenLosePopup() {
     SetText(canvas_, "TopBar/LivesPill/Lives", std::to_string(ProgressStore::Lives()));
     GameObject* popup = BubblePopups::Open(canvas_, "LosePopup");
     BubblePopups::SetText(popup, "ScoreText", std::to_string(logic.state.Score));
-    BubblePopups::SetText(popup, "GoalsText", GoalLines(logic, true));
+    BubblePopups::ShowGoals(popup, logic.info.Goals, &logic.state, shapesOn_);
     BubblePopups::OnClick(popup, "closeBtn", [this] { BackToMap(); });
     BubblePopups::OnClick(popup, "replayBtn", [this, popup] {
         BubblePopups::Close(popup);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BubblePictures.h"
 #include "BubblePopups.h"
 #include "BubbleTexts.h"
 #include "GameConfiguration.h"
@@ -130,17 +131,12 @@ void LevelScreen::OnLevelButton(int level) {
     int stars = ProgressStore::LevelStars(level);
     for (int s = 1; s <= 3; ++s)
         BubblePopups::SetActive(popup_, "Stars/Star" + std::to_string(s) + "/On", s <= stars);
-    std::string goals;
-    for (const LevelGoal& g : info->Goals) {
-        LevelGoal shown = g;
+    // A random-colour goal shows the colour its slot received.
+    std::vector<LevelGoal> goals = info->Goals;
+    for (LevelGoal& g : goals)
         if (g.kind == LevelGoal::Variant::CollectRandomBubblesGoal && !colors.empty())
-            shown.ConcreteType = static_cast<int>(colors[static_cast<size_t>(g.Type) % colors.size()]);
-        if (!goals.empty()) goals += "\n";
-        goals += shown.Text();
-        if (shown.kind == LevelGoal::Variant::CollectRandomBubblesGoal)
-            goals += BubbleTexts::ReceivedColour(static_cast<ColorBubbleType>(shown.ConcreteType));
-    }
-    BubblePopups::SetText(popup_, "GoalsText", goals);
+            g.ConcreteType = static_cast<int>(colors[static_cast<size_t>(g.Type) % colors.size()]);
+    BubblePopups::ShowGoals(popup_, goals, nullptr, BubblePictures::ShapesOnColours());
     GameObject* popup = popup_;
     BubblePopups::OnClick(popup, "playBtn", [this, level] { Play(level); });
     BubblePopups::OnClick(popup, "closeBtn", [this, popup] {

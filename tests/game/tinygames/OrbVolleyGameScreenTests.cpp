@@ -16,6 +16,7 @@
 #include "game/tinygames/bubble/BubbleMascot.h"
 #include "game/tinygames/bubble/BubblePictures.h"
 #include "game/tinygames/bubble/GameConfiguration.h"
+#include "game/ui/UIIcons.h"
 #include "game/tinygames/bubble/GameScreen.h"
 #include "game/tinygames/bubble/ProgressStore.h"
 
@@ -118,6 +119,8 @@ TEST_F(BubbleScene, GivingUpOpensTheLosePopupAndTakesALife) {
     Seconds(1.0f);
     ASSERT_NE(Shown("LosePopup"), nullptr);
     EXPECT_EQ(Mascot()->playing, "Sad");
+    EXPECT_EQ(Shown("LosePopup/Goals/Goal0/Mark")->GetComponent<Image>()->sprite, UIIcons::Get("close"))
+        << "the goal missed is crossed";
     EXPECT_EQ(ProgressStore::Lives(), lives - 1);
     // Replay builds the same level afresh; no sequence of the old board runs on.
     Click("LosePopup/replayBtn");
@@ -211,11 +214,35 @@ TEST_F(BubbleScene, AWinWithBubblesLeftRunsTheBonusSequenceBeforeThePopup) {
     Seconds(1.0f);
     ASSERT_NE(Shown("WinPopup"), nullptr);
     EXPECT_EQ(Mascot()->playing, "Happy");
+    EXPECT_EQ(Shown("WinPopup/Goals/Goal0/Mark")->GetComponent<Image>()->sprite, UIIcons::Get("check"));
+    EXPECT_EQ(Shown("WinPopup/Goals/Goal1"), nullptr) << "one row per goal";
     EXPECT_EQ(Shown("WinPopup/ScoreText")->GetComponent<Text>()->text,
               std::to_string(game->logic.state.Score));
     int stars = game->logic.info.StarsFor(game->logic.state.Score);
     EXPECT_EQ(ProgressStore::LevelStars(1), stars) << "rated on the final score";
     EXPECT_EQ(Shown("WinPopup/Stars/Star1/On") != nullptr, stars >= 1);
+}
+
+TEST_F(BubbleScene, TheMapLocksLevelsAheadAndItsStartPopupShowsTheColourARandomGoalReceived) {
+    ProgressStore::SetNextLevel(3);
+    FrameLoop::Reset();
+    ASSERT_TRUE(SceneManager::LoadScene("LevelScreen"));
+    Seconds(1.0f);
+    ASSERT_NE(Shown("LevelButtons/Level4/Lock/Icon"), nullptr) << "a level ahead shows a lock";
+    EXPECT_EQ(Shown("LevelButtons/Level4/Lock/Icon")->GetComponent<Image>()->sprite, UIIcons::Get("lock"));
+    EXPECT_EQ(Shown("LevelButtons/Level3/Lock"), nullptr);
+    Click("LevelButtons/Level4");
+    EXPECT_EQ(Shown("StartGamePopup"), nullptr) << "a locked level does not open";
+    Click("LevelButtons/Level3");  // its goal counts a random colour slot
+    ASSERT_NE(Shown("StartGamePopup"), nullptr);
+    const LevelGoal goal = LoadLevel(3)->Goals[0];
+    ASSERT_EQ(goal.kind, LevelGoal::Variant::CollectRandomBubblesGoal);
+    auto colours = ProgressStore::AvailableColors();
+    ASSERT_FALSE(colours.empty());
+    ColorBubbleType received = colours[static_cast<size_t>(goal.Type) % colours.size()];
+    GameObject* picture = Shown("StartGamePopup/Goals/Goal0/Icon/Picture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetComponent<Image>()->color, BubblePictures::ColorOf(received));
 }
 
 TEST_F(BubbleScene, IdleColourBubblesBlinkEveryFiveSecondsWithAChanceOfOneInTwo) {
