@@ -317,6 +317,17 @@ TEST_F(BubbleScene, TheBubblesInHandSwapAndComeInAlongCurves) {
     Seconds(0.5f);
     EXPECT_EQ(game->currentBubble.id, a.id);
     EXPECT_NEAR(glm::distance(At(HandPicture(fresh)), second), 0.0f, 0.5f);
+    // A full orb's energy bubble rises from the orb and comes down into the shooter.
+    Seconds(3.0f);
+    game->energyOrbFillLevel = 1.0f;
+    game->CreateEnergyBubble();
+    Bubble energy = game->currentBubble;
+    ASSERT_EQ(energy.kind, BubbleKind::Special);
+    glm::vec2 orb = At(GameObject::Find("GameScreen/Hand/EnergyOrb"));
+    FrameLoop::RunFrames(6);
+    EXPECT_GT(At(HandPicture(energy)).y, std::max(orb.y, shooter.y) + 10.0f);
+    Seconds(0.3f);
+    EXPECT_NEAR(glm::distance(At(HandPicture(energy)), shooter), 0.0f, 0.5f);
 }
 
 // The bubble game talks to the player in Chinese: no Latin words in its scenes and popups, nor in
