@@ -17,10 +17,14 @@ class Text;
 
 namespace OrbVolley {
 
+class BubbleMascot;
+
 // The game scene ("GameScreen"): builds the level chosen on the map, the bubbles in hand with their
 // swap and the energy orb, the aim line with its wall bounce, the hand boosters, the level-1 guide,
 // and the end of a level (bonus sequence, win with stars and coins, out of bubbles with a video to
-// continue, loss). The board and its rules are GameLogic; this shows them.
+// continue, loss). The board and its rules are GameLogic; this shows them: bubbles snapping, bursting
+// (BubbleBurst), falling and blinking, the hand's bubbles moving on curves, the mascot (BubbleMascot)
+// hopping at a shot, cheering a win and drooping at a loss.
 class GameScreen : public engine::Component {
 public:
     // Laid out in the scene.
@@ -129,7 +133,7 @@ private:
     engine::GameObject* content_ = nullptr;
     engine::GameObject* dotsRoot_ = nullptr;
     engine::GameObject* topLine_ = nullptr;
-    class BubbleMascot* mascot_ = nullptr;
+    BubbleMascot* mascot_ = nullptr;
     std::vector<engine::GameObject*> leafPictures_;
     std::vector<engine::Image*> dots_;
     std::map<int, engine::GameObject*> pictures_;
