@@ -1,5 +1,8 @@
 #include <glm/gtc/epsilon.hpp>
 
+#include <fstream>
+#include <sstream>
+
 #include "AssetsTestFixture.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/SceneManager.h"
@@ -145,6 +148,13 @@ TEST_P(SceneDocumentFaultTest, FailsNamingFileAndObjectAndLeavesNothing) {
     EXPECT_EQ(SceneManager::GetSceneByName("Bad"), nullptr);
 }
 
+std::string Fixture(const std::string& name) {
+    std::ifstream in(std::string(PURRHAVEN_TEST_FIXTURES_DIR) + "/json/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 const char* kAwakeWitness = R"({"name": "Witness", "components": [{"type": "Probe"}]})";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,7 +215,13 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"objects": [{"name": "Room", "children": [{"prefab": "Prefabs/BadRef", "name": "Toy1"}]}]})",
             {"Prefabs/BadRef.json: object Toy, component Probe (instance at Scenes/Bad.json: Room/Toy1), "
              "field "
-             "target: reference \"Toy/Gone\""}}),
+             "target: reference \"Toy/Gone\""}},
+        FaultCase{"number beyond the double range",
+                  Fixture("scene-number-out-of-range.json"),
+                  {"Scenes/Bad.json: malformed JSON: line 2, column", "number overflow parsing '1e400'"}},
+        FaultCase{"children nested a hundred thousand deep",
+                  Fixture("scene-children-nested-100000-deep.json"),
+                  {"Scenes/Bad.json: malformed JSON: line 1, column", "nested deeper than 64 levels"}}),
     [](const ::testing::TestParamInfo<FaultCase>& info) {
         std::string name;
         for (char ch : std::string(info.param.what))
