@@ -84,7 +84,9 @@ public:
     }
 
 private:
-    Bubble NextBubble() { return logic_.MakeBubble(BubbleKind::Color, static_cast<int>(logic_.DrawShootingColor())); }
+    Bubble NextBubble() {
+        return logic_.MakeBubble(BubbleKind::Color, static_cast<int>(logic_.DrawShootingColor()));
+    }
 
     std::mt19937 random_;
     GameLogic logic_;

@@ -20,12 +20,16 @@ namespace {
 // The chart in reference pixels, origin at the bottom left (the camera shows exactly the screen).
 constexpr float kLeft = 110, kRight = 1040, kBottom = 90, kTop = 660;
 
-const glm::vec4 kColours[] = {{0.93f, 0.42f, 0.35f, 1}, {0.98f, 0.76f, 0.25f, 1}, {0.36f, 0.72f, 0.95f, 1},
-                              {0.47f, 0.82f, 0.45f, 1}, {0.75f, 0.55f, 0.9f, 1}};
+const glm::vec4 kColours[] = {{0.93f, 0.42f, 0.35f, 1},
+                              {0.98f, 0.76f, 0.25f, 1},
+                              {0.36f, 0.72f, 0.95f, 1},
+                              {0.47f, 0.82f, 0.45f, 1},
+                              {0.75f, 0.55f, 0.9f, 1}};
 const glm::vec4 kBalance{1, 1, 1, 1};
 const glm::vec4 kGrid{0.35f, 0.42f, 0.55f, 1};
 
-void Line(Scene& scene, const std::string& name, std::vector<glm::vec3> points, const glm::vec4& colour, float width) {
+void Line(Scene& scene, const std::string& name, std::vector<glm::vec3> points, const glm::vec4& colour,
+          float width) {
     auto* line = GameObject::CreateIn(scene, name)->AddComponent<LineRenderer>();
     line->SetPositions(std::move(points));
     line->SetColor(colour);
@@ -38,7 +42,10 @@ void Label(GameObject* canvas, const std::string& text, glm::vec2 at, const glm:
     auto* rect = g->AddComponent<RectTransform>();
     rect->sizeDelta = {width, 32};
     // `at` is where the text starts, ends or has its middle, as it is aligned.
-    rect->pivot = {alignment == TextAnchor::MiddleLeft ? 0.0f : alignment == TextAnchor::MiddleRight ? 1.0f : 0.5f, 0.5f};
+    rect->pivot = {alignment == TextAnchor::MiddleLeft    ? 0.0f
+                   : alignment == TextAnchor::MiddleRight ? 1.0f
+                                                          : 0.5f,
+                   0.5f};
     rect->SetAnchoredPosition(at - Canvas::kReferenceScreen * 0.5f);
     auto* label = g->AddComponent<Text>();
     label->text = text;
@@ -61,7 +68,8 @@ long AxisStep(long top) {
 void BuildChart(Scene& scene, const std::vector<DayReport>& days) {
     auto* cameraObject = GameObject::CreateIn(scene, "Chart Camera");
     cameraObject->tag = "MainCamera";
-    cameraObject->transform().localPosition = {Canvas::kReferenceScreen.x / 2, Canvas::kReferenceScreen.y / 2, -10};
+    cameraObject->transform().localPosition = {Canvas::kReferenceScreen.x / 2, Canvas::kReferenceScreen.y / 2,
+                                               -10};
     cameraObject->transform().LookAt({Canvas::kReferenceScreen.x / 2, Canvas::kReferenceScreen.y / 2, 0});
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographic = true;
@@ -87,12 +95,14 @@ void BuildChart(Scene& scene, const std::vector<DayReport>& days) {
 
     const size_t n = days.size();
     auto at = [&](size_t day, long value) {
-        return glm::vec3(kLeft + (kRight - kLeft) * static_cast<float>(day) / static_cast<float>(std::max<size_t>(n, 1)),
-                         kBottom + (kTop - kBottom) * static_cast<float>(value) / static_cast<float>(top), 0);
+        return glm::vec3(
+            kLeft + (kRight - kLeft) * static_cast<float>(day) / static_cast<float>(std::max<size_t>(n, 1)),
+            kBottom + (kTop - kBottom) * static_cast<float>(value) / static_cast<float>(top), 0);
     };
     for (long v = 0; v <= top; v += step) {
         Line(scene, "Grid", {at(0, v), at(n, v)}, kGrid, v == 0 ? 3.0f : 1.0f);
-        Label(canvas, std::to_string(v), {kLeft - 12, at(0, v).y}, {0.8f, 0.85f, 0.9f, 1}, 16, TextAnchor::MiddleRight);
+        Label(canvas, std::to_string(v), {kLeft - 12, at(0, v).y}, {0.8f, 0.85f, 0.9f, 1}, 16,
+              TextAnchor::MiddleRight);
     }
     const size_t labelEvery = std::max<size_t>(1, n / 10);
     for (size_t d = 0; d <= n; ++d) {
@@ -103,7 +113,8 @@ void BuildChart(Scene& scene, const std::vector<DayReport>& days) {
     }
     Line(scene, "Axis", {at(0, 0), at(0, top)}, kGrid, 3.0f);
 
-    auto series = [&](const std::string& name, const std::vector<long>& values, const glm::vec4& colour, float legendY) {
+    auto series = [&](const std::string& name, const std::vector<long>& values, const glm::vec4& colour,
+                      float legendY) {
         std::vector<glm::vec3> points;
         for (size_t d = 0; d < values.size(); ++d) points.push_back(at(d, values[d]));
         Line(scene, name, points, colour, 4.0f);

@@ -97,9 +97,10 @@ std::vector<LevelPlaytest> RunPlaytest(const PlaytestOptions& options) {
 }
 
 void PrintPlaytest(const std::vector<LevelPlaytest>& levels, std::ostream& out) {
-    out << std::setw(6) << "level" << std::setw(7) << "plays" << std::setw(7) << "won" << std::setw(8) << "0 star"
-        << std::setw(8) << "1 star" << std::setw(8) << "2 stars" << std::setw(8) << "3 stars" << std::setw(8)
-        << "shots" << "\n";
+    out << std::setw(6) << "level" << std::setw(7) << "plays" << std::setw(7) << "won" << std::setw(8)
+        << "0 star" << std::setw(8) << "1 star" << std::setw(8) << "2 stars" << std::setw(8) << "3 stars"
+        << std::setw(8) << "shots"
+        << "\n";
     for (const LevelPlaytest& l : levels) {
         auto share = [&](int n) { return l.plays ? 100.0 * n / l.plays : 0.0; };
         out << std::setw(6) << l.level << std::setw(7) << l.plays << std::setw(6) << std::fixed

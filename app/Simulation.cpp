@@ -104,7 +104,8 @@ PlayerModel ModelOf(const std::string& player) {
 // Counts what happens in one simulated day.
 class Simulation {
 public:
-    Simulation(const SimulateOptions& options) : options_(options), model_(ModelOf(options.player)), random_(options.seed) {}
+    Simulation(const SimulateOptions& options)
+        : options_(options), model_(ModelOf(options.player)), random_(options.seed) {}
 
     void Session(DayReport& day, const DateTime& start) {
         WallClock::SetInjected(start);
@@ -170,7 +171,8 @@ private:
 
     void StartCounting() {
         sessionStart_ = Time::time();
-        lastCoin_ = UIManager::getInstance() ? UIManager::getInstance()->Coin() : PlayerDataManager::playerData().coin;
+        lastCoin_ = UIManager::getInstance() ? UIManager::getInstance()->Coin()
+                                             : PlayerDataManager::playerData().coin;
         needs_.clear();
         rubbish_ = RubbishManager::getInstance() ? RubbishManager::getInstance()->Pieces().size() : 0;
         boxes_ = house_ ? house_->giftBoxs.size() : 0;
@@ -237,15 +239,16 @@ private:
     void Act(DayReport& day) {
         // What is in front of the player first: a panel that asks for a tap.
         if (GameObject::Find("DailyRewardPanel")) {
-            for (int k = 1; k <= 7; ++k) TapFor("DailyItem[" + std::to_string(k) + "]/ClickBtn", "daily", day);
+            for (int k = 1; k <= 7; ++k)
+                TapFor("DailyItem[" + std::to_string(k) + "]/ClickBtn", "daily", day);
             TapFor("DailyRewardPanel/CloseBtn", "daily", day);
             return;
         }
         for (auto& [id, cat] : house_->cats)
             if (Tap("Cat[ID:" + std::to_string(id) + "]/HatchSleepPanel/LevelUpObj", day)) return;
         if (Tap("GiftBox_Normal", day)) return;
-        if (model_.clearsRubbish && RubbishManager::getInstance() && !RubbishManager::getInstance()->Pieces().empty() &&
-            Tap("RubbishParent/*", day)) {
+        if (model_.clearsRubbish && RubbishManager::getInstance() &&
+            !RubbishManager::getInstance()->Pieces().empty() && Tap("RubbishParent/*", day)) {
             ++day.rubbishCleared;
             return;
         }
@@ -361,8 +364,8 @@ private:
     static void Progress(int done, int total) {
         const int width = 40;
         int filled = width * done / total;
-        std::cerr << "\rsimulating [" << std::string(filled, '#') << std::string(width - filled, ' ') << "] day "
-                  << done << "/" << total << std::flush;
+        std::cerr << "\rsimulating [" << std::string(filled, '#') << std::string(width - filled, ' ')
+                  << "] day " << done << "/" << total << std::flush;
     }
 
     SimulateOptions options_;
@@ -445,9 +448,9 @@ void PrintDayTable(const std::vector<DayReport>& days, std::ostream& out) {
         std::vector<long> row = {d.day, d.sessions};
         for (auto& s : kCoinSources) row.push_back(d.earned.at(s));
         for (auto& s : kCoinSinks) row.push_back(d.spent.at(s));
-        for (long v : {d.coinsAtEnd, long(d.needsShown), long(d.needsMet), long(d.rubbishMade),
-                       long(d.rubbishCleared), long(d.giftBoxesOpened), long(d.catsOwned), long(d.careActivities),
-                       long(d.gamesPlayed)})
+        for (long v :
+             {d.coinsAtEnd, long(d.needsShown), long(d.needsMet), long(d.rubbishMade), long(d.rubbishCleared),
+              long(d.giftBoxesOpened), long(d.catsOwned), long(d.careActivities), long(d.gamesPlayed)})
             row.push_back(v);
         for (long v : row) out << std::setw(9) << v;
         out << "\n";
@@ -465,8 +468,8 @@ void WriteDayCsv(const std::vector<DayReport>& days, std::ostream& out) {
         for (auto& s : kCoinSources) out << "," << d.earned.at(s);
         for (auto& s : kCoinSinks) out << "," << d.spent.at(s);
         out << "," << d.coinsAtEnd << "," << d.needsShown << "," << d.needsMet << "," << d.rubbishMade << ","
-            << d.rubbishCleared << "," << d.giftBoxesOpened << "," << d.catsOwned << "," << d.careActivities << ","
-            << d.gamesPlayed << "\n";
+            << d.rubbishCleared << "," << d.giftBoxesOpened << "," << d.catsOwned << "," << d.careActivities
+            << "," << d.gamesPlayed << "\n";
     }
 }
 

@@ -22,8 +22,8 @@ public:
     }
     void Write(const std::string& relative, const uint8_t* data, size_t size) const {
         std::filesystem::create_directories((path_ / relative).parent_path());
-        std::ofstream(path_ / relative, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                                static_cast<std::streamsize>(size));
+        std::ofstream(path_ / relative, std::ios::binary)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     void Remove(const std::string& relative) const {
         std::error_code ec;

@@ -67,7 +67,8 @@ std::string Mutate(std::string s, std::mt19937& random, const std::vector<std::s
                 if (!words.empty()) s.insert(at, words[random() % words.size()]);
                 break;
             case 3:
-                if (at < s.size()) s.insert(at, s.substr(at, 1 + random() % std::min<size_t>(32, s.size() - at)));
+                if (at < s.size())
+                    s.insert(at, s.substr(at, 1 + random() % std::min<size_t>(32, s.size() - at)));
                 break;
             default:
                 s.insert(at, 1, "{}[],:\"0-e9"[random() % 11]);

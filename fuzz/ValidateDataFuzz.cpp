@@ -6,13 +6,21 @@
 #include "game/tinygames/bubble/LevelInfo.h"
 
 namespace {
-const char* const kFiles[] = {
-    "ExcelAsset/CatBaseInfoExcelData.json", "ExcelAsset/CatAnimationExcelData.json",
-    "ExcelAsset/ClickClipWeightDataExcelData.json", "ExcelAsset/IdleClipWeightDataExcelData.json",
-    "ExcelAsset/NavgateWeightExcelData.json", "ExcelAsset/InteractableItemExcelData.json",
-    "ExcelAsset/CatNumRuleExcelData.json", "ExcelAsset/DailyRewardData.json", "ExcelAsset/GameStaticData.json",
-    "ExcelAsset/CatDressExcelData.json", "ExcelAsset/TinyGameInfoData.json", "FeiTan.json", "PetFly.json",
-    "UpJump.json", "Levels/1.json"};
+const char* const kFiles[] = {"ExcelAsset/CatBaseInfoExcelData.json",
+                              "ExcelAsset/CatAnimationExcelData.json",
+                              "ExcelAsset/ClickClipWeightDataExcelData.json",
+                              "ExcelAsset/IdleClipWeightDataExcelData.json",
+                              "ExcelAsset/NavgateWeightExcelData.json",
+                              "ExcelAsset/InteractableItemExcelData.json",
+                              "ExcelAsset/CatNumRuleExcelData.json",
+                              "ExcelAsset/DailyRewardData.json",
+                              "ExcelAsset/GameStaticData.json",
+                              "ExcelAsset/CatDressExcelData.json",
+                              "ExcelAsset/TinyGameInfoData.json",
+                              "FeiTan.json",
+                              "PetFly.json",
+                              "UpJump.json",
+                              "Levels/1.json"};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

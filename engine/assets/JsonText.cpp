@@ -26,8 +26,10 @@ size_t OffsetOfDepth(std::string_view text, int depth) {
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -66,7 +68,8 @@ public:
     bool parse_error(size_t position, const std::string& token, const Exception& e) {
         offset_ = position;
         // "[json.exception.parse_error.101] parse error at line 1, column 8: syntax error ..." ->
-        // "syntax error ..."; "[json.exception.out_of_range.406] number overflow ..." -> "number overflow ...".
+        // "syntax error ..."; "[json.exception.out_of_range.406] number overflow ..." -> "number overflow
+        // ...".
         std::string what = e.what();
         if (auto close = what.find("] "); close != std::string::npos) what = what.substr(close + 2);
         if (what.rfind("parse error", 0) == 0)
@@ -107,7 +110,8 @@ std::optional<json> ParseJson(std::string_view text, std::string& error) {
         error = LineAndColumn(text, OffsetOfDepth(text, kMaxJsonDepth + 1)) + ": nested deeper than " +
                 std::to_string(kMaxJsonDepth) + " levels";
     else
-        error = LineAndColumn(text, document.offset() > 0 ? document.offset() - 1 : 0) + ": " + document.fault();
+        error =
+            LineAndColumn(text, document.offset() > 0 ? document.offset() - 1 : 0) + ": " + document.fault();
     return std::nullopt;
 }
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -49,8 +48,9 @@ TEST(SimulationTest, TheCommandRepeatsWithTheSeedAndDrawsTheChart) {
     const std::string dir = ::testing::TempDir() + "purrhaven-simulate-" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
     auto run = [&](const std::string& name, std::string& csv) {
-        std::string command = std::string("'") + PURRHAVEN_EXE + "' simulate --days 2 --seed 9 --player diligent --csv '" +
-                              dir + "/" + name + ".csv' --plot '" + dir + "/" + name + ".png' 2>/dev/null";
+        std::string command = std::string("'") + PURRHAVEN_EXE +
+                              "' simulate --days 2 --seed 9 --player diligent --csv '" + dir + "/" + name +
+                              ".csv' --plot '" + dir + "/" + name + ".png' 2>/dev/null";
         std::string out;
         FILE* pipe = popen(command.c_str(), "r");
         char buffer[4096];
@@ -83,8 +83,9 @@ TEST(SimulationTest, TheTableAndTheCsvHaveOneLinePerDay) {
     }
     std::ostringstream csv;
     WriteDayCsv(days, csv);
-    EXPECT_THAT(csv.str(), HasSubstr("day,sessions,earned_care,earned_daily,earned_games,earned_house,earned_other,"
-                                     "spent_cats,spent_other,coins,"));
+    EXPECT_THAT(csv.str(),
+                HasSubstr("day,sessions,earned_care,earned_daily,earned_games,earned_house,earned_other,"
+                          "spent_cats,spent_other,coins,"));
     EXPECT_THAT(csv.str(), HasSubstr("\n2,0,20,20,20,20,20,1,1,78,"));
     std::string table = Table(days);
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 3);
@@ -114,8 +115,8 @@ TEST(SimulationTest, BadOptionsAreNamed) {
     }
     SimulateOptions options;
     std::string error;
-    ASSERT_TRUE(ParseSimulateArgs({"--days", "30", "--player", "idle", "--seed", "4294967295", "--plot", "a.png"},
-                                  options, error))
+    ASSERT_TRUE(ParseSimulateArgs(
+        {"--days", "30", "--player", "idle", "--seed", "4294967295", "--plot", "a.png"}, options, error))
         << error;
     EXPECT_EQ(options.days, 30);
     EXPECT_EQ(options.player, "idle");

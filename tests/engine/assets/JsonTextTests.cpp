@@ -20,17 +20,20 @@ struct BadText {
 
 TEST(JsonTextTest, EveryFaultIsAMessageNamingLineAndColumn) {
     const BadText cases[] = {
-        {"number beyond the double range", "{\"a\": 1,\n \"b\": 1e400}", "line 2, column 11: number overflow"},
+        {"number beyond the double range", "{\"a\": 1,\n \"b\": 1e400}",
+         "line 2, column 11: number overflow"},
         {"negative one too", "[-1e400]", "number overflow"},
         {"syntax", "{\"a\": 1,, }", "line 1, column 9: syntax error"},
         {"empty text", "", "unexpected end of input"},
         {"trailing text", "{} {}", "expected end of input"},
         {"nested a million deep", Nested(1000000), "line 1, column 65: nested deeper than 64 levels"},
-        {"objects nested too", std::string(100, ' ') + [] {
-             std::string s;
-             for (int i = 0; i < 70; ++i) s += "{\"k\":";
-             return s + "1" + std::string(70, '}');
-         }(),
+        {"objects nested too",
+         std::string(100, ' ') +
+             [] {
+                 std::string s;
+                 for (int i = 0; i < 70; ++i) s += "{\"k\":";
+                 return s + "1" + std::string(70, '}');
+             }(),
          "column 421: nested deeper than 64 levels"},
     };
     for (const BadText& c : cases) {

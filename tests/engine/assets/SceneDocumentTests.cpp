@@ -1,11 +1,9 @@
 #include <glm/gtc/epsilon.hpp>
 
-#include <fstream>
-#include <sstream>
-
 #include "AssetsTestFixture.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/SceneManager.h"
+#include "tests/fixtures/JsonFixture.h"
 
 using namespace engine;
 using namespace assets_test;
@@ -148,13 +146,6 @@ TEST_P(SceneDocumentFaultTest, FailsNamingFileAndObjectAndLeavesNothing) {
     EXPECT_EQ(SceneManager::GetSceneByName("Bad"), nullptr);
 }
 
-std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(PURRHAVEN_TEST_FIXTURES_DIR) + "/json/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 const char* kAwakeWitness = R"({"name": "Witness", "components": [{"type": "Probe"}]})";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -217,10 +208,10 @@ INSTANTIATE_TEST_SUITE_P(
              "field "
              "target: reference \"Toy/Gone\""}},
         FaultCase{"number beyond the double range",
-                  Fixture("scene-number-out-of-range.json"),
+                  JsonFixture("scene-number-out-of-range.json"),
                   {"Scenes/Bad.json: malformed JSON: line 2, column", "number overflow parsing '1e400'"}},
         FaultCase{"children nested a hundred thousand deep",
-                  Fixture("scene-children-nested-100000-deep.json"),
+                  JsonFixture("scene-children-nested-100000-deep.json"),
                   {"Scenes/Bad.json: malformed JSON: line 1, column", "nested deeper than 64 levels"}}),
     [](const ::testing::TestParamInfo<FaultCase>& info) {
         std::string name;

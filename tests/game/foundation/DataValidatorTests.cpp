@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "TempDataFolder.h"
 #include "game/foundation/DataValidator.h"
+#include "tests/fixtures/JsonFixture.h"
 
 using nlohmann::json;
 using ::testing::HasSubstr;
@@ -58,27 +57,21 @@ void Edit(TempDataFolder& data, const std::string& asset, const std::function<vo
     data.WriteTable(asset, doc);
 }
 
-std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(PURRHAVEN_TEST_FIXTURES_DIR) + "/json/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 const BrokenCopy kBrokenCopies[] = {
     {"number beyond the double range",
      [](TempDataFolder& d) {
-         d.Write("ExcelAsset/CatAnimationExcelData.json", Fixture("table-number-out-of-range.json"));
+         d.Write("ExcelAsset/CatAnimationExcelData.json", JsonFixture("table-number-out-of-range.json"));
      },
      "ExcelAsset/CatAnimationExcelData.json", "", "", "not valid JSON: line 2, column"},
     {"value nested a million deep",
      [](TempDataFolder& d) {
-         d.Write("ExcelAsset/CatAnimationExcelData.json", Fixture("table-value-nested-a-million-deep.json"));
+         d.Write("ExcelAsset/CatAnimationExcelData.json",
+                 JsonFixture("table-value-nested-a-million-deep.json"));
      },
      "ExcelAsset/CatAnimationExcelData.json", "", "", "nested deeper than 64 levels"},
     {"number beyond the double range in a level list",
-     [](TempDataFolder& d) { d.Write("FeiTan.json", R"({"Data": [{"level": 1e400}]})"); },
-     "FeiTan.json", "", "", "number overflow"},
+     [](TempDataFolder& d) { d.Write("FeiTan.json", R"({"Data": [{"level": 1e400}]})"); }, "FeiTan.json", "",
+     "", "number overflow"},
     {"weights adding up beyond an int",
      [](TempDataFolder& d) {
          Edit(d, "ClickClipWeightDataExcelData", [](json& t) {
