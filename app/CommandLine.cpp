@@ -36,7 +36,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
             out.command = AppOptions::Command::Prefs;
             i = 1;
         } else if (args[0] == "simulate" || args[0] == "playtest") {
-            out.command = args[0] == "simulate" ? AppOptions::Command::Simulate : AppOptions::Command::Playtest;
+            out.command =
+                args[0] == "simulate" ? AppOptions::Command::Simulate : AppOptions::Command::Playtest;
             out.toolArgs.assign(args.begin() + 1, args.end());
             return true;
         }

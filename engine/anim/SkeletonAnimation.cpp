@@ -240,8 +240,7 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const std::string& name, co
     auto parsed = ParseJson(text, error);
     if (!parsed) return nullptr;
     json& doc = *parsed;
-    if (!doc.is_object() || !doc.contains("animations") ||
-        !doc["animations"].is_object()) {
+    if (!doc.is_object() || !doc.contains("animations") || !doc["animations"].is_object()) {
         error = "needs {\"animations\": {name: animation, ...}}";
         return nullptr;
     }

@@ -14,7 +14,6 @@
 #include "ClipClassifyExcelData.h"
 #include "DailyRewardData.h"
 #include "DataAssetManager.h"
-#include "engine/assets/JsonText.h"
 #include "DecorateItemInfoExcelData.h"
 #include "DressType.h"
 #include "DressUnlockType.h"
@@ -29,6 +28,7 @@
 #include "TinyGameInfoData.h"
 #include "UpJumpModel.h"
 #include "WP_CatInfoExcelData.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 
 namespace {
@@ -364,7 +364,8 @@ private:
                 else if (long long sum = static_cast<long long>(found->NavWeight) + found->IdleWeight;
                          found->NavWeight < 0 || found->IdleWeight < 0 || sum <= 0 || sum > kMaxWeightSum)
                     Add(file, "", "NavWeight",
-                        "the row with HasEager " + which + " needs weights >= 0 with a positive sum of at most " +
+                        "the row with HasEager " + which +
+                            " needs weights >= 0 with a positive sum of at most " +
                             std::to_string(kMaxWeightSum));
             }
         }

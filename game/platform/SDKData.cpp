@@ -7,7 +7,8 @@
 bool _SDKData::Parse(const std::string& text, _SDKData& out, std::string& error) {
     auto parsed = engine::ParseJson(text, error);
     if (!parsed || !parsed->is_object()) {
-        error = "android-ad-setting " + (parsed ? std::string("is not a JSON object") : "is not valid JSON: " + error);
+        error = "android-ad-setting " +
+                (parsed ? std::string("is not a JSON object") : "is not valid JSON: " + error);
         return false;
     }
     const nlohmann::json& doc = *parsed;
