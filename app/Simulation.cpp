@@ -101,7 +101,7 @@ PlayerModel ModelOf(const std::string& player) {
     return {{8.0f, 12.5f, 20.0f}, 6, 6, 1, 1, true, true};
 }
 
-// Counts what happens in one simulated day.
+// The simulated days: sessions of the real house, the model player acting in them, counted per day.
 class Simulation {
 public:
     Simulation(const SimulateOptions& options)
