@@ -174,7 +174,7 @@ private:
         lastCoin_ = UIManager::getInstance() ? UIManager::getInstance()->Coin()
                                              : PlayerDataManager::playerData().coin;
         needs_.clear();
-        rubbish_ = RubbishManager::getInstance() ? RubbishManager::getInstance()->Pieces().size() : 0;
+        rubbish_ = 0;  // what the absence left counts as made today
         boxes_ = house_ ? house_->giftBoxs.size() : 0;
         source_ = "house";
     }
@@ -190,6 +190,7 @@ private:
         ReadNeeds(day);
         size_t rubbish = RubbishManager::getInstance() ? RubbishManager::getInstance()->Pieces().size() : 0;
         if (rubbish > rubbish_) day.rubbishMade += static_cast<int>(rubbish - rubbish_);
+        if (rubbish < rubbish_) day.rubbishCleared += static_cast<int>(rubbish_ - rubbish);
         rubbish_ = rubbish;
         size_t boxes = CountBoxes();
         if (boxes < boxes_) day.giftBoxesOpened += static_cast<int>(boxes_ - boxes);
@@ -248,10 +249,8 @@ private:
             if (Tap("Cat[ID:" + std::to_string(id) + "]/HatchSleepPanel/LevelUpObj", day)) return;
         if (Tap("GiftBox_Normal", day)) return;
         if (model_.clearsRubbish && RubbishManager::getInstance() &&
-            !RubbishManager::getInstance()->Pieces().empty() && Tap("RubbishParent/*", day)) {
-            ++day.rubbishCleared;
+            !RubbishManager::getInstance()->Pieces().empty() && Tap("RubbishParent/*", day))
             return;
-        }
         if (model_.buysCats && BuyCat(day)) return;
         // A cat with a need is sent to it by its bubble.
         for (auto& [id, cat] : house_->cats)
@@ -304,7 +303,8 @@ private:
             }
             glm::vec2 centre(667, 375);
             Input::InjectPress(centre);
-            int hold = 10 + static_cast<int>(random_() % 18);
+            // A casual player tires after a while: the last presses are far too long and miss.
+            int hold = jump < 30 ? 10 + static_cast<int>(random_() % 18) : 75;
             for (int i = 0; i < hold; ++i) Step(1 / 30.0f, day);
             Input::InjectRelease(centre);
             for (int i = 0; i < 60; ++i) Step(1 / 30.0f, day);

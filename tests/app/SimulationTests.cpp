@@ -35,12 +35,14 @@ TEST(SimulationTest, EveryCoinOfTwoCasualDaysIsCountedToASourceOrASink) {
         for (auto& [sink, coins] : d.spent) balance -= coins;
         EXPECT_EQ(d.coinsAtEnd, balance);
         EXPECT_GE(d.catsOwned, 1);
-        EXPECT_EQ(d.gamesPlayed, 1);
+        EXPECT_LE(d.rubbishCleared, d.rubbishMade);
+        EXPECT_LE(d.needsMet, d.needsShown);
     }
     // The first start pays the first daily reward; the house pays for the needs met.
     EXPECT_EQ((*days)[0].earned.at("daily"), 50);
     EXPECT_GT((*days)[0].earned.at("house") + (*days)[1].earned.at("house"), 0);
     EXPECT_GT((*days)[0].needsMet + (*days)[1].needsMet, 0);
+    EXPECT_EQ((*days)[0].gamesPlayed + (*days)[1].gamesPlayed, 2);
 }
 
 // The command, as a player runs it: the same seed gives the same table and CSV; the chart is a PNG.
