@@ -9,7 +9,9 @@
 
 #include "EngineWiring.h"
 #include "GameComponents.h"
+#include "Playtest.h"
 #include "PrefsCommand.h"
+#include "Simulation.h"
 #include "engine/assets/BuildList.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneDocument.h"
@@ -92,6 +94,13 @@ int App::Run() {
             std::cout << "the data is sound\n";
             return 0;
         }
+        case AppOptions::Command::Simulate:
+        case AppOptions::Command::Playtest:
+            // The shipped data must be sound before anything is played with it.
+            if (!CheckData(std::cerr)) return 1;
+            return options_.command == AppOptions::Command::Simulate
+                       ? RunSimulateCommand(options_.toolArgs, std::cout, std::cerr)
+                       : RunPlaytestCommand(options_.toolArgs, std::cout, std::cerr);
         case AppOptions::Command::Play:
             // A broken data file stops the start before anything is built.
             if (!CheckData(std::cerr)) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need.
+# Installs the Debian packages the build, the game and the tests need (clang and its runtime for the
+# clang preset and its fuzz targets).
 # Idempotent: apt-get runs only when something is missing.
 set -euo pipefail
 
@@ -13,6 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()
