@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "PrefsCommand.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 
@@ -136,9 +137,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
 }
 
 std::string UsageText() {
-    return R"(usage: purrhaven [options]
+    return std::string(R"(usage: purrhaven [options]
        purrhaven validate-data [--data DIR]
-       purrhaven prefs list | get KEY | set [--int] KEY VALUE | delete KEY [--prefs PATH]
+       )") + PrefsUsageLine() + R"(
 
 options:
   --headless            no window and no audio device; fixed 1/60 s frames as fast as possible
