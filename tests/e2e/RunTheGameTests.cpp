@@ -70,6 +70,16 @@ protected:
         args.insert(args.end(), more.begin(), more.end());
         return Purrhaven(args);
     }
+    // Waits (up to ten seconds) until the stored record counts `opens` starts: a game started in the
+    // background has its record in the store then.
+    bool StoredOpenCountReaches(int opens) {
+        for (int i = 0; i < 200; ++i) {
+            Outcome get = Purrhaven({"prefs", "get", "save_player_data", "--prefs", prefs});
+            if (get.status == 0 && Field(get.out, "openCount") == opens) return true;
+            usleep(50 * 1000);
+        }
+        return false;
+    }
     static int Field(const std::string& json, const std::string& name) {
         auto at = json.find("\"" + name + "\":");
         return at == std::string::npos ? -1 : std::stoi(json.substr(at + name.size() + 3));
@@ -258,12 +268,7 @@ TEST_F(GameRun, WithoutADisplayTheRunSaysItIsOffscreenAndHowToStop) {
               static_cast<char*>(nullptr));
         _exit(127);
     }
-    bool started = false;
-    for (int i = 0; i < 200 && !started; ++i) {
-        Outcome get = Purrhaven({"prefs", "get", "save_player_data", "--prefs", prefs});
-        started = get.status == 0 && Field(get.out, "openCount") == 2;
-        if (!started) usleep(50 * 1000);
-    }
+    bool started = StoredOpenCountReaches(2);
     if (!started) kill(run, SIGKILL);
     ASSERT_TRUE(started);
     kill(run, SIGINT);
@@ -350,13 +355,7 @@ TEST_F(GameRun, ASecondCopyOnTheSameStoreRefusesToStart) {
         _exit(127);
     }
     // The first copy holds the store once its record is there.
-    bool started = false;
-    for (int i = 0; i < 200 && !started; ++i) {
-        Outcome get = Purrhaven({"prefs", "get", "save_player_data", "--prefs", prefs});
-        started = get.status == 0 && Field(get.out, "openCount") == 1;
-        if (!started) usleep(50 * 1000);
-    }
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(StoredOpenCountReaches(1));
     Outcome second = Play("2026-12-22 10:00:00");
     EXPECT_EQ(second.status, 1);
     EXPECT_NE(second.err.find("another copy of the game is already playing on the store " + prefs),

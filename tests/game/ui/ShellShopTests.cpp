@@ -193,6 +193,15 @@ protected:
         VideoInterlude::SetEnabled(false);
         ShellTest::TearDown();
     }
+    // The add-coin panel over a balance of 5, its video asked for: the cartoon is up.
+    UIManager& WatchTheAddCoinVideo() {
+        UIManager& ui = Build(5);
+        ui.ShowAddCoinPanel();
+        Seconds(0.6f);
+        Tap(ui.addCoinPanel->adBtn);
+        EXPECT_NE(VideoInterlude::Current(), nullptr);
+        return ui;
+    }
     static std::string Countdown() {
         VideoInterlude* shown = VideoInterlude::Current();
         return shown && shown->countdownText ? shown->countdownText->text : "(none)";
@@ -200,11 +209,7 @@ protected:
 };
 
 TEST_F(ShellInterlude, ItPaysOnlyOnceItRanOutAndTakesTheTapsMeanwhile) {
-    UIManager& ui = Build(5);
-    ui.ShowAddCoinPanel();
-    Seconds(0.6f);
-    Tap(ui.addCoinPanel->adBtn);
-    ASSERT_NE(VideoInterlude::Current(), nullptr);
+    UIManager& ui = WatchTheAddCoinVideo();
     EXPECT_EQ(Countdown(), "15");
     Seconds(10.0f);
     EXPECT_EQ(Countdown(), "5");
@@ -222,10 +227,7 @@ TEST_F(ShellInterlude, ItPaysOnlyOnceItRanOutAndTakesTheTapsMeanwhile) {
 }
 
 TEST_F(ShellInterlude, ClosingItEarlyPaysNothingAndKeepsThePanel) {
-    UIManager& ui = Build(5);
-    ui.ShowAddCoinPanel();
-    Seconds(0.6f);
-    Tap(ui.addCoinPanel->adBtn);
+    UIManager& ui = WatchTheAddCoinVideo();
     ASSERT_NE(VideoInterlude::Current(), nullptr);
     Seconds(14.0f);
     Tap(VideoInterlude::Current()->closeBtn);
