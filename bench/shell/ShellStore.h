@@ -10,6 +10,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiComponents.h"
+#include "game/care/RegisterCareComponents.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/ui/ShellComponents.h"
 
@@ -22,6 +23,7 @@ struct Store {
         engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
         engine::RegisterUiComponents();
         RegisterShellComponents();
+        RegisterCareComponents();  // the interface document holds the care panels
         engine::Canvas::SetScreenSize(engine::Canvas::kReferenceScreen);
     }
     ~Store() {

@@ -19,8 +19,10 @@ bool TinyGameTab::ShowsGift(const ItemData& item) {
     if (!item.unlock || !item.tinyGameInfo.hasGift) return false;
     const auto& records = PlayerDataManager::playerData().tinyGameDatas;
     auto levelOf = [&](size_t game) { return game < records.size() ? records[game].level : 0; };
-    if (item.tinyGameInfo.gameIndex == 0 && levelOf(0) == 7) return false;
-    if (item.tinyGameInfo.gameIndex == 2 && levelOf(2) == 8) return false;
+    // The fly game's level 7 and the bounce game's level 8 are endless and give no gift; a stored
+    // level past them plays that same endless level.
+    if (item.tinyGameInfo.gameIndex == 0 && levelOf(0) >= 7) return false;
+    if (item.tinyGameInfo.gameIndex == 2 && levelOf(2) >= 8) return false;
     return true;
 }
 

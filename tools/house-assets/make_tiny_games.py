@@ -176,7 +176,7 @@ def revive_panel():
     children = [shade()] + card([580, 400], "复活") + [
         image("Glow", [150, 150], [0, 60], [1.0, 0.878, 0.541, 0.7], "circle"),
         image("Cat", [110, 110], [0, 60], WHITE, "cathead"),
-        text("Hint", [520, 44], [0, -40], "看一段视频，从这里继续跳", 28, BROWN),
+        text("Hint", [520, 44], [0, -40], "看一段视频，从这里继续玩", 28, BROWN),
         label_button("adBtn", [300, 88], [0, -120], GREEN, "复活", "video"),
         round_button("closeBtn", [272, 172], RED, "close"),
     ]

@@ -77,7 +77,7 @@ TEST_F(TinyGamePanels, AGameWithoutARecordWritesNoOtherRecord) {
     EXPECT_TRUE(end->gameObject()->activeSelf()) << "the player can still leave";
 }
 
-TEST_F(TinyGamePanels, GiftBadgeOfUnlockedGamesExceptAtTheGivenLevels) {
+TEST_F(TinyGamePanels, GiftBadgeOfUnlockedGamesExceptOnTheEndlessLevels) {
     auto& records = PlayerDataManager::playerData().tinyGameDatas;
     ItemData fly;
     fly.tinyGameInfo.hasGift = true;
@@ -88,9 +88,13 @@ TEST_F(TinyGamePanels, GiftBadgeOfUnlockedGamesExceptAtTheGivenLevels) {
     EXPECT_TRUE(TinyGameTab::ShowsGift(fly));
     records[0].level = 7;
     EXPECT_FALSE(TinyGameTab::ShowsGift(fly));
+    records[0].level = 99;  // a stored level past the rows plays the endless one
+    EXPECT_FALSE(TinyGameTab::ShowsGift(fly));
     ItemData bounce = fly;
     bounce.tinyGameInfo.gameIndex = 2;
     records[2].level = 8;
+    EXPECT_FALSE(TinyGameTab::ShowsGift(bounce));
+    records[2].level = 12;
     EXPECT_FALSE(TinyGameTab::ShowsGift(bounce));
     records[2].level = 7;
     EXPECT_TRUE(TinyGameTab::ShowsGift(bounce));
