@@ -224,6 +224,11 @@ bool App::StartEngine(InputScriptPlayer* player) {
         std::cerr << "purrhaven: there is no display (DISPLAY and WAYLAND_DISPLAY are not set), so the game runs "
                      "offscreen, in real time, with no window to close: stop it with Ctrl+C, or give --frames N "
                      "or --seconds S (--headless runs it without pictures, as fast as it can)\n";
+    // Without a window nobody watches the frames: they are drawn only when a screenshot asks.
+    RenderSystem::SetDrawsOnDemand(!windowed_);
+    // A window drops fixed steps past a few per frame after a stall; a run without one keeps them all,
+    // so long --step frames simulate exactly the time they cover.
+    FrameLoop::SetMaxFixedStepsPerFrame(windowed_ ? 8 : 0);
     Canvas::SetScreenSize({RenderSystem::screenWidth(), RenderSystem::screenHeight()});
     Input::SetWindowSize(RenderSystem::screenWidth(), RenderSystem::screenHeight());
     // A headless run has no audio device: sources keep their playback state (what plays, and for how
@@ -247,7 +252,7 @@ bool App::StartEngine(InputScriptPlayer* player) {
 }
 
 void App::RunFrames(InputScriptPlayer* player) {
-    const float fixedFrame = 1.0f / 60.0f;
+    const float fixedFrame = options_.step ? static_cast<float>(*options_.step) : 1.0f / 60.0f;
     long frames = 0;
     auto last = std::chrono::steady_clock::now();
     bool endless = !options_.frames && !options_.seconds;

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr double kShortestStep = 0.001, kLongestStep = 3600;
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     if (text.empty()) return false;
@@ -102,6 +104,14 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
                 return false;
             }
             out.seconds = s;
+        } else if (a == "--step") {
+            double s = 0;
+            if (!value(a, v)) return false;
+            if (!ParseSeconds(v, s) || s < kShortestStep || s > kLongestStep) {
+                error = "--step takes a frame length from 0.001 to 3600 seconds, not \"" + v + "\"";
+                return false;
+            }
+            out.step = s;
         } else if (a == "--seed") {
             unsigned s = 0;
             if (!value(a, v)) return false;
@@ -133,6 +143,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
             return false;
         }
     }
+    if (out.step && !out.headless && out.command == AppOptions::Command::Play) {
+        error = "--step sets the frames of a headless run; add --headless (a window runs in real time)";
+        return false;
+    }
     return true;
 }
 
@@ -145,6 +159,8 @@ options:
   --headless            no window and no audio device; fixed 1/60 s frames as fast as possible
   --frames N            stop after N frames
   --seconds S           stop after S seconds of game time
+  --step S              with --headless: each frame is S seconds long (default 1/60); physics and
+                        timers keep their own fixed steps inside a long frame, for simulations
   --prefs PATH          the preference store (default $XDG_DATA_HOME/purrhaven/prefs.sqlite3)
   --data DIR            the data folder (default: the shipped assets)
   --now "yyyy-MM-dd HH:mm:ss"

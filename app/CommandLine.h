@@ -11,6 +11,7 @@ struct AppOptions {
     bool headless = false;
     std::optional<long> frames;       // stop after this many frames
     std::optional<double> seconds;    // stop after this much game time
+    std::optional<double> step;       // the length of each headless frame (default 1/60 s)
     std::optional<std::string> prefsPath;
     std::optional<std::string> dataDir;
     std::optional<std::string> now;   // "yyyy-MM-dd HH:mm:ss", checked

@@ -12,6 +12,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UiComponents.h"
 #include "game/cats/CatController.h"
 #include "game/cats/GameManager.h"
@@ -56,9 +57,11 @@ public:
             marker->transform().SetPosition(corner);
             house->scopePoint.push_back(&marker->transform());
         }
+        engine::RenderSystem::Init(engine::RenderBackend::Null, 1334, 750);  // as a headless run has it
         engine::FrameLoop::Step(1.0f / 60.0f);
     }
     ~BenchHouse() {
+        engine::RenderSystem::Shutdown();
         engine::FrameLoop::Reset();
         PlayerDataManager::Reset();
         engine::PreferenceStore::SetDefaultPath("");
@@ -99,6 +102,6 @@ void BM_HouseFrame(benchmark::State& state) {
     for (auto _ : state) engine::FrameLoop::Step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_HouseFrame)->Arg(6)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HouseFrame)->Arg(6)->Arg(24)->Arg(48)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "LivedInHouse.h"
+
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -14,36 +16,22 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSystem.h"
 #include "game/cats/GameManager.h"
 #include "game/cats/RegisterCatComponents.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/home/RegisterHomeComponents.h"
+#include "game/home/RubbishManager.h"
 
 namespace {
 
 const std::filesystem::path kFolder = std::filesystem::current_path() / "home-bench-prefs";
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A record of six grown cats and every item of the table, unpacked.
 void LivedInHouse() {
     std::filesystem::remove_all(kFolder);
     engine::PreferenceStore::SetDefaultPath((kFolder / "prefs.sqlite3").string());
-    engine::WallClock::SetInjected(*engine::DateTime::Parse("2024-05-01 09:00:00"));
-    PlayerDataManager::Reset();
-    PlayerData& pd = PlayerDataManager::playerData();
-    for (int id = 1; id <= 6; ++id) {
-        CatSave& c = pd.catData[id];
-        c.Id = id;
-        c.unlock = true;
-        c.lastEagerDt = "2024-05-01 09:00";
-        c.EagerValues = std::vector<int32_t>{600, 600, 300, 300, 300};
-    }
-    pd.catNum = 6;
-    pd.firshDrink = false;
-    for (int id :
-         {201, 202, 203, 210, 214, 215, 216, 217, 220, 221, 230, 231, 232, 233, 234, 235, 241, 250, 251, 252})
-        pd.itemData[id] = ItemSave{id, 0, true};
-    PlayerDataManager::Save();
+    WriteLivedInHouse();
 }
 
 void SetUp() {
@@ -58,9 +46,11 @@ void SetUp() {
     }
     engine::Random::Seed(5);
     LivedInHouse();
+    engine::RenderSystem::Init(engine::RenderBackend::Null, 1334, 750);  // as a headless run has it
 }
 
 void TearDown() {
+    engine::RenderSystem::Shutdown();
     engine::FrameLoop::Reset();
     PlayerDataManager::Reset();
     engine::PreferenceStore::SetDefaultPath("");
@@ -91,6 +81,33 @@ void BM_HomeFrame(benchmark::State& state) {
     TearDown();
 }
 BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame of the lived-in house with `n` pieces of rubbish lying about (each a fixed collider the cats'
+// and the pointer's physics meet): the cost should grow with the pieces, not with their pairs.
+void BM_HomeFrameWithRubbish(benchmark::State& state) {
+    SetUp();
+    engine::SceneManager::LoadScene("Home");
+    for (int i = 0; i < 120; ++i) engine::FrameLoop::Step(kFrame);
+    auto* rubbish = RubbishManager::getInstance();
+    if (!rubbish) {
+        state.SkipWithError("the house has no rubbish manager");
+        TearDown();
+        return;
+    }
+    for (int tries = 0; tries < 2 * state.range(0) && static_cast<int>(rubbish->Pieces().size()) < state.range(0);
+         ++tries)
+        rubbish->RubbishBuilder();
+    if (static_cast<int>(rubbish->Pieces().size()) < state.range(0)) {
+        state.SkipWithError("the rubbish could not be made");
+        TearDown();
+        return;
+    }
+    for (int i = 0; i < 30; ++i) engine::FrameLoop::Step(kFrame);
+    for (auto _ : state) engine::FrameLoop::Step(kFrame);
+    state.counters["pieces"] = static_cast<double>(rubbish->Pieces().size());
+    TearDown();
+}
+BENCHMARK(BM_HomeFrameWithRubbish)->Arg(8)->Arg(512)->Unit(benchmark::kMicrosecond);
 
 // An hour of the lived-in house with nobody playing, in one-second frames (the steps a simulation or
 // the soak test takes; physics keeps to its cap of fixed steps a frame).

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh record on its own store, every component known, the shipped scenes: an arcade scene is
-// ready to load, for the arcade benchmarks.
+// A fresh record on its own store, every component known, the shipped scenes and the null renderer of a
+// headless run: an arcade scene is ready to load, for the arcade benchmarks.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiComponents.h"
 #include "game/foundation/FoundationComponents.h"
@@ -43,8 +44,11 @@ struct ArcadeWorld {
         engine::Canvas::SetScreenSize(engine::Canvas::kReferenceScreen);
         engine::LoadBuildList();
         engine::Random::Seed(5);
+        // A headless run's renderer: frames are planned, not drawn.
+        engine::RenderSystem::Init(engine::RenderBackend::Null, 1334, 750);
     }
     ~ArcadeWorld() {
+        engine::RenderSystem::Shutdown();
         engine::FrameLoop::Reset();
         PlayerDataManager::Reset();
         std::filesystem::remove_all(dir);

@@ -160,13 +160,26 @@ void Animator::FireEvents(const LayerRun& run, float from, float to) {
     }
 }
 
+void Animator::BindTracks(LayerRun& run) {
+    const auto& tracks = run.clip->tracks;
+    if (run.boundClip != run.clip) {
+        run.boundClip = run.clip;
+        run.targets.assign(tracks.size(), Handle<GameObject>());
+    }
+    for (size_t i = 0; i < tracks.size(); ++i)
+        if (!run.targets[i])
+            run.targets[i] = tracks[i].path.empty() ? gameObject() : gameObject()->FindChild(tracks[i].path);
+}
+
 void Animator::ApplyPose(int layer, float seconds) {
-    const LayerRun& run = layers_[static_cast<size_t>(layer)];
+    LayerRun& run = layers_[static_cast<size_t>(layer)];
     if (!run.clip || !gameObject()) return;
     float w = layer == 0 ? 1.0f : run.weight;
     if (w <= 0.0f) return;
-    for (auto& track : run.clip->tracks) {
-        GameObject* target = track.path.empty() ? gameObject() : gameObject()->FindChild(track.path);
+    BindTracks(run);
+    for (size_t i = 0; i < run.clip->tracks.size(); ++i) {
+        const AnimationTrack& track = run.clip->tracks[i];
+        GameObject* target = run.targets[i].Get();
         if (!target) continue;
         glm::vec3 v = track.Evaluate(seconds);
         Transform& t = target->transform();

@@ -67,7 +67,11 @@ private:
         std::shared_ptr<AnimationClip> clip;
         float time = 0.0f;  // seconds into the state
         float weight = 1.0f;
+        // The object each track of `clip` moves, found once per clip (a missing one is looked for again).
+        std::shared_ptr<AnimationClip> boundClip;
+        std::vector<Handle<GameObject>> targets;
     };
+    void BindTracks(LayerRun& run);
     void ResetLayers();
     void FitLayers();
     void Enter(int layer, const std::string& stateName, float seconds);

@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "AudioDeviceBuffer.h"
 #include "AudioListener.h"
@@ -46,6 +48,50 @@ DeviceState& S() {
     return *state;
 }
 
+// SDL_mixer, loaded when a mixer first opens: it and the decoders it links (some forty libraries)
+// stay out of the runs that open none (headless runs, the prefs and validate-data commands).
+struct MixerLibrary {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_SetPanning) SetPanning = nullptr;
+};
+MixerLibrary g_mix;
+
+// Loads the library once; false with the reason when it or one of its functions is missing.
+bool LoadMixer(std::string& error) {
+    static const std::string failure = [] {
+        void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) return std::string("SDL_mixer cannot be loaded: ") + dlerror();
+        std::string missing;
+        auto bind = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
+            if (!fn) missing += std::string(missing.empty() ? "" : ", ") + name;
+        };
+        bind(g_mix.OpenAudio, "Mix_OpenAudio");
+        bind(g_mix.CloseAudio, "Mix_CloseAudio");
+        bind(g_mix.QuerySpec, "Mix_QuerySpec");
+        bind(g_mix.AllocateChannels, "Mix_AllocateChannels");
+        bind(g_mix.PlayChannel, "Mix_PlayChannel");
+        bind(g_mix.HaltChannel, "Mix_HaltChannel");
+        bind(g_mix.Pause, "Mix_Pause");
+        bind(g_mix.Resume, "Mix_Resume");
+        bind(g_mix.Playing, "Mix_Playing");
+        bind(g_mix.Volume, "Mix_Volume");
+        bind(g_mix.SetPanning, "Mix_SetPanning");
+        return missing.empty() ? std::string() : "SDL_mixer lacks " + missing;
+    }();
+    error = failure;
+    return failure.empty();
+}
+
 bool Audible() { return S().mode == AudioMode::Device || S().mode == AudioMode::Dummy; }
 
 bool ValidChannel(int channel) { return channel >= 0 && channel < static_cast<int>(S().slots.size()); }
@@ -65,8 +111,12 @@ bool TryOpen(const char* driver, int frequency, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(frequency, AUDIO_S16SYS, 2, 1024) != 0) {
-        error = Mix_GetError();
+    if (!LoadMixer(error)) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    if (g_mix.OpenAudio(frequency, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -75,7 +125,7 @@ bool TryOpen(const char* driver, int frequency, std::string& error) {
 
 void ResizeSlots(int count) {
     auto& s = S();
-    Mix_AllocateChannels(count);
+    g_mix.AllocateChannels(count);
     while (static_cast<int>(s.slots.size()) < count) s.slots.push_back(std::make_unique<ChannelSlot>());
 }
 
@@ -140,7 +190,7 @@ AudioMode AudioDevice::Open(const AudioDeviceOptions& options) {
     if (!Audible()) return s.mode;
 
     int channels = 0;
-    Mix_QuerySpec(&s.frequency, &s.format, &channels);
+    g_mix.QuerySpec(&s.frequency, &s.format, &channels);
     s.channels = channels;
     const char* driver = SDL_GetCurrentAudioDriver();
     s.driver = driver ? driver : "";
@@ -153,8 +203,8 @@ AudioMode AudioDevice::Open(const AudioDeviceOptions& options) {
 void AudioDevice::Close() {
     auto& s = S();
     if (Audible()) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+        g_mix.HaltChannel(-1);
+        g_mix.CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     for (auto* source : s.sources) source->channel_ = -1;
@@ -211,8 +261,8 @@ void AudioDevice::Update() {
         for (size_t channel = 0; channel < s.slots.size(); ++channel) {
             AudioSource* owner = s.slots[channel]->owner;
             if (!owner || !owner->isPlaying()) continue;
-            if (paused) Mix_Pause(static_cast<int>(channel));
-            else Mix_Resume(static_cast<int>(channel));
+            if (paused) g_mix.Pause(static_cast<int>(channel));
+            else g_mix.Resume(static_cast<int>(channel));
         }
     }
     s.paused = paused;
@@ -248,13 +298,13 @@ int AudioDevice::StartChannel(AudioSource* owner, AudioClip& clip, double second
     int result;
     if (startFrame == 0) {
         slot.playingPartial = false;
-        result = Mix_PlayChannel(channel, &buffer->chunk, loop ? -1 : 0);
+        result = g_mix.PlayChannel(channel, &buffer->chunk, loop ? -1 : 0);
     } else {
         size_t offset = startFrame * buffer->frameBytes;
         slot.partial = Mix_Chunk{0, buffer->bytes.data() + offset, static_cast<Uint32>(buffer->bytes.size() - offset),
                                  MIX_MAX_VOLUME};
         slot.playingPartial = true;
-        result = Mix_PlayChannel(channel, &slot.partial, 0);
+        result = g_mix.PlayChannel(channel, &slot.partial, 0);
     }
     if (result < 0) return -1;
     slot.owner = owner;
@@ -265,12 +315,12 @@ int AudioDevice::StartChannel(AudioSource* owner, AudioClip& clip, double second
 void AudioDevice::KeepLooping(int channel, AudioClip& clip, bool loop) {
     if (!Audible() || !ValidChannel(channel)) return;
     auto& slot = *S().slots[channel];
-    if (!loop || Mix_Playing(channel)) return;
+    if (!loop || g_mix.Playing(channel)) return;
     // The part started mid-clip ran out (or the source turned to looping): loop the whole clip.
     auto* buffer = BufferFor(clip);
     if (!buffer || buffer->bytes.empty()) return;
     slot.playingPartial = false;
-    Mix_PlayChannel(channel, &buffer->chunk, -1);
+    g_mix.PlayChannel(channel, &buffer->chunk, -1);
 }
 
 void AudioDevice::SetChannelMix(int channel, float gain, float pan) {
@@ -278,31 +328,31 @@ void AudioDevice::SetChannelMix(int channel, float gain, float pan) {
     auto& slot = *S().slots[channel];
     int volume = static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     if (volume != slot.volume) {
-        Mix_Volume(channel, volume);
+        g_mix.Volume(channel, volume);
         slot.volume = volume;
     }
     pan = std::clamp(pan, -1.0f, 1.0f);
     int left = static_cast<int>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
     int right = static_cast<int>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
     if (left != slot.left || right != slot.right) {
-        Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right));
+        g_mix.SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right));
         slot.left = left;
         slot.right = right;
     }
 }
 
 void AudioDevice::PauseChannel(int channel) {
-    if (Audible() && ValidChannel(channel)) Mix_Pause(channel);
+    if (Audible() && ValidChannel(channel)) g_mix.Pause(channel);
 }
 
 void AudioDevice::ResumeChannel(int channel) {
-    if (Audible() && ValidChannel(channel) && !S().paused) Mix_Resume(channel);
+    if (Audible() && ValidChannel(channel) && !S().paused) g_mix.Resume(channel);
 }
 
 void AudioDevice::StopChannel(int channel) {
     if (!Audible() || !ValidChannel(channel)) return;
-    Mix_HaltChannel(channel);
-    Mix_SetPanning(channel, 255, 255);
+    g_mix.HaltChannel(channel);
+    g_mix.SetPanning(channel, 255, 255);
     auto& slot = *S().slots[channel];
     slot.owner = nullptr;
     slot.playingPartial = false;

@@ -20,6 +20,7 @@ struct PendingDestroy {
     std::weak_ptr<Object> object;
     double at;  // game time
 };
+constexpr int kDefaultMaxFixedSteps = 8;
 using ComponentList = std::vector<std::weak_ptr<Component>>;
 struct State {
     std::vector<HookEntry> hooks;
@@ -35,6 +36,7 @@ struct State {
     bool someComponentGone = false;
     std::vector<PendingDestroy> destroyQueue;
     double fixedAccumulator = 0;
+    int maxFixedSteps = kDefaultMaxFixedSteps;
     bool wallClockFollows = true;
 };
 State& S() {
@@ -180,10 +182,11 @@ void FrameLoop::Step(float unscaledSeconds) {
 
     RunHooks(Phase::Input);
 
-    // Fixed steps, at most a few per frame so a long frame cannot snowball.
+    // Fixed steps; in a window at most a few per frame, so a long frame cannot snowball.
     s.fixedAccumulator += Time::deltaTime_;
     int steps = 0;
-    while (s.fixedAccumulator >= Time::fixedDeltaTime_ && steps < 8) {
+    bool limited = s.maxFixedSteps > 0;
+    while (s.fixedAccumulator >= Time::fixedDeltaTime_ && (!limited || steps < s.maxFixedSteps)) {
         s.fixedAccumulator -= Time::fixedDeltaTime_;
         ++steps;
         float frameDelta = Time::deltaTime_;
@@ -192,7 +195,7 @@ void FrameLoop::Step(float unscaledSeconds) {
         RunHooks(Phase::FixedStep);
         Time::deltaTime_ = frameDelta;
     }
-    if (steps == 8) s.fixedAccumulator = 0;
+    if (limited && steps == s.maxFixedSteps) s.fixedAccumulator = 0;
 
     StartWhatIsReady();
     RunPass(Pass::Update);
@@ -210,6 +213,10 @@ void FrameLoop::Step(float unscaledSeconds) {
 
 void FrameLoop::RunFrames(int frames, float frameSeconds) {
     for (int i = 0; i < frames && !quitRequested_; ++i) Step(frameSeconds);
+}
+
+void FrameLoop::SetMaxFixedStepsPerFrame(int steps) {
+    S().maxFixedSteps = std::max(0, steps);
 }
 
 void FrameLoop::SetWallClockFollowsGameTime(bool follows) {
@@ -235,6 +242,7 @@ void FrameLoop::Reset() {
         list->clear();
     s.someComponentGone = false;
     s.fixedAccumulator = 0;
+    s.maxFixedSteps = kDefaultMaxFixedSteps;
     s.wallClockFollows = true;
     quitRequested_ = false;
     Time::Reset();

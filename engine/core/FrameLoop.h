@@ -24,6 +24,11 @@ public:
     // Runs Step(1/60) `frames` times.
     static void RunFrames(int frames, float frameSeconds = 1.0f / 60.0f);
 
+    // At most this many fixed steps run in one frame (8 unless set; 0: no limit). A window's long stall
+    // drops the steps past the limit; a headless run of long frames sets no limit, so every fixed step of
+    // game time runs.
+    static void SetMaxFixedStepsPerFrame(int steps);
+
     // Injected wall clocks advance with unscaled game time (the headless default).
     static void SetWallClockFollowsGameTime(bool follows);
 

@@ -207,6 +207,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     bool wasActive = activeInHierarchy();
     auto self = std::static_pointer_cast<GameObject>(shared_from_this());
+    ++hierarchyVersion_;
     DetachFromParentOrScene();
     if (newParent) {
         parent_ = newParent;

@@ -38,6 +38,8 @@ public:
     GameObject* parent() const { return parent_; }
     const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    // Grows each time any object changes parent, for what is worked out from the parents and kept.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
     Scene* scene() const { return scene_; }
     // A descendant by path of names separated by '/'.
     GameObject* FindChild(const std::string& path) const;
@@ -70,6 +72,7 @@ private:
     friend class DeferredActivation;
     friend class SceneManager;
     static void ActivateComponent(Component& c);
+    static inline uint64_t hierarchyVersion_ = 0;
     void AttachComponent(std::shared_ptr<Component> c);
     void ReplaceTransform(std::shared_ptr<Transform> t);
     void PropagateActive(bool nowActive);

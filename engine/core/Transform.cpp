@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtx/euler_angles.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
@@ -84,9 +85,31 @@ glm::mat4 Transform::localMatrix() const {
                      glm::vec4(r[2] * localScale.z, 0.0f), glm::vec4(localPosition, 1.0f));
 }
 
+const Transform::WorldCache& Transform::World() const {
+    static uint64_t lastStamp = 0;
+    const Transform* p = parent();
+    const WorldCache* above = p ? &p->World() : nullptr;
+    WorldCache& w = world_;
+    // Bitwise equal inputs give bitwise equal values (a sign of zero or a NaN counts as a change).
+    auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (w.stamp != 0 && w.parent == p && (!above || w.parentStamp == above->stamp) &&
+        same(w.position, localPosition) && same(w.rotation, localRotation) && same(w.scale, localScale))
+        return w;
+    w.position = localPosition;
+    w.rotation = localRotation;
+    w.scale = localScale;
+    w.parent = p;
+    w.parentStamp = above ? above->stamp : 0;
+    glm::mat4 local = localMatrix();
+    w.matrix = above ? above->matrix * local : local;
+    w.worldRotation = above ? above->worldRotation * localRotation : localRotation;
+    w.worldScale = above ? above->worldScale * localScale : localScale;
+    w.stamp = ++lastStamp;
+    return w;
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
-    Transform* p = parent();
-    return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+    return World().matrix;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
@@ -95,7 +118,7 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 
 glm::vec3 Transform::position() const {
     Transform* p = parent();
-    return p ? glm::vec3(p->localToWorldMatrix() * glm::vec4(localPosition, 1.0f)) : localPosition;
+    return p ? glm::vec3(p->World().matrix * glm::vec4(localPosition, 1.0f)) : localPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -104,8 +127,7 @@ void Transform::SetPosition(const glm::vec3& world) {
 }
 
 glm::quat Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * localRotation : localRotation;
+    return parent() ? World().worldRotation : localRotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
@@ -114,8 +136,21 @@ void Transform::SetRotation(const glm::quat& world) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? p->lossyScale() * localScale : localScale;
+    return parent() ? World().worldScale : localScale;
+}
+
+void Transform::GetWorldPose(glm::vec3& position, glm::quat& rotation, glm::vec3& scale) const {
+    const Transform* p = parent();
+    if (!p) {
+        position = localPosition;
+        rotation = localRotation;
+        scale = localScale;
+        return;
+    }
+    const WorldCache& w = World();  // checks the parent's kept values on the way
+    position = glm::vec3(p->world_.matrix * glm::vec4(localPosition, 1.0f));
+    rotation = w.worldRotation;
+    scale = w.worldScale;
 }
 
 glm::vec3 Transform::eulerAngles() const {

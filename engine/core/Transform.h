@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -9,6 +10,12 @@ namespace engine {
 // Position, rotation and scale of a game object relative to its parent. Every game object has one;
 // the interface replaces it with a RectTransform. Rotation is a quaternion; Euler angles are degrees,
 // applied in the order z, x, y (roll, then pitch, then yaw), as cameras and props expect.
+//
+// World values (matrix, rotation, scale) are kept once made. The local fields are plain fields that any
+// code may write, so a kept value is checked before use: it stands while the object's local values and
+// parent are the ones it was made from and the parent's own kept value has not been remade since. A
+// check walks up to the root comparing a few numbers per level; only a level that changed (and what
+// lies under it) multiplies matrices again.
 class Transform : public Component {
 public:
     glm::vec3 localPosition{0.0f};
@@ -31,6 +38,8 @@ public:
     glm::quat rotation() const;
     void SetRotation(const glm::quat& world);
     glm::vec3 lossyScale() const;
+    // position(), rotation() and lossyScale() at once (one check of the kept values up the parents).
+    void GetWorldPose(glm::vec3& position, glm::quat& rotation, glm::vec3& scale) const;
     glm::vec3 eulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
     glm::vec3 localEulerAngles() const;
@@ -54,6 +63,23 @@ public:
 
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& q);  // degrees in [0, 360)
+
+private:
+    struct WorldCache {
+        // What the kept values were made from.
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        const Transform* parent = nullptr;
+        uint64_t parentStamp = 0;
+        // Which making this is (0: none yet); children compare it with the one they saw.
+        uint64_t stamp = 0;
+        glm::mat4 matrix{1.0f};
+        glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 worldScale{1.0f};
+    };
+    const WorldCache& World() const;
+    mutable WorldCache world_;
 };
 
 }  // namespace engine

@@ -15,8 +15,14 @@ Collider::~Collider() {
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (!gameObject()) return nullptr;
+    uint64_t hierarchy = GameObject::hierarchyVersion(), presence = Rigidbody::presenceVersion();
+    if (rigidbodyFound_ && rigidbodyHierarchy_ == hierarchy && rigidbodyPresence_ == presence) return rigidbody_;
     Rigidbody* rb = gameObject()->GetComponentInParent<Rigidbody>();
-    return rb && rb->isActiveAndEnabled() ? rb : nullptr;
+    rigidbody_ = rb && rb->isActiveAndEnabled() ? rb : nullptr;
+    rigidbodyHierarchy_ = hierarchy;
+    rigidbodyPresence_ = presence;
+    rigidbodyFound_ = true;
+    return rigidbody_;
 }
 
 void Collider::OnEnable() {
@@ -97,11 +103,14 @@ void Collider::SyncToPhysics() {
 
 void Collider::SyncToPhysics(Rigidbody* rb) {
     if (!object_ || !gameObject()) return;
-    Transform& t = transform();
-    glm::vec3 scale = glm::abs(t.lossyScale());
+    glm::vec3 p, lossy;
+    glm::quat q;
+    transform().GetWorldPose(p, q, lossy);
+    glm::vec3 scale = glm::abs(lossy);
     if (scale != appliedScale_) {
         compound_->setLocalScaling(ToBt(scale));
         appliedScale_ = scale;
+        if (!rb) object_->forceActivationState(DISABLE_DEACTIVATION);  // its box changes
     }
     bool dynamic = rb && !rb->isKinematic && rb->gameObject() == gameObject();
     if (dynamic) {
@@ -111,16 +120,16 @@ void Collider::SyncToPhysics(Rigidbody* rb) {
         }
         // Positions set by code between steps win over the simulation.
         const btTransform& current = object_->getWorldTransform();
-        glm::vec3 p = t.position();
         if (glm::distance(ToGlm(current.getOrigin()), p) < 1e-5f) return;
     }
-    glm::vec3 p = t.position();
-    glm::quat q = t.rotation();
     // A fixed or kinematic shape that has not moved since the last sync keeps its world transform.
     if (!dynamic && hasApplied_ && p == appliedPosition_ && q == appliedRotation_) return;
     appliedPosition_ = p;
     appliedRotation_ = q;
     hasApplied_ = true;
+    // A fixed shape rests between steps it did not move in (see PhysicsWorld::Step); moved, it is awake
+    // for the next step, which brings its broadphase box up to date.
+    if (!rb) object_->forceActivationState(DISABLE_DEACTIVATION);
     btTransform bt;
     bt.setOrigin(ToBt(p));
     bt.setRotation(btQuaternion(q.x, q.y, q.z, q.w));

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     bool isTrigger = false;
     glm::vec3 center{0.0f};
 
+    // The enabled rigidbody on this object or the nearest parent that has one; found once, and again
+    // only after an object changed parent or a rigidbody came or went.
     Rigidbody* attachedRigidbody() const;
     // World-space axis-aligned bounds.
     void GetBounds(glm::vec3& min, glm::vec3& max) const;
@@ -52,6 +55,9 @@ private:
     glm::vec3 appliedPosition_{0.0f};
     glm::quat appliedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     bool hasApplied_ = false;
+    mutable Rigidbody* rigidbody_ = nullptr;
+    mutable uint64_t rigidbodyHierarchy_ = 0, rigidbodyPresence_ = 0;
+    mutable bool rigidbodyFound_ = false;
 };
 
 class BoxCollider : public Collider {

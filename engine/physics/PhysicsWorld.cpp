@@ -1,7 +1,10 @@
 #include "PhysicsWorld.h"
 
 #include <algorithm>
-#include <map>
+#include <cstring>
+#include <limits>
+#include <iterator>
+#include <optional>
 
 #include "Collider.h"
 #include "Physics.h"
@@ -27,10 +30,11 @@ struct PairTest : btCollisionWorld::ContactResultCallback {
     }
 };
 
-Collider* FindCollider(const std::vector<Collider*>& list, int id) {
-    for (Collider* c : list)
-        if (c->GetInstanceID() == id) return c;
-    return nullptr;
+// The colliders of the world by instance id, for the few lookups a step needs.
+using ById = std::vector<std::pair<int, Collider*>>;
+Collider* FindCollider(const ById& byId, int id) {
+    auto it = std::lower_bound(byId.begin(), byId.end(), std::make_pair(id, static_cast<Collider*>(nullptr)));
+    return it != byId.end() && it->first == id ? it->second : nullptr;
 }
 
 // Bullet's own contacts only matter where a dynamic body needs a response; trigger and contact
@@ -40,6 +44,21 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+// Whether two answers are about the bodies in the very same places and shapes (bit for bit).
+bool Same(const btVector3& p, const btVector3& q) {
+    return std::memcmp(p.m_floats, q.m_floats, 3 * sizeof(btScalar)) == 0;  // the fourth is padding
+}
+bool Same(const btTransform& p, const btTransform& q) {
+    return Same(p.getOrigin(), q.getOrigin()) && Same(p.getBasis()[0], q.getBasis()[0]) &&
+           Same(p.getBasis()[1], q.getBasis()[1]) && Same(p.getBasis()[2], q.getBasis()[2]);
+}
+template <class Answer>
+bool SamePlaces(const Answer& x, const Answer& y) {
+    return x.shapeA == y.shapeA && x.shapeB == y.shapeB && Same(x.a, y.a) && Same(x.b, y.b) &&
+           Same(x.scaleA, y.scaleA) && Same(x.scaleB, y.scaleB) && Same(x.minA, y.minA) && Same(x.maxA, y.maxA) &&
+           Same(x.minB, y.minB) && Same(x.maxB, y.maxB);
 }
 
 void Tell(Collider* self, Collider* other, bool trigger, int kind, const glm::vec3& point) {
@@ -70,7 +89,12 @@ btVector3 ToBt(const glm::vec3& v) {
 }
 
 PhysicsWorld::PhysicsWorld() {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Pools for a house of a few dozen bodies (Bullet's own default of 4096 of each costs 4 MB);
+    // pairs beyond a pool are allocated one by one, so a busier scene still works.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     dispatcher_->setNearCallback(NearCallback);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
@@ -78,6 +102,9 @@ PhysicsWorld::PhysicsWorld() {
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get());
     world_->setGravity(btVector3(0, -9.81f, 0));
+    // Only awake bodies get their broadphase boxes made again: a resting fixed shape has not moved (it is
+    // woken when it moves or changes size).
+    world_->setForceUpdateAllAabbs(false);
     FrameLoop::AddHook(FrameLoop::Phase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
 }
 
@@ -97,12 +124,13 @@ void PhysicsWorld::Add(Collider* c) {
 void PhysicsWorld::Remove(Collider* c) {
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
     std::erase_if(synced_, [c](auto& entry) { return entry.first == c; });
+    if (const btCollisionObject* body = c->body())
+        std::erase_if(answers_, [body](auto& kept) { return kept.first.first == body || kept.first.second == body; });
     int id = c->GetInstanceID();
-    for (auto it = touching_.begin(); it != touching_.end();)
-        it = (it->first == id || it->second == id) ? touching_.erase(it) : std::next(it);
+    std::erase_if(touching_, [id](auto& pair) { return pair.first == id || pair.second == id; });
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncTransforms(bool boxes) {
     synced_.clear();
     for (Collider* c : std::vector(colliders_)) {
         if (!c->body()) c->CreateBody();
@@ -110,12 +138,12 @@ void PhysicsWorld::SyncTransforms() {
         c->SyncToPhysics(rb);
         synced_.push_back({c, rb});
     }
-    world_->updateAabbs();
+    if (boxes) world_->updateAabbs();
 }
 
 void PhysicsWorld::Step(float seconds) {
     if (colliders_.empty()) return;
-    SyncTransforms();
+    SyncTransforms(false);                // the step brings the boxes up to date itself
     world_->stepSimulation(seconds, 0);  // one step of exactly `seconds`
     // Moved bodies write back to their objects.
     for (auto [c, rb] : synced_) {
@@ -129,59 +157,136 @@ void PhysicsWorld::Step(float seconds) {
         tr.SetRotation(glm::quat(q.w(), q.x(), q.y(), q.z()));
     }
     DeliverContacts();
+    // A shape without a rigidbody rests until it moves: Bullet then skips working out its motion each
+    // step (always none; the answer stays what this step made of it) and its box, and so do contacts.
+    for (auto [c, rb] : synced_)
+        if (!rb && c->body() && c->body()->getActivationState() != ISLAND_SLEEPING)
+            c->body()->forceActivationState(ISLAND_SLEEPING);
 }
 
 void PhysicsWorld::DeliverContacts() {
-    std::map<std::pair<int, int>, std::pair<bool, glm::vec3>> now;  // pair -> (trigger, point)
-    std::vector<Collider*> list = colliders_;
+    struct Touch {
+        bool trigger;
+        glm::vec3 point;
+        Collider* first;  // the one of the smaller id
+        Collider* second;
+    };
+    std::vector<std::pair<std::pair<int, int>, Touch>> now;  // sorted once complete
     // What each collider is, as this step's sync found it.
     struct Entry {
         Collider* c;
         bool trigger, moving;
         btVector3 min, max;
     };
-    std::vector<Entry> entries;
-    entries.reserve(synced_.size());
+    static std::vector<Entry> entries;  // kept between steps, so no step allocates it anew
+    entries.clear();
+    boxes_.resize(static_cast<size_t>(world_->getNumCollisionObjects()));
     for (auto [c, rb] : synced_) {
-        if (!c->body()) continue;
+        const btCollisionObject* body = c->body();
+        if (!body) continue;
         Entry e{c, c->isTrigger, rb != nullptr, {}, {}};
-        c->body()->getCollisionShape()->getAabb(c->body()->getWorldTransform(), e.min, e.max);
+        auto at = static_cast<size_t>(body->getWorldArrayIndex());
+        Box* kept = at < boxes_.size() ? &boxes_[at] : nullptr;
+        if (kept && kept->body == body && body->getActivationState() == ISLAND_SLEEPING) {
+            e.min = kept->min;
+            e.max = kept->max;
+        } else {
+            body->getCollisionShape()->getAabb(body->getWorldTransform(), e.min, e.max);
+            if (kept) *kept = {body, e.min, e.max};
+        }
         entries.push_back(e);
     }
-    // Only pairs with a moving body or a trigger can touch anew: each such entry is tested against every
-    // other, a pair of two such entries once. (Many fixed shapes, such as a long row of blocks, cost
-    // nothing then.)
-    std::vector<size_t> live;
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].trigger || entries[i].moving) live.push_back(i);
-    for (size_t i : live) {
-        for (size_t j = 0; j < entries.size(); ++j) {
-            if (j == i) continue;
-            const Entry& a = entries[i];
-            const Entry& b = entries[j];
-            if ((b.trigger || b.moving) && j < i) continue;  // that pair was tested from j
-            bool trigger = a.trigger || b.trigger;
-            if (!TestAabbAgainstAabb2(a.min, a.max, b.min, b.max)) continue;
-            if (a.c->gameObject() == b.c->gameObject()) continue;
+    // The candidates are the pairs in Bullet's own broadphase cache, brought up to date with where the
+    // step left the bodies; its boxes are a little larger than the shapes' own, which are tested next.
+    // Only pairs with a moving body or a trigger can touch anew. The first of a tested pair is a trigger
+    // or moving one, the one listed first when both are.
+    // Each body carries its entry's index for this step (Bullet's user index; the second one tells this
+    // step's numbers from an older step's).
+    static int step = 0;
+    step = step == std::numeric_limits<int>::max() ? 1 : step + 1;
+    bool moved = false;  // a dynamic body moved after the step's own broadphase pass
+    for (size_t i = 0; i < entries.size(); ++i) {
+        btCollisionObject* body = entries[i].c->body();
+        body->setUserIndex(static_cast<int>(i));
+        body->setUserIndex2(step);
+        moved |= !body->isStaticOrKinematicObject();
+    }
+    auto entryOf = [](const void* object) -> std::optional<size_t> {
+        auto* body = static_cast<const btCollisionObject*>(object);
+        if (body->getUserIndex2() != step) return std::nullopt;
+        return static_cast<size_t>(body->getUserIndex());
+    };
+    if (moved) {
+        world_->updateAabbs();
+        world_->computeOverlappingPairs();
+    }
+    btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
+    decltype(answers_) answered;  // this step's, replacing the last step's once sorted
+    for (int k = 0; k < pairs.size(); ++k) {
+        auto ia = entryOf(pairs[k].m_pProxy0->m_clientObject);
+        auto ib = entryOf(pairs[k].m_pProxy1->m_clientObject);
+        if (!ia || !ib) continue;
+        size_t i = *ia, j = *ib;
+        bool liveI = entries[i].trigger || entries[i].moving, liveJ = entries[j].trigger || entries[j].moving;
+        if (!liveI && !liveJ) continue;
+        if (!liveI || (liveJ && j < i)) std::swap(i, j);
+        const Entry& a = entries[i];
+        const Entry& b = entries[j];
+        bool trigger = a.trigger || b.trigger;
+        if (!TestAabbAgainstAabb2(a.min, a.max, b.min, b.max)) continue;
+        if (a.c->gameObject() == b.c->gameObject()) continue;
+        const btCollisionObject* bodyA = a.c->body();
+        const btCollisionObject* bodyB = b.c->body();
+        PairAnswer answer{bodyA->getWorldTransform(), bodyB->getWorldTransform(),
+                          bodyA->getCollisionShape(), bodyB->getCollisionShape(),
+                          bodyA->getCollisionShape()->getLocalScaling(), bodyB->getCollisionShape()->getLocalScaling(),
+                          a.min, a.max, b.min, b.max};
+        BodyPair key{bodyA, bodyB};
+        auto kept = std::lower_bound(answers_.begin(), answers_.end(), key,
+                                     [](const auto& entry, const BodyPair& k) { return entry.first < k; });
+        if (kept != answers_.end() && kept->first == key && SamePlaces(kept->second, answer)) {
+            answer.touching = kept->second.touching;
+            answer.point = kept->second.point;
+        } else {
+            // Bullet's narrow phase passes over two resting bodies; this test is about touching, not motion.
+            btCollisionObject* awake = a.c->body();
+            int state = awake->getActivationState();
+            if (state == ISLAND_SLEEPING) awake->forceActivationState(DISABLE_DEACTIVATION);
             PairTest test;
             world_->contactPairTest(a.c->body(), b.c->body(), test);
-            if (!test.touching) continue;
-            int ia = a.c->GetInstanceID(), ib = b.c->GetInstanceID();
-            now[{std::min(ia, ib), std::max(ia, ib)}] = {trigger, test.point};
+            if (state == ISLAND_SLEEPING) awake->forceActivationState(ISLAND_SLEEPING);
+            answer.touching = test.touching;
+            answer.point = test.point;
         }
+        answered.emplace_back(key, answer);
+        if (!answer.touching) continue;
+        int idA = a.c->GetInstanceID(), idB = b.c->GetInstanceID();
+        now.emplace_back(std::make_pair(std::min(idA, idB), std::max(idA, idB)),
+                         idA < idB ? Touch{trigger, answer.point, a.c, b.c} : Touch{trigger, answer.point, b.c, a.c});
     }
-    std::set<std::pair<int, int>> current;
-    for (auto& [pair, info] : now) {
-        current.insert(pair);
-        Collider* a = FindCollider(list, pair.first);
-        Collider* b = FindCollider(list, pair.second);
-        int kind = touching_.count(pair) ? 1 : 0;
-        if (kind == 1 && !info.first) continue;  // no "stay" for solid contacts
-        Tell(a, b, info.first, kind, info.second);
-        Tell(b, a, info.first, kind, info.second);
+    auto byKey = [](const auto& x, const auto& y) { return x.first < y.first; };
+    std::sort(answered.begin(), answered.end(), byKey);
+    answers_ = std::move(answered);
+    std::sort(now.begin(), now.end(), byKey);
+    std::vector<std::pair<int, int>> current;
+    current.reserve(now.size());
+    // Contacts that ended, found before anyone hears of contacts (a listener may remove colliders).
+    std::vector<std::pair<int, int>> ended;
+    for (auto& [pair, touch] : now) current.push_back(pair);
+    std::set_difference(touching_.begin(), touching_.end(), current.begin(), current.end(),
+                        std::back_inserter(ended));
+    for (auto& [pair, touch] : now) {
+        int kind = std::binary_search(touching_.begin(), touching_.end(), pair) ? 1 : 0;
+        if (kind == 1 && !touch.trigger) continue;  // no "stay" for solid contacts
+        Tell(touch.first, touch.second, touch.trigger, kind, touch.point);
+        Tell(touch.second, touch.first, touch.trigger, kind, touch.point);
     }
-    for (auto& pair : touching_) {
-        if (current.count(pair)) continue;
+    ById list;  // made only when some contact ended
+    for (auto& pair : ended) {
+        if (list.empty()) {
+            for (Collider* c : colliders_) list.emplace_back(c->GetInstanceID(), c);
+            std::sort(list.begin(), list.end());
+        }
         Collider* a = FindCollider(list, pair.first);
         Collider* b = FindCollider(list, pair.second);
         if (!a || !b) continue;

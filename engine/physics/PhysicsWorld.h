@@ -3,7 +3,6 @@
 
 #include <glm/glm.hpp>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -21,8 +20,9 @@ public:
     btDiscreteDynamicsWorld& world() { return *world_; }
     void Add(Collider* c);
     void Remove(Collider* c);
-    // Copies object transforms into the world (static and kinematic bodies, and all shapes' scale).
-    void SyncTransforms();
+    // Copies object transforms into the world (static and kinematic bodies, and all shapes' scale), and
+    // the broadphase boxes too unless a step that makes them follows at once.
+    void SyncTransforms(bool boxes = true);
     void Step(float seconds);
     const std::vector<Collider*>& colliders() const { return colliders_; }
 
@@ -38,7 +38,27 @@ private:
     std::vector<Collider*> colliders_;
     // Each collider's rigidbody as the last sync found it, for the rest of that step.
     std::vector<std::pair<Collider*, Rigidbody*>> synced_;
-    std::set<std::pair<int, int>> touching_;  // instance ids, smaller first
+    std::vector<std::pair<int, int>> touching_;  // instance ids, smaller first; sorted
+    // The last narrow-phase answer of each pair tested, with where both bodies were: a pair neither of
+    // whose bodies moved (or changed shape) since is not tested again.
+    struct PairAnswer {
+        btTransform a, b;
+        const btCollisionShape* shapeA = nullptr;
+        const btCollisionShape* shapeB = nullptr;
+        btVector3 scaleA, scaleB;
+        btVector3 minA, maxA, minB, maxB;
+        bool touching = false;
+        glm::vec3 point{0.0f};
+    };
+    using BodyPair = std::pair<const btCollisionObject*, const btCollisionObject*>;
+    std::vector<std::pair<BodyPair, PairAnswer>> answers_;  // sorted by pair
+    // The shapes' own boxes of the last step, by the body's place in Bullet's list: a body resting since
+    // (asleep) has the same box.
+    struct Box {
+        const btCollisionObject* body = nullptr;
+        btVector3 min, max;
+    };
+    std::vector<Box> boxes_;
 };
 
 glm::vec3 ToGlm(const btVector3& v);

@@ -13,11 +13,22 @@ void Rigidbody::Rebuild() {
     for (Collider* c : gameObject()->GetComponentsInChildren<Collider>(false)) c->RebuildShape();
 }
 
+void Rigidbody::Awake() {
+    ++presenceVersion_;
+}
 void Rigidbody::OnEnable() {
+    ++presenceVersion_;
     Rebuild();
 }
 void Rigidbody::OnDisable() {
+    ++presenceVersion_;
     Rebuild();
+}
+void Rigidbody::OnDestroy() {
+    ++presenceVersion_;
+}
+Rigidbody::~Rigidbody() {
+    ++presenceVersion_;
 }
 
 glm::vec3 Rigidbody::velocity() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -19,10 +20,17 @@ public:
     void AddForce(const glm::vec3& force);
     void AddImpulse(const glm::vec3& impulse);
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
+    ~Rigidbody() override;
+
+    // Grows each time a rigidbody is switched on or off or goes (colliders keep the one they found).
+    static uint64_t presenceVersion() { return presenceVersion_; }
 
 private:
+    static inline uint64_t presenceVersion_ = 0;
     friend class PhysicsWorld;
     friend class Collider;
     void Rebuild();

@@ -21,46 +21,66 @@
 namespace engine {
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+// One program per kind of drawing, each compiled from these sources with its own defines the first
+// time it is drawn with: MESH (3D meshes: normals and the outline's push along them) and LIT. Small
+// programs keep the software driver's compiles short.
+const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uModelViewProjection;
+#ifdef MESH
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform float uInflate;
 uniform vec4 uTexST;
+#endif
+#ifdef LIT
 out vec3 vNormal;
+#endif
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vec3 n = uNormalMatrix * aNormal;
     gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+#ifdef MESH
+    vec3 n = uNormalMatrix * aNormal;
     if (uInflate != 0.0) gl_Position += uViewProjection * vec4(normalize(n) * uInflate, 0.0);
-    vNormal = n;
     vUv = aUv * uTexST.xy + uTexST.zw;
+#else
+    vUv = aUv;
+#endif
+#ifdef LIT
+    vNormal = n;
+#endif
     vColor = aColor;
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+const char* kFragmentShader = R"(
+#ifdef LIT
 in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-uniform vec4 uColor;
-uniform int uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+#endif
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+#ifdef MESH
+uniform vec4 uColor;
+#endif
 out vec4 fragColor;
 void main() {
+#ifdef MESH
     vec4 c = texture(uTex, vUv) * uColor * vColor;
-    if (uLit == 1) {
-        float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
-        c.rgb *= uAmbient + uLightColor * d;
-    }
+#else
+    vec4 c = texture(uTex, vUv) * vColor;
+#endif
+#ifdef LIT
+    float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
+    c.rgb *= uAmbient + uLightColor * d;
+#endif
     fragColor = c;
 }
 )";
@@ -159,6 +179,43 @@ std::shared_ptr<Texture> ReadFramebuffer(unsigned framebuffer, int width, int he
 }
 }  // namespace
 
+bool GLDevice::BuildKind(ProgramKind kind, std::string& error) {
+    Program& p = programs_[static_cast<int>(kind)];
+    if (p.built) return p.id != 0;
+    p.built = true;
+    std::string defines = "#version 330 core\n";
+    if (kind != ProgramKind::Interface) defines += "#define MESH\n";
+    if (kind == ProgramKind::Lit) defines += "#define LIT\n";
+    p.id = BuildProgram((defines + kVertexShader).c_str(), (defines + kFragmentShader).c_str(), error);
+    if (!p.id) return false;
+    auto at = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+    p.u = {at("uModelViewProjection"),
+           at("uViewProjection"),
+           at("uNormalMatrix"),
+           at("uInflate"),
+           at("uTexST"),
+           at("uColor"),
+           at("uLightDir"),
+           at("uLightColor"),
+           at("uAmbient")};
+    glUseProgram(p.id);
+    glUniform1i(at("uTex"), 0);
+    current_ = &p;
+    return true;
+}
+
+GLDevice::Program* GLDevice::UseProgram(ProgramKind kind) {
+    Program& p = programs_[static_cast<int>(kind)];
+    if (!p.built) {
+        std::string error;
+        if (!BuildKind(kind, error)) Log::Error("a shader program cannot be used (" + error + "); it draws nothing");
+    }
+    if (!p.id) return nullptr;
+    if (current_ != &p) glUseProgram(p.id);
+    current_ = &p;
+    return &p;
+}
+
 std::unique_ptr<GLDevice> GLDevice::Create(std::unique_ptr<GLContext> context, std::string& error) {
     std::unique_ptr<GLDevice> d(new GLDevice(std::move(context)));
     if (!d->Setup(error)) return nullptr;
@@ -184,22 +241,7 @@ bool GLDevice::Setup(std::string& error) {
     name_ = std::string(renderer ? renderer : "?") + ", OpenGL " + (version ? version : "?");
     contextId_ = GpuResources::BeginContext();
 
-    program_ = BuildProgram(kVertexShader, kFragmentShader, error);
-    if (!program_) return false;
-    auto at = [&](const char* n) { return glGetUniformLocation(program_, n); };
-    u_ = {at("uModelViewProjection"),
-          at("uViewProjection"),
-          at("uNormalMatrix"),
-          at("uInflate"),
-          at("uTexST"),
-          at("uColor"),
-          at("uLit"),
-          at("uLightDir"),
-          at("uLightColor"),
-          at("uAmbient"),
-          at("uTex")};
-    glUseProgram(program_);
-    glUniform1i(u_.tex, 0);
+    if (!BuildKind(ProgramKind::Interface, error)) return false;
 
     glGenSamplers(4, &samplers_[0][0]);
     for (int repeat = 0; repeat < 2; ++repeat)
@@ -423,12 +465,20 @@ void GLDevice::BindTexture(Texture* texture, bool repeat) {
             t->gpuVersion = 0;
         }
         if (t->gpuVersion != t->version()) {
-            // Our pictures keep row 0 on top; GL's row 0 is the bottom.
-            size_t stride = static_cast<size_t>(t->width()) * 4;
-            std::vector<uint8_t> flipped(t->pixels().size());
-            for (int y = 0; y < t->height(); ++y)
-                std::copy_n(t->pixels().begin() + static_cast<ptrdiff_t>(y * stride), stride,
-                            flipped.begin() + static_cast<ptrdiff_t>((t->height() - 1 - y) * stride));
+            // Our pictures keep row 0 on top; GL's row 0 is the bottom. An Alpha8 picture goes up as
+            // white RGBA: a second texture format would cost the software driver a shader variant
+            // (compiled on first use) for every state the interface draws with.
+            size_t stride = static_cast<size_t>(t->width()) * t->bytesPerPixel();
+            bool alpha = t->format() == Texture::Format::Alpha8;
+            std::vector<uint8_t> flipped(static_cast<size_t>(t->width()) * t->height() * 4, 255);
+            for (int y = 0; y < t->height(); ++y) {
+                const uint8_t* from = t->pixels().data() + static_cast<size_t>(y) * stride;
+                uint8_t* to = flipped.data() + static_cast<size_t>(t->height() - 1 - y) * t->width() * 4;
+                if (!alpha)
+                    std::copy_n(from, stride, to);
+                else
+                    for (int x = 0; x < t->width(); ++x) to[x * 4 + 3] = from[x];
+            }
             glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), GL_RGBA, GL_UNSIGNED_BYTE,
@@ -444,25 +494,33 @@ void GLDevice::BindTexture(Texture* texture, bool repeat) {
 void GLDevice::DrawItemNow(const DrawItem& item) {
     const Mesh& mesh = *item.mesh;
     const Material& mat = *item.material;
+    bool outline = item.pass == DrawItem::Pass::Outline;
+    Program* program = UseProgram(!outline && mat.shader == ShaderKind::Lit ? ProgramKind::Lit : ProgramKind::Unlit);
+    if (!program) return;
+    const Uniforms& u = program->u;
+    if (program->queue != queueStamp_) {  // the queue's camera and light, once per program
+        program->queue = queueStamp_;
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+        glUniform3fv(u.lightDir, 1, glm::value_ptr(lightDir_));
+        glUniform3fv(u.lightColor, 1, glm::value_ptr(lighting_.color));
+        glUniform3fv(u.ambient, 1, glm::value_ptr(lighting_.ambient));
+    }
     UploadMesh(mesh);
     if (mesh.gpu.indexCapacity == 0) return;
     glm::mat4 mvp = viewProjection_ * item.model;
-    glUniformMatrix4fv(u_.modelViewProjection, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix4fv(u.modelViewProjection, 1, GL_FALSE, glm::value_ptr(mvp));
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    bool outline = item.pass == DrawItem::Pass::Outline;
-    glUniform1f(u_.inflate, outline ? item.inflate : 0.0f);
+    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform1f(u.inflate, outline ? item.inflate : 0.0f);
     if (outline) {
-        glUniform4f(u_.texST, 1, 1, 0, 0);
-        glUniform4fv(u_.color, 1, glm::value_ptr(item.outlineColor));
-        glUniform1i(u_.lit, 0);
+        glUniform4f(u.texST, 1, 1, 0, 0);
+        glUniform4fv(u.color, 1, glm::value_ptr(item.outlineColor));
         BindTexture(nullptr, false);
     } else {
         glm::vec2 scale = mat.GetTextureScale("_MainTex"), offset = mat.GetTextureOffset("_MainTex");
-        glUniform4f(u_.texST, scale.x, scale.y, offset.x, offset.y);
+        glUniform4f(u.texST, scale.x, scale.y, offset.x, offset.y);
         glm::vec4 c = mat.drawColor();
-        glUniform4fv(u_.color, 1, glm::value_ptr(c));
-        glUniform1i(u_.lit, mat.shader == ShaderKind::Lit ? 1 : 0);
+        glUniform4fv(u.color, 1, glm::value_ptr(c));
         BindTexture(mat.mainTexture().get(), item.repeatTexture);
     }
     if (outline) {
@@ -481,14 +539,10 @@ void GLDevice::DrawItemNow(const DrawItem& item) {
 void GLDevice::DrawQueue(const RenderQueue& queue, const glm::mat4& viewProjection,
                          const FrameLighting& lighting) {
     if (queue.items.empty()) return;
-    glUseProgram(program_);
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    ++queueStamp_;
     viewProjection_ = viewProjection;
-    glm::vec3 dir =
-        glm::length(lighting.direction) > 0 ? glm::normalize(lighting.direction) : glm::vec3(0, -1, 0);
-    glUniform3fv(u_.lightDir, 1, glm::value_ptr(dir));
-    glUniform3fv(u_.lightColor, 1, glm::value_ptr(lighting.color));
-    glUniform3fv(u_.ambient, 1, glm::value_ptr(lighting.ambient));
+    lightDir_ = glm::length(lighting.direction) > 0 ? glm::normalize(lighting.direction) : glm::vec3(0, -1, 0);
+    lighting_ = lighting;
     // Our world is seen with x right, y up and z away, so front faces wind clockwise on screen.
     glFrontFace(GL_CW);
     glEnable(GL_DEPTH_TEST);
@@ -587,24 +641,19 @@ void GLDevice::Blit(const RenderTexture& source, RenderTexture* destination, con
         glBindTexture(GL_TEXTURE_2D, 0);
     }
     glActiveTexture(GL_TEXTURE0);
-    glUseProgram(program_);
+    current_ = nullptr;  // the next draw picks its program again
 }
 
 void GLDevice::DrawInterface(const std::vector<UIDrawCall>& calls, int screenWidth, int screenHeight) {
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     glViewport(0, 0, screenWidth_, screenHeight_);
     if (calls.empty()) return;
-    glUseProgram(program_);
+    Program* program = UseProgram(ProgramKind::Interface);
+    if (!program) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glm::mat3 normalIdentity(1.0f);
-    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalIdentity));
-    glUniform1f(u_.inflate, 0.0f);
-    glUniform4f(u_.texST, 1, 1, 0, 0);
-    glUniform4f(u_.color, 1, 1, 1, 1);
-    glUniform1i(u_.lit, 0);
     glm::mat4 screen = glm::ortho(0.0f, static_cast<float>(screenWidth), 0.0f,
                                   static_cast<float>(screenHeight), -10000.0f, 10000.0f);
     glBindVertexArray(uiVertexArray_);
@@ -616,7 +665,7 @@ void GLDevice::DrawInterface(const std::vector<UIDrawCall>& calls, int screenWid
             continue;
         }
         const glm::mat4& vp = call.worldSpace ? call.viewProjection : screen;
-        glUniformMatrix4fv(u_.modelViewProjection, 1, GL_FALSE, glm::value_ptr(vp));
+        glUniformMatrix4fv(program->u.modelViewProjection, 1, GL_FALSE, glm::value_ptr(vp));
         if (call.clipRect.z > 0 && call.clipRect.w > 0) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(static_cast<GLint>(std::floor(call.clipRect.x)),

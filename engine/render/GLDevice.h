@@ -13,7 +13,8 @@ class Mesh;
 struct DrawItem;
 
 // Draws frames with OpenGL 3.3 core into an offscreen framebuffer the size of the screen; a window
-// context then gets a copy of it. One shader serves every material kind.
+// context then gets a copy of it. One small program per kind of drawing (lit and unlit meshes, the
+// interface), each compiled the first time it is drawn with.
 class GLDevice : public RenderDevice {
 public:
     // Takes a current context; nullptr and `error` when GL cannot be set up.
@@ -49,16 +50,30 @@ private:
     unsigned BlitProgram(const ImageShader* shader, int pass);
 
     struct Uniforms {
-        int modelViewProjection, viewProjection, normalMatrix, inflate, texST, color, lit, lightDir,
-            lightColor, ambient, tex;
+        int modelViewProjection, viewProjection, normalMatrix, inflate, texST, color, lightDir, lightColor,
+            ambient;
     };
+    enum class ProgramKind { Lit, Unlit, Interface };
+    struct Program {
+        unsigned id = 0;
+        bool built = false;  // tried; id 0 when it did not compile
+        Uniforms u{};
+        uint64_t queue = 0;  // the draw queue whose camera and light it holds
+    };
+    // Compiles the program of a kind once; false and `error` when it does not compile.
+    bool BuildKind(ProgramKind kind, std::string& error);
+    // Makes the kind's program current (compiled on first use); nullptr when it does not compile.
+    Program* UseProgram(ProgramKind kind);
 
     std::unique_ptr<GLContext> context_;
     uint64_t contextId_ = 0;
     std::string name_;
-    unsigned program_ = 0;
-    Uniforms u_{};
+    Program programs_[3];
+    Program* current_ = nullptr;
+    uint64_t queueStamp_ = 0;
     glm::mat4 viewProjection_{1.0f};  // of the camera being drawn
+    glm::vec3 lightDir_{0, -1, 0};
+    FrameLighting lighting_{};
     unsigned screenFramebuffer_ = 0, screenColor_ = 0, screenDepth_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
     unsigned uiVertexArray_ = 0, uiVertexBuffer_ = 0, uiIndexBuffer_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <unordered_map>
 
 #include "GpuResources.h"
 
@@ -248,6 +249,17 @@ std::shared_ptr<Mesh> Mesh::Quad(float width, float height) {
     m->indices = {0, 2, 1, 0, 3, 2};
     Finish(*m, "Quad");
     return m;
+}
+
+std::shared_ptr<Mesh> Mesh::Shared(const std::string& key,
+                                   const std::function<std::shared_ptr<Mesh>()>& make) {
+    // Weak entries: a mesh nobody draws any more goes, and its key is made again when asked.
+    static std::unordered_map<std::string, std::weak_ptr<Mesh>> meshes;
+    auto& entry = meshes[key];
+    if (auto alive = entry.lock()) return alive;
+    auto made = make();
+    entry = made;
+    return made;
 }
 
 }  // namespace engine

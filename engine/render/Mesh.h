@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -57,6 +58,12 @@ public:
     static std::shared_ptr<Mesh> Plane(float width = 10.0f, float depth = 10.0f, int subdivisions = 10);
     // In the xy plane facing -z (towards a camera that looks along +z).
     static std::shared_ptr<Mesh> Quad(float width = 1.0f, float height = 1.0f);
+
+    // One mesh for every caller that asks with the same key (a primitive and its parameters, say
+    // "sphere 0.5"): `make` runs only while no mesh of that key is alive. Shared meshes are never
+    // changed; copy one to change it.
+    static std::shared_ptr<Mesh> Shared(const std::string& key,
+                                        const std::function<std::shared_ptr<Mesh>()>& make);
 
     // Renderer-owned GPU state (see GpuResources).
     struct GpuState {

@@ -1,5 +1,8 @@
 #include "RenderComponents.h"
 
+#include <cstdio>
+#include <functional>
+
 #include "Camera.h"
 #include "Light.h"
 #include "LineRenderer.h"
@@ -30,17 +33,39 @@ std::shared_ptr<Mesh> ReadMesh(FieldContext& ctx, const json& f) {
         return m.contains(key) && m[key].is_number() ? m[key].get<float>() : fallback;
     };
     std::string p = m["primitive"];
+    // Objects made from the same primitive with the same parameters draw one shared mesh.
+    auto shared = [&](std::initializer_list<float> params,
+                      const std::function<std::shared_ptr<Mesh>()>& make) {
+        std::string key = p;
+        char number[32];
+        for (float v : params) {
+            std::snprintf(number, sizeof number, " %.9g", static_cast<double>(v));
+            key += number;
+        }
+        return Mesh::Shared(key, make);
+    };
     if (p == "box") {
         glm::vec3 size(1.0f);
         if (m.contains("size") && m["size"].is_array() && m["size"].size() == 3)
             size = {m["size"][0].get<float>(), m["size"][1].get<float>(), m["size"][2].get<float>()};
-        return Mesh::Box(size);
+        return shared({size.x, size.y, size.z}, [&] { return Mesh::Box(size); });
     }
-    if (p == "sphere") return Mesh::Sphere(num("radius", 0.5f));
-    if (p == "capsule") return Mesh::Capsule(num("radius", 0.5f), num("height", 2.0f));
-    if (p == "cylinder") return Mesh::Cylinder(num("radius", 0.5f), num("height", 2.0f));
-    if (p == "plane") return Mesh::Plane(num("width", 10.0f), num("depth", 10.0f), 1);
-    if (p == "quad") return Mesh::Quad(num("width", 1.0f), num("height", 1.0f));
+    if (p == "sphere") {
+        float r = num("radius", 0.5f);
+        return shared({r}, [&] { return Mesh::Sphere(r); });
+    }
+    if (p == "capsule" || p == "cylinder") {
+        float r = num("radius", 0.5f), h = num("height", 2.0f);
+        return shared({r, h}, [&] { return p == "capsule" ? Mesh::Capsule(r, h) : Mesh::Cylinder(r, h); });
+    }
+    if (p == "plane") {
+        float w = num("width", 10.0f), d = num("depth", 10.0f);
+        return shared({w, d}, [&] { return Mesh::Plane(w, d, 1); });
+    }
+    if (p == "quad") {
+        float w = num("width", 1.0f), h = num("height", 1.0f);
+        return shared({w, h}, [&] { return Mesh::Quad(w, h); });
+    }
     ctx.Fail("mesh", "unknown primitive \"" + p + "\"");
     return nullptr;
 }

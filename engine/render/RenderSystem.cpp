@@ -40,10 +40,17 @@ struct State {
     RenderTexture* effectOutput = nullptr;
     glm::vec4 effectRect{0.0f};
     bool inEffect = false;
+    bool onDemand = false;
+    bool statsToCount = false;  // the last frame was only planned and nobody asked for its counts yet
 };
 State& S() {
     static State s;
     return s;
+}
+// Outlives Init and Shutdown: the interface sets it once.
+std::function<void()>& InterfaceBuilder() {
+    static std::function<void()> build;
+    return build;
 }
 
 const char* BackendName(RenderBackend b) {
@@ -58,10 +65,28 @@ const char* BackendName(RenderBackend b) {
     return "?";
 }
 
+// A camera with a viewport of at least a pixel.
+bool DrawsSomething(const Camera& camera) {
+    glm::vec4 rect = camera.pixelRect();
+    return rect.z >= 1.0f && rect.w >= 1.0f;
+}
+
 bool OnLayers(uint32_t mask, int layer) {
     return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
 }
 
+FrameLighting CurrentLighting();
+}  // namespace
+
+// A frame drawn on demand shows the world as it stands, interface included.
+void RenderSystem::DrawIfOnDemand() {
+    auto& s = S();
+    if (!s.onDemand || !s.device || !s.device->drawsPixels()) return;
+    if (InterfaceBuilder()) InterfaceBuilder()();
+    DrawFrame();
+}
+
+namespace {
 FrameLighting CurrentLighting() {
     FrameLighting l;
     l.ambient = RenderSettings::ambientLight;
@@ -99,6 +124,8 @@ bool RenderSystem::Init(RenderBackend backend, int width, int height, const std:
     s.width = width;
     s.height = height;
     s.stats = {};
+    s.statsToCount = false;
+    s.onDemand = false;
     s.hook = FrameLoop::AddHook(FrameLoop::Phase::Render, [] { RenderFrame(); });
     Log::Info(std::string("renderer: ") + BackendName(backend) + " (" + s.device->name() + ")");
     return true;
@@ -146,6 +173,7 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Renderer*>& rend
             ++s.stats.culled;
             continue;
         }
+        ++s.stats.seen;
         r->AppendDraws(camera, s.queue);
         r->MarkVisible(frame);
     }
@@ -193,15 +221,58 @@ void Graphics::Blit(const RenderTexture& source, RenderTexture* destination, con
     s.device->Blit(source, destination, rect, shader, properties, pass);
 }
 
+void RenderSystem::SetDrawsOnDemand(bool onDemand) {
+    S().onDemand = onDemand;
+}
+
+bool RenderSystem::drawsEveryFrame() {
+    auto& s = S();
+    return !s.device || (s.device->drawsPixels() && !s.onDemand);
+}
+
+void RenderSystem::SetInterfaceBuilder(std::function<void()> build) {
+    InterfaceBuilder() = std::move(build);
+}
+
 void RenderSystem::RenderFrame() {
     auto& s = S();
     if (!s.device) {
         UIBatch::Clear();
         return;
     }
+    if (drawsEveryFrame())
+        DrawFrame();
+    else
+        PlanFrame();
+}
+
+// Only what the world needs of a frame: which cameras draw. What they see is worked out when asked.
+void RenderSystem::PlanFrame() {
+    auto& s = S();
+    int64_t frame = Time::frameCount();
+    s.stats = {};
+    for (Camera* camera : Camera::allCameras())
+        if (DrawsSomething(*camera)) ++s.stats.cameras;
+    s.stats.uiDrawCalls = static_cast<int>(UIBatch::Pending().size());
+    s.statsToCount = true;
+    UIBatch::Clear();
+    Renderer::SetLastRenderedFrame(frame, true);
+}
+
+bool RenderSystem::SeenByACamera(const Renderer& renderer) {
+    for (Camera* camera : Camera::allCameras())
+        if (DrawsSomething(*camera) && OnLayers(camera->cullingMask, renderer.gameObject()->layer) &&
+            Frustum(camera->viewProjectionMatrix()).Intersects(renderer.bounds()))
+            return true;
+    return false;
+}
+
+void RenderSystem::DrawFrame() {
+    auto& s = S();
     int64_t frame = Time::frameCount();
     s.device->BeginFrame(s.width, s.height);
     s.stats = {};
+    s.statsToCount = false;
 
     auto cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
@@ -263,6 +334,7 @@ std::shared_ptr<Texture> RenderSystem::ReadScreenPixels() {
         Log::Error("no screen pixels: the null renderer draws none (use the offscreen or window renderer)");
         return nullptr;
     }
+    DrawIfOnDemand();
     auto pixels = s.device->ReadScreen();
     if (!pixels) Log::Error("no screen pixels: no frame has been drawn yet");
     return pixels;
@@ -274,6 +346,7 @@ std::shared_ptr<Texture> RenderSystem::ReadRenderTexture(const RenderTexture& ta
         Log::Error("no render texture pixels: only the offscreen or window renderer draws them");
         return nullptr;
     }
+    DrawIfOnDemand();
     auto pixels = s.device->ReadRenderTexture(target);
     if (!pixels) Log::Error("no render texture pixels: no camera has rendered into it yet");
     return pixels;
@@ -307,7 +380,19 @@ std::string RenderSystem::deviceName() {
     return S().device ? S().device->name() : "none";
 }
 const RenderStats& RenderSystem::lastFrameStats() {
-    return S().stats;
+    auto& s = S();
+    if (!s.statsToCount) return s.stats;
+    s.statsToCount = false;
+    auto renderers = Renderer::activeRenderers();
+    for (Camera* camera : Camera::allCameras()) {
+        if (!DrawsSomething(*camera)) continue;
+        Frustum frustum(camera->viewProjectionMatrix());
+        for (Renderer* r : renderers) {
+            if (!OnLayers(camera->cullingMask, r->gameObject()->layer)) continue;
+            ++(frustum.Intersects(r->bounds()) ? s.stats.seen : s.stats.culled);
+        }
+    }
+    return s.stats;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -21,11 +22,13 @@ struct FrameLighting;
 // take screenshots, machines without a display) or a window.
 enum class RenderBackend { Null, Offscreen, Window };
 
-// What the last frame did; the null backend counts the same as the others.
+// What the last frame did. A frame that is only planned (the null backend, or a frame nobody asked
+// to draw) counts its cameras, what they see and cull, and no draw items.
 struct RenderStats {
     int cameras = 0;
     int drawItems = 0;  // meshes, sprites, lines, particle batches and outlines drawn
     int culled = 0;     // renderers skipped as outside a camera's view
+    int seen = 0;       // renderers inside a camera's view (each camera counts its own)
     int uiDrawCalls = 0;
 };
 
@@ -33,6 +36,11 @@ struct RenderStats {
 // camera (those with a target texture first, then by depth) draws the renderers on its layers and,
 // when its object has image effects, passes its image through them; then the interface's draw calls
 // go over the screen. Everything is on the main thread.
+//
+// A frame nobody looks at is only planned: nothing is culled, no draw list is built or sorted and the
+// interface builds no meshes; whoever asks what a camera sees (Renderer::isVisible, the frame's culling
+// counts) has it worked out when asking. That is every frame of the null backend, and every frame of a run drawing on demand (a
+// headless run taking screenshots) except the ones a screenshot or a read of pixels asks for.
 class RenderSystem {
 public:
     // Starts the backend; false (and a logged error naming the cause) when it cannot. A window starts at
@@ -48,6 +56,14 @@ public:
 
     // One frame; the Render-phase hook calls it.
     static void RenderFrame();
+    // Drawing on demand: frames are planned only, and a screenshot (or any read of pixels) first draws
+    // the world as it stands. Off after Init.
+    static void SetDrawsOnDemand(bool onDemand);
+    // Whether this frame's Render phase draws (the interface builds its draw calls only then). True
+    // when no renderer is started, so whoever submits interface calls without one still sees them.
+    static bool drawsEveryFrame();
+    // Builds the interface's draw calls for a frame drawn on demand; the interface sets it.
+    static void SetInterfaceBuilder(std::function<void()> build);
     // Waits until the GPU has finished the frames drawn so far (for measuring frame times).
     static void WaitForGpu();
 
@@ -65,9 +81,15 @@ public:
     static SDL_Window* window();
     // "null", or the GL renderer and version.
     static std::string deviceName();
+    // For a frame only planned, the culling counts are made when first asked for.
     static const RenderStats& lastFrameStats();
+    // Whether a camera that draws now has `renderer` on its layers and in its view.
+    static bool SeenByACamera(const Renderer& renderer);
 
 private:
+    static void DrawFrame();
+    static void PlanFrame();
+    static void DrawIfOnDemand();
     static void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers,
                            const std::vector<Outline*>& outlines, const FrameLighting& lighting,
                            int64_t frame);

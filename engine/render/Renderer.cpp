@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "RenderSystem.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -21,6 +22,15 @@ void Renderer::OnDisable() {
     list.erase(std::remove_if(list.begin(), list.end(),
                               [this](const Handle<Renderer>& h) { return !h || h.Get() == this; }),
                list.end());
+}
+
+bool Renderer::isVisible() const {
+    if (lastFramePlanned_ && checkedFrame_ != lastRenderedFrame_) {
+        checkedFrame_ = lastRenderedFrame_;
+        bool seen = isActiveAndEnabled() && RenderSystem::SeenByACamera(*this);
+        visibleFrame_ = seen ? lastRenderedFrame_ : -1;
+    }
+    return visibleFrame_ >= 0 && visibleFrame_ == lastRenderedFrame_;
 }
 
 std::vector<Renderer*> Renderer::activeRenderers() {

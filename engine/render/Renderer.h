@@ -34,15 +34,19 @@ public:
     virtual Bounds bounds() const = 0;
     // Adds what this renderer draws for `camera` (already culled by layer and bounds).
     virtual void AppendDraws(const Camera& camera, RenderQueue& queue) = 0;
-    // Whether any camera drew it in the last frame.
-    bool isVisible() const { return visibleFrame_ >= 0 && visibleFrame_ == lastRenderedFrame_; }
+    // Whether any camera drew it in the last frame (one only planned: whether a camera sees it now; the
+    // question is answered when asked, so frames nobody draws cull nothing).
+    bool isVisible() const;
 
     // Every enabled renderer in an active object. Valid until objects change.
     static std::vector<Renderer*> activeRenderers();
 
     // Used by the renderer each frame.
     void MarkVisible(int64_t frame) { visibleFrame_ = frame; }
-    static void SetLastRenderedFrame(int64_t frame) { lastRenderedFrame_ = frame; }
+    static void SetLastRenderedFrame(int64_t frame, bool onlyPlanned = false) {
+        lastRenderedFrame_ = frame;
+        lastFramePlanned_ = onlyPlanned;
+    }
 
 protected:
     // Subclasses overriding these must call them.
@@ -52,8 +56,10 @@ protected:
 private:
     Material* OwnCopy(size_t index);
     std::vector<std::weak_ptr<Material>> ownCopies_;
-    int64_t visibleFrame_ = -1;
+    mutable int64_t visibleFrame_ = -1;
+    mutable int64_t checkedFrame_ = -1;  // the planned frame whose question was answered
     static inline int64_t lastRenderedFrame_ = 0;
+    static inline bool lastFramePlanned_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "Sprite.h"
 
+#include <stb_image.h>
+
+#include "engine/core/Log.h"
+
 namespace engine {
 
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, const std::string& name) {
@@ -8,6 +12,36 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, co
     if (texture) s->rect = {0, 0, texture->width(), texture->height()};
     s->texture = std::move(texture);
     return s;
+}
+
+std::shared_ptr<Sprite> Sprite::Deferred(const std::string& name, int width, int height,
+                                         std::function<std::shared_ptr<Texture>()> paint) {
+    auto s = std::make_shared<Sprite>();
+    s->name = name;
+    s->rect = {0, 0, width, height};
+    s->paint = std::move(paint);
+    return s;
+}
+
+std::shared_ptr<Sprite> Sprite::FromFileWhenDrawn(const std::string& path, const std::string& name) {
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info(path.c_str(), &width, &height, &channels)) {
+        Log::Error("cannot read the picture " + path + ": " +
+                   (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
+        return nullptr;
+    }
+    return Deferred(name, width, height, [path] {
+        auto texture = Texture::LoadFromFile(path);  // logs when it cannot
+        return texture ? texture : Texture::White();
+    });
+}
+
+const std::shared_ptr<Texture>& Sprite::PaintedTexture() {
+    if (!texture && paint) {
+        texture = paint();
+        paint = nullptr;
+    }
+    return texture;
 }
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& resourcePath) {

@@ -39,7 +39,7 @@ Bounds SpriteRenderer::bounds() const {
 void SpriteRenderer::AppendDraws(const Camera& camera, RenderQueue& queue) {
     if (!sprite) return;
     RebuildQuadIfChanged();
-    material_.SetMainTexture(sprite->texture);
+    material_.SetMainTexture(sprite->PaintedTexture());
     material_.SetColor(color);
     DrawItem item;
     item.mesh = &quad_;

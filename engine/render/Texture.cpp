@@ -10,16 +10,18 @@
 
 namespace engine {
 
-Texture::Texture(int width, int height)
+Texture::Texture(int width, int height, Format format)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
-      pixels_(static_cast<size_t>(width_) * height_ * 4, 255) {}
+      format_(format),
+      pixels_(static_cast<size_t>(width_) * height_ * bytesPerPixel(), 255) {}
 
 Texture::Texture(const Texture& other)
     : name(other.name),
       filterLinear(other.filterLinear),
       width_(other.width_),
       height_(other.height_),
+      format_(other.format_),
       pixels_(other.pixels_) {}
 
 Texture::~Texture() {
@@ -65,13 +67,20 @@ std::shared_ptr<Texture> Texture::White() {
 Texture::Color32 Texture::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    size_t at = static_cast<size_t>(y) * width_ + x;
+    if (format_ == Format::Alpha8) return {255, 255, 255, pixels_[at]};
+    const uint8_t* p = &pixels_[at * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    size_t at = static_cast<size_t>(y) * width_ + x;
+    if (format_ == Format::Alpha8) {
+        pixels_[at] = c.a;
+        return;
+    }
+    uint8_t* p = &pixels_[at * 4];
     p[0] = c.r;
     p[1] = c.g;
     p[2] = c.b;
@@ -79,6 +88,10 @@ void Texture::SetPixel(int x, int y, Color32 c) {
 }
 
 void Texture::Fill(Color32 c) {
+    if (format_ == Format::Alpha8) {
+        std::fill(pixels_.begin(), pixels_.end(), c.a);
+        return;
+    }
     for (size_t i = 0; i < pixels_.size(); i += 4) {
         pixels_[i] = c.r;
         pixels_[i + 1] = c.g;

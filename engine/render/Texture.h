@@ -7,10 +7,12 @@
 namespace engine {
 
 // An RGBA8 picture with a CPU copy of its pixels. The renderer uploads it to the GPU when first drawn
-// and again after Apply(). Row 0 is the top row.
+// and again after Apply(). Row 0 is the top row. An Alpha8 picture keeps one byte a pixel, its
+// opacity: it reads and draws as white at that opacity (glyph coverage).
 class Texture {
 public:
-    Texture(int width, int height);
+    enum class Format { Rgba8, Alpha8 };
+    Texture(int width, int height, Format format = Format::Rgba8);
     ~Texture();
     // A copy has the same pixels and no GPU state of its own.
     Texture(const Texture& other);
@@ -23,6 +25,8 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    Format format() const { return format_; }
+    int bytesPerPixel() const { return format_ == Format::Alpha8 ? 1 : 4; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     std::vector<uint8_t>& pixels() { return pixels_; }  // change, then Apply()
 
@@ -48,6 +52,7 @@ public:
 
 private:
     int width_, height_;
+    Format format_;
     std::vector<uint8_t> pixels_;
     uint64_t version_ = 1;
 };

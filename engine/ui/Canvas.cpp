@@ -4,6 +4,7 @@
 
 #include "RectTransform.h"
 #include "UISystem.h"
+#include "UiComponentKind.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -24,15 +25,25 @@ glm::vec2 Canvas::ScreenToReference(glm::vec2 screen) {
     return screen * kReferenceScreen / g_screenSize;
 }
 
+namespace {
+// The object's first canvas that is not going (as GetComponent<Canvas> finds it), by the kind table.
+Canvas* CanvasOn(const GameObject& g) {
+    for (auto& c : g.components())
+        if ((UiKindOf(*c) & kUiCanvas) && !c->IsDestroyed()) return static_cast<Canvas*>(c.get());
+    return nullptr;
+}
+}  // namespace
+
 bool Canvas::isRootCanvas() const {
-    GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
-    return !p || !p->GetComponentInParent<Canvas>();
+    for (GameObject* g = gameObject() ? gameObject()->parent() : nullptr; g; g = g->parent())
+        if (CanvasOn(*g)) return false;
+    return true;
 }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (GameObject* g = gameObject() ? gameObject()->parent() : nullptr; g; g = g->parent())
-        if (auto* c = g->GetComponent<Canvas>()) root = c;
+        if (auto* c = CanvasOn(*g)) root = c;
     return root;
 }
 

@@ -10,7 +10,7 @@ constexpr int kPadding = 1;  // keeps neighbours from bleeding into each other w
 GlyphAtlas::GlyphAtlas(int pageSize) : pageSize_(std::max(16, pageSize)) {}
 
 void GlyphAtlas::NewPage() {
-    auto page = std::make_shared<Texture>(pageSize_, pageSize_);
+    auto page = std::make_shared<Texture>(pageSize_, pageSize_, Texture::Format::Alpha8);
     page->Fill({255, 255, 255, 0});
     page->name = "glyph atlas " + std::to_string(pages_.size());
     pages_.push_back(std::move(page));
@@ -32,8 +32,7 @@ std::optional<GlyphAtlas::Slot> GlyphAtlas::Add(int width, int height, const uin
     auto& px = page.pixels();
     for (int row = 0; row < height; ++row)
         for (int col = 0; col < width; ++col)
-            px[(static_cast<size_t>(slot.y + row) * pageSize_ + slot.x + col) * 4 + 3] =
-                coverage[row * pitch + col];
+            px[static_cast<size_t>(slot.y + row) * pageSize_ + slot.x + col] = coverage[row * pitch + col];
     page.Apply();
     cursorX_ += width + kPadding;
     rowHeight_ = std::max(rowHeight_, height + kPadding);

@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// Packs small coverage bitmaps (glyphs) into square texture pages, row by row. Pixels are white
-// with the coverage as opacity, so a vertex colour tints them. A new page starts when one is full.
+// Packs small coverage bitmaps (glyphs) into square texture pages, row by row. The pages keep one
+// byte a pixel (Alpha8): white with the coverage as opacity, so a vertex colour tints them. A new
+// page starts when one is full.
 class GlyphAtlas {
 public:
     explicit GlyphAtlas(int pageSize = 1024);

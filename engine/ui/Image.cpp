@@ -27,6 +27,7 @@ glm::vec2 Image::preferredSize() {
 void Image::PopulateMesh(UIMesh& mesh) {
     auto r = rectTransform().rect();
     glm::vec4 box{r.x, r.y, r.x + r.width, r.y + r.height};
+    if (sprite) sprite->PaintedTexture();  // a deferred picture is painted when first drawn
     glm::vec4 uv = sprite ? sprite->uvRect() : glm::vec4(0, 0, 1, 1);
     if (preserveAspect && sprite && sprite->rect.z > 0 && sprite->rect.w > 0 && type != Type::Sliced) {
         float spriteAspect = sprite->rect.z / sprite->rect.w;

@@ -21,24 +21,37 @@ RectTransform* RectTransform::parentRect() const {
     return dynamic_cast<RectTransform*>(p);
 }
 
-RectTransform::Rect RectTransform::rect() const {
-    glm::vec2 parentSize{0.0f};
-    if (RectTransform* p = parentRect()) parentSize = p->rect().size();
+RectTransform::Rect RectTransform::RectIn(glm::vec2 parentSize) const {
     glm::vec2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-glm::vec2 RectTransform::AnchorReference() const {
-    RectTransform* p = parentRect();
-    if (!p) return {0.0f, 0.0f};
-    Rect pr = p->rect();
+RectTransform::Rect RectTransform::rect() const {
+    glm::vec2 parentSize{0.0f};
+    if (RectTransform* p = parentRect()) parentSize = p->rect().size();
+    return RectIn(parentSize);
+}
+
+glm::vec2 RectTransform::ReferenceIn(const Rect& pr) const {
     glm::vec2 lo = pr.min() + pr.size() * anchorMin;
     glm::vec2 hi = pr.min() + pr.size() * anchorMax;
     return lo + (hi - lo) * pivot;
 }
 
+glm::vec2 RectTransform::AnchorReference() const {
+    RectTransform* p = parentRect();
+    return p ? ReferenceIn(p->rect()) : glm::vec2(0.0f, 0.0f);
+}
+
 void RectTransform::SyncWithParent() {
-    glm::vec2 reference = AnchorReference();
+    SyncTo(AnchorReference());
+}
+
+void RectTransform::SyncWithParentRect(const Rect* parentRect) {
+    SyncTo(parentRect ? ReferenceIn(*parentRect) : glm::vec2(0.0f, 0.0f));
+}
+
+void RectTransform::SyncTo(glm::vec2 reference) {
     const Transform* p = parent();
     if (!synced_ || p != cachedParent_) {
         // First look, or a new parent: the current local position is the truth.

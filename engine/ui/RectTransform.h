@@ -72,9 +72,16 @@ public:
     // Applies a change of the parent's size (keeps anchoredPosition). The interface calls this every
     // frame before layout and drawing; the accessors above call it too.
     void SyncWithParent();
+    // The same, given the parent's rectangle (nullptr: the parent is no rectangle); the interface's
+    // walk down a canvas hands each object its parent's, so none is worked out again from the root.
+    void SyncWithParentRect(const Rect* parentRect);
+    // The rectangle inside a parent rectangle of this size.
+    Rect RectIn(glm::vec2 parentSize) const;
 
 private:
     glm::vec2 AnchorReference() const;
+    glm::vec2 ReferenceIn(const Rect& parent) const;
+    void SyncTo(glm::vec2 reference);
     glm::vec2 cachedReference_{0.0f};
     const Transform* cachedParent_ = nullptr;
     bool synced_ = false;

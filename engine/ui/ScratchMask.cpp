@@ -18,7 +18,7 @@ float DistanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
 }  // namespace
 
 bool ScratchMask::Prepare() {
-    if (!sprite || !sprite->texture) return false;
+    if (!sprite || !sprite->PaintedTexture()) return false;
     if (preparedFor_ == sprite && shown_) return true;
     preparedFor_ = sprite;
     const Texture& source = *sprite->texture;

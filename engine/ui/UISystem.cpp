@@ -1,6 +1,7 @@
 #include "UISystem.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "Canvas.h"
 #include "CanvasGroup.h"
@@ -14,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/UIBatch.h"
 
 namespace engine {
@@ -118,10 +120,22 @@ void Walk(GameObject& g, bool isUnitRoot, int unitIndex, const UiCanvasUnit& uni
     for (auto& child : g.children()) Walk(*child, false, unitIndex, unit, s, toWorld, out);
 }
 
-void SyncRects(GameObject& g) {
+RectTransform* AsRect(Transform& t) {
+    if (typeid(t) == typeid(RectTransform)) return static_cast<RectTransform*>(&t);  // the usual case
+    return dynamic_cast<RectTransform*>(&t);
+}
+
+// Each object gets its parent's rectangle handed down (nullptr: the parent is no rectangle).
+void SyncRects(GameObject& g, const RectTransform::Rect* parentRect) {
     if (!g.activeSelf()) return;
-    if (auto* r = dynamic_cast<RectTransform*>(&g.transform())) r->SyncWithParent();
-    for (auto& child : g.children()) SyncRects(*child);
+    RectTransform::Rect own;
+    const RectTransform::Rect* mine = nullptr;
+    if (auto* r = AsRect(g.transform())) {
+        r->SyncWithParentRect(parentRect);
+        own = r->RectIn(parentRect ? parentRect->size() : glm::vec2(0.0f));
+        mine = &own;
+    }
+    for (auto& child : g.children()) SyncRects(*child, mine);
 }
 
 void FitSizes(GameObject& g) {
@@ -152,7 +166,14 @@ void UISystem::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    FrameLoop::AddHook(FrameLoop::Phase::LateUpdate, [] { SubmitDrawCalls(); });
+    // Layout every frame (taps and scripts find things where they are); meshes only for a drawn frame.
+    FrameLoop::AddHook(FrameLoop::Phase::LateUpdate, [] {
+        if (RenderSystem::drawsEveryFrame())
+            SubmitDrawCalls();
+        else
+            UpdateLayout();
+    });
+    RenderSystem::SetInterfaceBuilder([] { SubmitAsLaidOut(); });
 }
 
 void UISystem::Register(Canvas* canvas) {
@@ -171,7 +192,11 @@ void UISystem::UpdateLayout() {
     for (Canvas* c : LiveCanvases()) {
         if (!c->isRootCanvas()) continue;
         c->UpdateScreenRect();
-        SyncRects(*c->gameObject());
+        Transform* parent = c->transform().parent();
+        RectTransform* above = parent ? AsRect(*parent) : nullptr;
+        RectTransform::Rect aboveRect;
+        if (above) aboveRect = above->rect();
+        SyncRects(*c->gameObject(), above ? &aboveRect : nullptr);
         FitSizes(*c->gameObject());
         LayOut(*c->gameObject());
     }
@@ -211,6 +236,10 @@ UiFrame UISystem::CollectFrame() {
 
 void UISystem::SubmitDrawCalls() {
     UpdateLayout();
+    SubmitAsLaidOut();
+}
+
+void UISystem::SubmitAsLaidOut() {
     UiFrame frame = CollectFrame();
     std::vector<UIDrawCall> calls;
     int lastUnit = -1;

@@ -44,8 +44,9 @@ struct RaycastResult {
     glm::vec2 screenPosition{0.0f};
 };
 
-// Keeps the list of canvases, lays them out, submits their draw calls (UIBatch) once a frame in the
-// LateUpdate phase, and answers which graphics lie under a screen point.
+// Keeps the list of canvases, lays them out once a frame in the LateUpdate phase and then, when the
+// frame is drawn, submits their draw calls (UIBatch); answers which graphics lie under a screen point.
+// A frame that is not drawn builds no meshes.
 class UISystem {
 public:
     // Adds the per-frame hook; the first enabled canvas calls it. Safe to call again.
@@ -60,6 +61,8 @@ public:
     static UiFrame CollectFrame();
     // UpdateLayout, then one UIBatch draw call per run of graphics sharing a texture and clip.
     static void SubmitDrawCalls();
+    // The same without laying out again (for a frame drawn on demand).
+    static void SubmitAsLaidOut();
     // Raycast-target graphics under a point (screen pixels, origin bottom left), topmost first.
     static std::vector<RaycastResult> Raycast(glm::vec2 screenPixels);
     // Where a screen point falls in the z = 0 plane of a local space (given by its world-to-local

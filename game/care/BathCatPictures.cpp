@@ -78,15 +78,6 @@ std::shared_ptr<engine::Sprite> DrawTail(int id, vec4 fur) {
     return CareIcons::Finish(p, "Bath_Cat" + std::to_string(id) + "_Tail");
 }
 
-// The nearest of several shapes, as one shape (one pass over the picture instead of one per shape).
-P::Distance Nearest(std::vector<P::Distance> shapes) {
-    return [shapes = std::move(shapes)](vec2 q) {
-        float d = 1e9f;
-        for (const auto& s : shapes) d = std::min(d, s(q));
-        return d;
-    };
-}
-
 // Long tufts all over the body, in a paler shade of the fur.
 std::shared_ptr<engine::Sprite> DrawHair(int id, vec4 fur) {
     P p(440, 470);
@@ -100,8 +91,8 @@ std::shared_ptr<engine::Sprite> DrawHair(int id, vec4 fur) {
             edges.push_back(P::Segment(c, tip, 13));
             tufts.push_back(P::Segment(c, tip, 10));
         }
-    p.Fill(Nearest(edges), Shade(fur, 0.8f));
-    p.Fill(Nearest(tufts), glm::mix(fur, vec4(1.0f), 0.3f));
+    p.Fill(P::Nearest(edges), Shade(fur, 0.8f));
+    p.Fill(P::Nearest(tufts), glm::mix(fur, vec4(1.0f), 0.3f));
     return CareIcons::Finish(p, "Bath_Cat" + std::to_string(id) + "_Hair");
 }
 
@@ -116,7 +107,7 @@ std::shared_ptr<engine::Sprite> DrawFluff(int id, vec4 fur) {
                       : vec2(220.0f + std::cos(a) * 148.0f, 330.0f + std::sin(a) * 122.0f);
         puffs.push_back(P::Circle(c, 16));
     }
-    p.Fill(Nearest(puffs), vec4(glm::vec3(glm::mix(fur, vec4(1.0f), 0.6f)), 0.7f));
+    p.Fill(P::Nearest(puffs), vec4(glm::vec3(glm::mix(fur, vec4(1.0f), 0.6f)), 0.7f));
     return CareIcons::Finish(p, "Bath_Cat" + std::to_string(id) + "_Fluff");
 }
 }  // namespace
@@ -192,11 +183,12 @@ std::shared_ptr<engine::Sprite> BathCatPictures::Foam() {
                 bubbles.push_back(P::Circle(c, 30.0f));
                 shines.push_back(P::Circle(c + vec2(-9, -9), 6));
             }
-        auto inside = [outline](P::Distance d) {
-            return [d, outline](vec2 q) { return std::max(d(q), outline(q)); };
+        auto inside = [outline](P::Distance d) {  // never nearer than the outline
+            return P::Distance([d, outline](vec2 q) { return std::max(d(q), outline(q)); }, outline.min,
+                               outline.max, outline.slope);
         };
-        p.Fill(inside(Nearest(bubbles)), vec4(1.0f, 1.0f, 1.0f, 0.92f));
-        p.Fill(inside(Nearest(shines)), P::Hex(0xDDF3FF));
+        p.Fill(inside(P::Nearest(bubbles)), vec4(1.0f, 1.0f, 1.0f, 0.92f));
+        p.Fill(inside(P::Nearest(shines)), P::Hex(0xDDF3FF));
         return CareIcons::Finish(p, "Bath_Foam");
     }();
     return sprite;

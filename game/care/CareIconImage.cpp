@@ -1,5 +1,7 @@
 #include "CareIconImage.h"
 
+#include <algorithm>
+
 #include "CareIcons.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/GameObject.h"
@@ -13,8 +15,15 @@ bool CareIconImage::Apply() {
     return true;
 }
 
+void CareIconImage::Awake() {
+    Apply();
+}
+
 void CareIconImage::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {
     if (!ctx.ReadString(f, "icon", icon)) return;
-    if (!CareIcons::Get(icon)) return ctx.Fail("icon", "no care picture named \"" + icon + "\"");
-    if (!Apply()) ctx.Fail("icon", "the object has no Image (put the Image entry before this one)");
+    const auto& names = CareIcons::Names();
+    if (std::find(names.begin(), names.end(), icon) == names.end())
+        return ctx.Fail("icon", "no care picture named \"" + icon + "\"");
+    if (!gameObject()->GetComponent<engine::Image>())
+        ctx.Fail("icon", "the object has no Image (put the Image entry before this one)");
 }

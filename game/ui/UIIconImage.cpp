@@ -1,5 +1,7 @@
 #include "UIIconImage.h"
 
+#include <algorithm>
+
 #include "UIIcons.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/GameObject.h"
@@ -20,10 +22,11 @@ void UIIconImage::Awake() {
 
 void UIIconImage::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {
     if (!ctx.ReadString(f, "icon", icon)) return;
-    if (!UIIcons::Get(icon)) {
+    const auto& names = UIIcons::Names();
+    if (std::find(names.begin(), names.end(), icon) == names.end()) {
         ctx.Fail("icon", "no interface picture named \"" + icon + "\"");
         return;
     }
-    // Set at once too, so the picture is there before the object first wakes.
-    if (!Apply()) ctx.Fail("icon", "the object has no Image (put the Image entry before this one)");
+    if (!gameObject()->GetComponent<engine::Image>())
+        ctx.Fail("icon", "the object has no Image (put the Image entry before this one)");
 }

@@ -9,7 +9,8 @@ class FieldContext;
 }
 
 // Gives the Image on its object one of the drawn interface pictures (see UIIcons), by name, so a
-// document can say {"type": "UIIconImage", "icon": "coin"}.
+// document can say {"type": "UIIconImage", "icon": "coin"}. The picture is painted when the object
+// first wakes (a hidden panel's pictures when it is first shown).
 class UIIconImage : public engine::Component {
 public:
     std::string icon;

@@ -1,8 +1,12 @@
 #include "UIIcons.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "DecorateArt.h"
 #include "IconPainter.h"
@@ -18,12 +22,14 @@ namespace {
 constexpr int kIcon = 128;
 const vec4 kInk = P::Hex(0x5A3A22);  // warm dark brown for outlines and faces
 
-std::shared_ptr<engine::Sprite> MakeSprite(std::shared_ptr<engine::Texture> texture, const std::string& name,
-                                           vec4 border = vec4(0.0f)) {
-    texture->name = name;
-    auto sprite = engine::Sprite::FromTexture(texture, name);
-    sprite->border = border;
-    return sprite;
+// A picture painted when it is first drawn (a hidden panel's pictures wait until it shows).
+std::shared_ptr<engine::Sprite> Later(const std::string& name, int size,
+                                      std::function<std::shared_ptr<engine::Texture>()> paint) {
+    return engine::Sprite::Deferred(name, size, size, [name, paint = std::move(paint)] {
+        auto texture = paint();
+        texture->name = name;
+        return texture;
+    });
 }
 
 void Coin(P& p) {
@@ -218,25 +224,34 @@ Fur FurOf(int n) {
     return furs[static_cast<size_t>((std::max(n, 1) - 1) % 6)];
 }
 
-std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
+// The picture's size (square) and nine-slice border by name; nothing for a name not drawn here.
+std::optional<std::pair<int, vec4>> Layout(const std::string& name) {
+    if (name == "shade" || name == "white") return std::pair{8, vec4(0.0f)};
+    if (name == "panel") return std::pair{96, vec4(40)};
+    if (name == "button") return std::pair{64, vec4(24)};
+    // A circle stretches whole (an ellipse when not square); the frames keep their corners.
+    if (name == "pill") return std::pair{64, vec4(31)};
+    if (name == "circle") return std::pair{64, vec4(0.0f)};
+    const auto& names = UIIcons::Names();
+    if (std::find(names.begin(), names.end(), name) == names.end()) return std::nullopt;
+    return std::pair{kIcon, vec4(0.0f)};
+}
+
+std::shared_ptr<engine::Texture> Paint(const std::string& name, int size) {
+    P p(size, size);
     if (name == "shade") {  // the dimming mask's picture: dark, tinted only in opacity
-        P p(8, 8);
         p.Fill(P::RoundedBox({4, 4}, {8, 8}, 0), P::Hex(0x1C1226));
-        return MakeSprite(p.Finish(), name);
+        return p.Finish();
     }
-    if (name == "panel" || name == "button" || name == "pill" || name == "circle" || name == "white") {
-        int size = name == "panel" ? 96 : name == "white" ? 8 : 64;
-        float radius = name == "panel" ? 36 : name == "button" ? 22 : name == "white" ? 0 : 31.5f;
-        // A circle stretches whole (an ellipse when not square); the frames keep their corners.
-        float border = name == "panel" ? 40 : name == "button" ? 24 : name == "pill" ? 31 : 0;
-        P p(size, size);
-        if (name == "white")
-            p.Fill(P::RoundedBox({4, 4}, {8, 8}, 0), P::Hex(0xFFFFFF));
-        else
-            Frame(p, size, radius);
-        return MakeSprite(p.Finish(), name, vec4(border));
+    if (name == "white") {
+        p.Fill(P::RoundedBox({4, 4}, {8, 8}, 0), P::Hex(0xFFFFFF));
+        return p.Finish();
     }
-    P p(kIcon, kIcon);
+    if (name == "panel" || name == "button" || name == "pill" || name == "circle") {
+        float radius = name == "panel" ? 36 : name == "button" ? 22 : 31.5f;
+        Frame(p, size, radius);
+        return p.Finish();
+    }
     if (name == "coin")
         Coin(p);
     else if (name == "cathead")
@@ -277,9 +292,7 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
         Bathtub(p);
     else if (name == "lock")
         Lock(p);
-    else
-        return nullptr;
-    return MakeSprite(p.Finish(), name);
+    return p.Finish();
 }
 
 }  // namespace
@@ -295,8 +308,12 @@ const std::vector<std::string>& UIIcons::Names() {
 std::shared_ptr<engine::Sprite> UIIcons::Get(const std::string& name) {
     static std::map<std::string, std::shared_ptr<engine::Sprite>> cache;
     if (auto it = cache.find(name); it != cache.end()) return it->second;
-    auto sprite = Draw(name);
-    if (sprite) cache[name] = sprite;
+    auto layout = Layout(name);
+    if (!layout) return nullptr;
+    auto [size, border] = *layout;
+    auto sprite = Later(name, size, [name, size = size] { return Paint(name, size); });
+    sprite->border = border;
+    cache[name] = sprite;
     return sprite;
 }
 
@@ -312,24 +329,25 @@ std::shared_ptr<engine::Sprite> UIIcons::CatSprite(const std::string& spriteName
     } catch (...) {
         return nullptr;
     }
-    Fur fur = FurOf(n);
-    P p(kIcon, kIcon);
-    if (kind == "CatHead") {
-        CatFace(p, fur.fur, fur.inner, fur.patch, fur.patched);
-    } else if (kind == "CatIcon") {
-        // Sitting: body and tail under a smaller head.
-        P::Distance body = P::Ellipse({64, 98}, {34, 26});
-        P::Distance tail = P::Segment({92, 110}, {116, 76}, 7);
-        p.Fill(P::Grow(P::Union(body, tail), 4), kInk);
-        p.Fill(P::Union(body, tail), fur.fur);
-        p.Fill(P::Ellipse({64, 106}, {16, 14}), P::Hex(0xFFFFFF, 0.8f));
-        CatFace(p, fur.fur, fur.inner, fur.patch, fur.patched, {64, 56}, 0.72f);
-    } else if (kind == "CatNest") {
-        Nest(p, glm::mix(fur.fur, P::Hex(0xFFFFFF), 0.45f));
-    } else {
-        return nullptr;
-    }
-    auto sprite = MakeSprite(p.Finish(), spriteName);
+    if (kind != "CatHead" && kind != "CatIcon" && kind != "CatNest") return nullptr;
+    auto sprite = Later(spriteName, kIcon, [kind, n] {
+        Fur fur = FurOf(n);
+        P p(kIcon, kIcon);
+        if (kind == "CatHead") {
+            CatFace(p, fur.fur, fur.inner, fur.patch, fur.patched);
+        } else if (kind == "CatIcon") {
+            // Sitting: body and tail under a smaller head.
+            P::Distance body = P::Ellipse({64, 98}, {34, 26});
+            P::Distance tail = P::Segment({92, 110}, {116, 76}, 7);
+            p.Fill(P::Grow(P::Union(body, tail), 4), kInk);
+            p.Fill(P::Union(body, tail), fur.fur);
+            p.Fill(P::Ellipse({64, 106}, {16, 14}), P::Hex(0xFFFFFF, 0.8f));
+            CatFace(p, fur.fur, fur.inner, fur.patch, fur.patched, {64, 56}, 0.72f);
+        } else {
+            Nest(p, glm::mix(fur.fur, P::Hex(0xFFFFFF), 0.45f));
+        }
+        return p.Finish();
+    });
     cache[spriteName] = sprite;
     return sprite;
 }
@@ -445,8 +463,7 @@ void UIIcons::InstallCatSpriteLoader() {
     if (AssetManager::HasLoader<engine::Sprite>()) return;
     AssetManager::SetLoader<engine::Sprite>([](const std::string& path) -> std::shared_ptr<engine::Sprite> {
         if (auto file = engine::Resources::FindFile(path, {"png", "jpg"}))
-            if (auto texture = engine::Texture::LoadFromFile(*file))
-                return engine::Sprite::FromTexture(texture, path);
+            return engine::Sprite::FromFileWhenDrawn(*file, path);
         const std::string folder = "CatSprite/";
         if (path.rfind(folder, 0) == 0) return CatSprite(path.substr(folder.size()));
         return nullptr;

@@ -27,6 +27,8 @@ TEST(CommandLineTest, ReadsEveryGameOption) {
     EXPECT_EQ(o.logLevel, "debug");
     EXPECT_EQ(*o.screenshot, "s.png");
     EXPECT_EQ(*o.script, "a.txt");
+    EXPECT_FALSE(o.step) << "frames are 1/60 s unless asked";
+    EXPECT_DOUBLE_EQ(*Parse({"--step", "0.5", "--headless"}).step, 0.5);
 }
 
 TEST(CommandLineTest, SubcommandsKeepTheirOwnArguments) {
@@ -57,6 +59,13 @@ TEST(CommandLineTest, BadValuesAreRefusedNamingTheOption) {
         {{"--scene", ""}, "--scene"},
         {{"--wings"}, "--wings"},
         {{"validate-data", "--frames", "3"}, "validate-data"},
+        {{"--headless", "--step", "0"}, "--step"},
+        {{"--headless", "--step", "-1"}, "--step"},
+        {{"--headless", "--step", "nan"}, "--step"},
+        {{"--headless", "--step", "inf"}, "--step"},
+        {{"--headless", "--step", "3601"}, "--step"},
+        {{"--headless", "--step", "1s"}, "--step"},
+        {{"--step", "1"}, "--headless"},  // a window runs in real time
     };
     for (auto& c : cases) {
         AppOptions o;

@@ -92,6 +92,31 @@ TEST_F(AnimatorTest, PlayFromNormalisedTime) {
     EXPECT_EQ(animator->currentState(), "Lie");
 }
 
+// A track finds its object once per clip: the same object is moved frame after frame, one that goes is
+// replaced by the next of that path, and a part that was missing is found once it comes.
+TEST_F(AnimatorTest, TracksFollowTheirObjectsAsTheyComeAndGo) {
+    animator->overrideController()->Set(
+        "Idle", Clip("sway", R"({"length": 1, "loop": true, "tracks": [
+            {"path": "body", "property": "position", "keys": [[0, [0,1,0]], [1, [0,1,0]]]},
+            {"path": "body/tail", "property": "scale", "keys": [[0, [2,2,2]], [1, [2,2,2]]]}]})"));
+    animator->Play("Idle");
+    FrameLoop::RunFrames(3);
+    GameObject* body = cat->FindChild("body");
+    EXPECT_EQ(body->transform().localPosition, glm::vec3(0, 1, 0));
+    body->transform().localPosition = {};
+    FrameLoop::RunFrames(1);
+    EXPECT_EQ(body->transform().localPosition, glm::vec3(0, 1, 0)) << "the same object, moved again";
+
+    GameObject* tail = GameObject::Create("tail", body);
+    FrameLoop::RunFrames(1);
+    EXPECT_EQ(tail->transform().localScale, glm::vec3(2)) << "a part that came later";
+
+    Object::DestroyImmediate(body);
+    GameObject* newBody = GameObject::Create("body", cat);
+    FrameLoop::RunFrames(1);
+    EXPECT_EQ(newBody->transform().localPosition, glm::vec3(0, 1, 0)) << "the next object of the path";
+}
+
 TEST(AnimatorDocumentTest, MalformedDocumentsAreRefusedWithAReason) {
     std::string error;
     EXPECT_FALSE(AnimatorController::FromJson("x", R"({"states": [{"name": "A", "next": "B"}]})", error));

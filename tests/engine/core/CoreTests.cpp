@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -162,6 +164,81 @@ TEST_F(CoreTest, TransformHierarchyAndFind) {
     bowl->transform().SetLocalEulerAngles({0, 90, 0});
     EXPECT_NEAR(bowl->transform().forward().x, 1.0f, 1e-5);
     EXPECT_NEAR(bowl->transform().localEulerAngles().y, 90.0f, 1e-3);
+}
+
+// World values are kept between reads; whatever changes above or at an object (a field written, a
+// parent swapped) shows in its next read, exactly as a product of the local matrices gives it.
+TEST_F(CoreTest, KeptWorldValuesFollowEveryChangeAbove) {
+    GameObject* house = GameObject::Create("house");
+    GameObject* room = GameObject::Create("room", house);
+    GameObject* bowl = GameObject::Create("bowl", room);
+    GameObject* shelf = GameObject::Create("shelf");
+    shelf->transform().localPosition = {0, 3, 0};
+    shelf->transform().localRotation = Transform::EulerToQuat({0, 0, 45});
+    bowl->transform().localPosition = {1, 0, 0};
+    auto expectMatches = [&](const char* after) {
+        glm::mat4 world(1.0f);
+        glm::quat rotation(1, 0, 0, 0);
+        glm::vec3 scale(1.0f);
+        std::vector<Transform*> chain;
+        for (GameObject* g = bowl; g; g = g->parent()) chain.insert(chain.begin(), &g->transform());
+        glm::mat4 above(1.0f);
+        for (Transform* t : chain) {
+            above = world;
+            world = world * t->localMatrix();
+            rotation = rotation * t->localRotation;
+            scale = scale * t->localScale;
+        }
+        Transform& t = bowl->transform();
+        EXPECT_EQ(t.localToWorldMatrix(), world) << after;
+        EXPECT_EQ(t.position(), glm::vec3(above * glm::vec4(t.localPosition, 1.0f))) << after;
+        EXPECT_EQ(t.rotation(), rotation) << after;
+        EXPECT_EQ(t.lossyScale(), scale) << after;
+        glm::vec3 position, lossy;
+        glm::quat turned;
+        t.GetWorldPose(position, turned, lossy);
+        EXPECT_TRUE(position == t.position() && turned == t.rotation() && lossy == t.lossyScale()) << after;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing yet", [] {}},
+        {"the top moved", [&] { house->transform().localPosition = {10, 0, 0}; }},
+        {"the middle turned", [&] { room->transform().localRotation = Transform::EulerToQuat({0, 90, 0}); }},
+        {"the top grew on one axis", [&] { house->transform().localScale.y = 2; }},
+        {"the object itself moved", [&] { bowl->transform().localPosition.z += 1; }},
+        {"the middle moved a sign of zero", [&] { room->transform().localPosition = {-0.0f, 0, 0}; }},
+        {"a new parent", [&] { bowl->SetParent(shelf, false); }},
+        {"the old parent moved (no effect)", [&] { room->transform().localPosition = {5, 5, 5}; }},
+        {"the new parent turned", [&] { shelf->transform().Rotate({0, 30, 0}); }},
+        {"the middle went under the shelf", [&] {
+             bowl->SetParent(room, false);
+             room->SetParent(shelf, false);
+         }},
+        {"no parent", [&] { bowl->SetParent(nullptr, false); }},
+    };
+    for (auto& [after, change] : changes) {
+        change();
+        expectMatches(after);
+        expectMatches(after);  // a second read, from what was kept
+    }
+}
+
+// A long frame runs every fixed step it covers when asked to (headless simulations); otherwise a few.
+TEST_F(CoreTest, FixedStepsOfALongFrameRunAllWhenUnlimited) {
+    int steps = 0;
+    int hook = FrameLoop::AddHook(FrameLoop::Phase::FixedStep, [&] { ++steps; });
+    FrameLoop::Step(1.0f);
+    EXPECT_EQ(steps, 8) << "a stalled window drops steps past the limit";
+    steps = 0;
+    FrameLoop::SetMaxFixedStepsPerFrame(0);
+    for (int i = 0; i < 10; ++i) FrameLoop::Step(1.0f);
+    FrameLoop::RemoveHook(hook);
+    EXPECT_NEAR(steps, 10.0 / Time::fixedDeltaTime(), 1.0) << "every step of ten seconds";
+    FrameLoop::Reset();
+    steps = 0;
+    hook = FrameLoop::AddHook(FrameLoop::Phase::FixedStep, [&] { ++steps; });
+    FrameLoop::Step(1.0f);
+    FrameLoop::RemoveHook(hook);
+    EXPECT_EQ(steps, 8) << "a reset restores the limit";
 }
 
 Routine CountTo(int& counter, float wait) {

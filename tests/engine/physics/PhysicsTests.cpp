@@ -2,6 +2,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -82,6 +83,51 @@ TEST_F(PhysicsTest, DynamicBodyFallsAndLandsOnTheFloor) {
     EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.1f);
     ASSERT_FALSE(log->events.empty());
     EXPECT_EQ(log->events.front(), "hit floor");
+}
+
+// The rigidbody a collider moves with is the nearest enabled one above it, found again after the
+// collider's object changes parent or a rigidbody comes, goes or is switched.
+TEST_F(PhysicsTest, AColliderKeepsToTheRigidbodyAboveItThroughChanges) {
+    GameObject* cart = GameObject::Create("cart");
+    auto* cartBody = cart->AddComponent<Rigidbody>();
+    cartBody->isKinematic = true;
+    GameObject* shelf = GameObject::Create("shelf");
+    GameObject* crate = Box("crate", {0, 0, 0}, {1, 1, 1});
+    auto* collider = crate->GetComponent<BoxCollider>();
+    crate->SetParent(cart);
+    EXPECT_EQ(collider->attachedRigidbody(), cartBody);
+    crate->SetParent(shelf);
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr) << "moved off the cart";
+    auto* shelfBody = shelf->AddComponent<Rigidbody>();
+    EXPECT_EQ(collider->attachedRigidbody(), shelfBody) << "a body came";
+    shelfBody->SetEnabled(false);
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr) << "switched off";
+    shelfBody->SetEnabled(true);
+    shelf->SetParent(cart);
+    EXPECT_EQ(collider->attachedRigidbody(), shelfBody) << "the nearest one";
+    Object::DestroyImmediate(shelfBody);
+    EXPECT_EQ(collider->attachedRigidbody(), cartBody) << "the one above, once the nearest went";
+    cart->SetActive(false);
+    cart->SetActive(true);
+    EXPECT_EQ(collider->attachedRigidbody(), cartBody);
+}
+
+// A kinematic sweeper crossing a long row of fixed pieces touches each in turn: every contact begins
+// and ends, and the pieces touching each other (fixed against fixed) report nothing.
+TEST_F(PhysicsTest, ASweeperAlongARowOfFixedPiecesMeetsEachOnce) {
+    const int pieces = 300;
+    std::vector<TriggerLog*> logs;
+    for (int i = 0; i < pieces; ++i) logs.push_back(Box("piece" + std::to_string(i), {i * 1.0f, 0, 0}, {1.01f, 1, 1})
+                                                        ->AddComponent<TriggerLog>());
+    GameObject* sweeper = Box("sweeper", {-3, 0, 0}, {0.2f, 0.2f, 0.2f});
+    auto* body = sweeper->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    for (int f = 0; f < (pieces + 6) * 4; ++f) {
+        sweeper->transform().localPosition.x += 0.25f;
+        FrameLoop::Step(Time::fixedDeltaTime());
+    }
+    for (int i = 0; i < pieces; ++i)
+        ASSERT_EQ(logs[i]->events, (std::vector<std::string>{"hit sweeper"})) << "piece " << i;
 }
 
 }  // namespace

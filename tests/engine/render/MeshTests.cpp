@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/ComponentFields.h"
+#include "engine/assets/FieldContext.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/RenderComponents.h"
 
 using namespace engine;
 
@@ -84,3 +91,52 @@ TEST(MeshTest, GeneratedMeshesRecalculateAndValidate) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mesh a document's MeshFilter entry gives an object.
+std::shared_ptr<Mesh> MeshOf(const nlohmann::json& fields) {
+    RegisterRenderComponents();
+    GameObject* object = GameObject::Create("Piece");
+    auto* filter = object->AddComponent<MeshFilter>();
+    FieldContext ctx("Piece", fields, [](const std::string&, std::string&) -> GameObject* { return nullptr; });
+    (*ComponentFields::Find("MeshFilter"))(*filter, fields, ctx);
+    auto mesh = filter->mesh;
+    Object::DestroyImmediate(object);
+    return mesh;
+}
+
+}  // namespace
+
+// A house of many pieces of the same shape draws one mesh for them; a different size or kind of
+// primitive gets its own, and a mesh nobody holds any more goes.
+TEST(MeshTest, DocumentPrimitivesAreSharedByTheirParameters) {
+    using nlohmann::json;
+    auto ball = MeshOf(json::parse(R"({"mesh": {"primitive": "sphere", "radius": 0.1}})"));
+    ASSERT_TRUE(ball);
+    EXPECT_EQ(MeshOf(json::parse(R"({"mesh": {"primitive": "sphere", "radius": 0.1}})")), ball);
+    EXPECT_NE(MeshOf(json::parse(R"({"mesh": {"primitive": "sphere", "radius": 0.2}})")), ball);
+    const char* others[] = {
+        R"({"mesh": {"primitive": "box", "size": [0.1, 0.1, 0.1]}})",
+        R"({"mesh": {"primitive": "box", "size": [0.1, 0.1, 0.2]}})",
+        R"({"mesh": {"primitive": "capsule", "radius": 0.1, "height": 1}})",
+        R"({"mesh": {"primitive": "cylinder", "radius": 0.1, "height": 1}})",
+        R"({"mesh": {"primitive": "plane", "width": 0.1, "depth": 1}})",
+        R"({"mesh": {"primitive": "quad", "width": 0.1, "height": 1}})",
+    };
+    std::vector<std::shared_ptr<Mesh>> made{ball};
+    for (const char* text : others) {
+        auto mesh = MeshOf(json::parse(text));
+        ASSERT_TRUE(mesh) << text;
+        for (const auto& earlier : made) EXPECT_NE(mesh, earlier) << text;
+        EXPECT_EQ(MeshOf(json::parse(text)), mesh) << text;
+        made.push_back(mesh);
+    }
+    std::weak_ptr<Mesh> gone = ball;
+    made.clear();
+    ball.reset();
+    EXPECT_TRUE(gone.expired());
+    auto again = MeshOf(json::parse(R"({"mesh": {"primitive": "sphere", "radius": 0.1}})"));
+    EXPECT_EQ(again->name, "Sphere");
+    EXPECT_FALSE(again->positions.empty());
+}

@@ -30,7 +30,7 @@ protected:
     Log::Sink previousSink_;
 };
 
-TEST_F(NullBackendTest, AFramePlansTheSceneWithoutGL) {
+TEST_F(NullBackendTest, AFrameOnlyCullsTheSceneWithoutGL) {
     GameObject* cam = GameObject::Create("cam");
     cam->transform().localPosition = {0, 0, -10};
     auto* camera = cam->AddComponent<Camera>();
@@ -51,7 +51,8 @@ TEST_F(NullBackendTest, AFramePlansTheSceneWithoutGL) {
 
     const RenderStats& stats = RenderSystem::lastFrameStats();
     EXPECT_EQ(stats.cameras, 1);
-    EXPECT_EQ(stats.drawItems, 1) << "only the visible box";
+    EXPECT_EQ(stats.drawItems, 0) << "nothing is drawn, no draw list is made";
+    EXPECT_EQ(stats.seen, 1) << "only the visible box";
     EXPECT_EQ(stats.culled, 1) << "the box behind the camera";
     EXPECT_EQ(stats.uiDrawCalls, 1);
     EXPECT_TRUE(UIBatch::Pending().empty()) << "the interface's calls are consumed every frame";

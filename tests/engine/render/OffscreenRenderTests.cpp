@@ -92,6 +92,25 @@ TEST_F(OffscreenRenderTest, ARedBoxAtTheCentreMakesTheCentreRed) {
     EXPECT_EQ(RenderSystem::lastFrameStats().drawItems, 1);
 }
 
+// Drawing on demand: frames are planned only (culling still marks what is seen), and a read of the
+// screen draws the world as it stands at that moment.
+TEST_F(OffscreenRenderTest, OnDemandOnlyAReadOfPixelsDraws) {
+    RenderSystem::SetDrawsOnDemand(true);
+    GameObject* box = RedBox();
+    Frame();
+    EXPECT_EQ(RenderSystem::lastFrameStats().drawItems, 0);
+    EXPECT_EQ(RenderSystem::lastFrameStats().seen, 1);
+    EXPECT_TRUE(box->GetComponent<MeshRenderer>()->isVisible());
+    EXPECT_TRUE(IsRed(Centre())) << "the read drew the frame";
+    EXPECT_EQ(RenderSystem::lastFrameStats().drawItems, 1);
+    box->transform().localPosition = {100, 0, 0};
+    frame_.reset();
+    EXPECT_TRUE(IsBackground(Centre())) << "the world as it stands, not as the last frame left it";
+    Frame();
+    EXPECT_FALSE(box->GetComponent<MeshRenderer>()->isVisible());
+    EXPECT_EQ(RenderSystem::lastFrameStats().culled, 1);
+}
+
 TEST_F(OffscreenRenderTest, HiddenObjectsLeaveNoPixels) {
     GameObject* box = RedBox();
     box->SetActive(false);

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "UiTestFixture.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UISystem.h"
@@ -200,4 +202,35 @@ TEST_F(UiTest, WorldSpaceCanvasCarriesItsViewProjection) {
     // The pointer hits it through the same projection: the screen centre is the world origin.
     EXPECT_TRUE(EventSystem::IsPointerOverUi(Screen({0, 0})));
     EXPECT_FALSE(EventSystem::IsPointerOverUi(Screen({200, 0})));
+}
+
+namespace {
+struct CountingImage : Image {
+    int built = 0;
+    void PopulateMesh(UIMesh& mesh) override {
+        ++built;
+        Image::PopulateMesh(mesh);
+    }
+};
+}  // namespace
+
+// A frame nobody draws (the null renderer) builds no interface meshes, yet the interface is laid out
+// and answers taps as usual; once frames are drawn, the meshes are built again.
+TEST_F(UiTest, AnUndrawnFrameBuildsNoMeshesButStillAnswersTaps) {
+    ASSERT_TRUE(RenderSystem::Init(RenderBackend::Null, 1334, 750));
+    auto* panel = Rect(canvasObject, "panel", {0, 0}, {400, 200});
+    auto* image = panel->gameObject()->AddComponent<CountingImage>();
+    auto* button = panel->gameObject()->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    panel->SetAnchoredPosition({300, 0});  // laid out before the tap
+    Frame();
+    Tap(Screen({300, 0}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(image->built, 0);
+    EXPECT_TRUE(UIBatch::Pending().empty());
+    RenderSystem::Shutdown();
+    Frame();
+    EXPECT_EQ(image->built, 1) << "without a renderer the calls are submitted for whoever reads them";
+    EXPECT_FALSE(UIBatch::Pending().empty());
 }

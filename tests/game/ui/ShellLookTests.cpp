@@ -117,3 +117,34 @@ TEST_F(ShellLook, TheMainPanelThePanelsAndTheMaskAsDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drawn pictures wait to be painted until something draws them (a hidden panel's never are), their
+// size known from the start; the shop's are painted once it shows.
+TEST_F(ShellLook, PicturesArePaintedWhenFirstDrawn) {
+    for (const char* name : {"CatIcon_97", "CatNest_97"}) {  // names no other test draws
+        auto sprite = UIIcons::CatSprite(name);
+        ASSERT_TRUE(sprite) << name;
+        EXPECT_FALSE(sprite->texture) << name << " painted before anything drew it";
+        EXPECT_EQ(sprite->rect.z, 128) << name;
+        ASSERT_TRUE(sprite->PaintedTexture()) << name;
+        EXPECT_GT(sprite->texture->GetPixel(64, 64).a, 200) << name;
+    }
+    EXPECT_FALSE(UIIcons::CatSprite("CatTail_97")) << "an unknown kind is refused at once";
+    UIManager& ui = Build(1234, {1});
+    Seconds(0.5f);
+    ASSERT_FALSE(ui.buyCatPanel->buyCatItems.empty());
+    Tap(ui.normalPanel->buyCatBtn);
+    Seconds(0.8f);
+    Shot("shop-first-shown");
+    int shown = 0;
+    for (BuyCatItem* item : ui.buyCatPanel->buyCatItems)
+        if (item->buyBtnImage && item->buyBtnImage->gameObject()->activeInHierarchy()) {
+            ++shown;
+            EXPECT_TRUE(item->buyBtnImage->sprite && item->buyBtnImage->sprite->texture) << item->name();
+        }
+    EXPECT_GT(shown, 0);
+}
+
+}  // namespace
