@@ -182,6 +182,11 @@ int App::RunGame() {
         player = std::make_unique<InputScriptPlayer>(std::move(*script));
     }
 
+    // Ctrl+C (or a termination request) ends the run as closing the window does: in order, saving.
+    // Set before the engine starts, so that SDL keeps its own handler out and a signal that comes
+    // while the first scene loads is not lost.
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     if (!StartEngine(player.get())) return 1;
 
     // The save record loads (or is made) before the first scene: every scene reads it.
@@ -256,12 +261,6 @@ void App::RunFrames(InputScriptPlayer* player) {
     long frames = 0;
     auto last = std::chrono::steady_clock::now();
     bool endless = !options_.frames && !options_.seconds;
-    // Ctrl+C ends a run without a window as closing the window ends a windowed one: in order, saving.
-    // (A window's SDL turns it into a quit event itself.)
-    if (!windowed_) {
-        std::signal(SIGINT, OnStopSignal);
-        std::signal(SIGTERM, OnStopSignal);
-    }
     while (!FrameLoop::QuitRequested() && !g_stopSignal) {
         if (options_.frames && frames >= *options_.frames) break;
         if (options_.seconds && Time::time() >= *options_.seconds - 1e-9) break;
@@ -279,10 +278,6 @@ void App::RunFrames(InputScriptPlayer* player) {
         }
         FrameLoop::Step(dt);
         ++frames;
-    }
-    if (!windowed_) {
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGTERM, SIG_DFL);
     }
 }
 
