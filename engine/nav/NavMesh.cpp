@@ -113,6 +113,9 @@ bool Build() {
     std::unique_ptr<rcCompactHeightfield, decltype(&rcFreeCompactHeightfield)> chf(
         rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) return false;
+    // Each stage's input goes as soon as the next stage is made, so a build holds little at once.
+    hf.reset();
+    std::vector<float>().swap(verts);
     // Carve the obstacles, grown by the agent radius by the erosion that follows.
     for (NavMeshObstacle* o : NavMeshObstacle::All()) {
         if (!o->carving || !o->isActiveAndEnabled()) continue;
@@ -132,10 +135,12 @@ bool Build() {
     if (!rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return false;
     std::unique_ptr<rcPolyMesh, decltype(&rcFreePolyMesh)> pmesh(rcAllocPolyMesh(), rcFreePolyMesh);
     if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return false;
+    cset.reset();
     std::unique_ptr<rcPolyMeshDetail, decltype(&rcFreePolyMeshDetail)> dmesh(rcAllocPolyMeshDetail(),
                                                                              rcFreePolyMeshDetail);
     if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
         return false;
+    chf.reset();
     if (pmesh->npolys == 0) return false;
     for (int i = 0; i < pmesh->npolys; ++i)
         if (pmesh->areas[i] == RC_WALKABLE_AREA) pmesh->flags[i] = 1;
@@ -164,6 +169,8 @@ bool Build() {
     unsigned char* data = nullptr;
     int dataSize = 0;
     if (!dtCreateNavMeshData(&params, &data, &dataSize)) return false;
+    pmesh.reset();
+    dmesh.reset();
     s.mesh = dtAllocNavMesh();
     if (dtStatusFailed(s.mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
         dtFree(data);
