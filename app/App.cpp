@@ -38,6 +38,8 @@
 #include "engine/ui/UiComponents.h"
 #include "game/foundation/DataValidator.h"
 #include "game/foundation/PlayerDataManager.h"
+#include "game/ui/DesktopKeys.h"
+#include "game/ui/GameLanguage.h"
 #include "game/tinygames/TinyGameLauncher.h"
 
 using namespace engine;
@@ -121,6 +123,7 @@ int App::RunGame() {
 
     // The store must be a real one before anything is played; a wrong file is left untouched.
     if (!OpenStore()) return 1;
+    GameLanguage::Apply();
     // Analytics of a desktop run stay on this machine, next to the preference store.
     auto analytics = std::filesystem::path(PreferenceStore::DefaultPath()).parent_path() / "analytics.jsonl";
     HostBridge::SetCurrent(std::make_unique<DesktopHost>(analytics.string()));
@@ -192,9 +195,13 @@ bool App::StartEngine(InputScriptPlayer* player) {
 
     InputSystem::Install(windowed_);
     InputSystem::SetSdlEventListener([](const SDL_Event& e) {
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        if (e.type != SDL_WINDOWEVENT) return;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             Canvas::SetScreenSize({static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)});
+        // Like a phone sent to the background; the player resumes from the "paused" overlay.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FrameLoop::SetPaused(true);
     });
+    DesktopKeys::Create();
     ConnectPointerToInterfaceAndScene();
     if (player) {
         player->SetObjectLocator([](const std::string& path) { return LocateOnScreen(path); });

@@ -173,5 +173,13 @@ options:
   --log-level LEVEL     debug, info, warning, error or off (default info)
   --help                this text
   --version             the version
+
+keys:
+  Esc                   close the panel on top; with none open, ask before leaving for the title
+  Space, P              pause and resume (losing the window's focus pauses too)
+  F11, Alt+Enter        full screen on and off
+
+The language follows LC_ALL, LC_MESSAGES or LANG (Chinese for zh*, else English) until one is
+chosen on the title screen.
 )";
 }

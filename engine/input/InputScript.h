@@ -27,7 +27,7 @@ struct ScriptCommand {
 //   tap-object PATH    tap at the screen point of the scene object PATH ("Root/Child/...")
 //   drag-object PATH X Y   press at the object, hold, move over several frames to X Y, release
 //   drag-object PATH onto TARGET   the same, dropping on the screen point of the object TARGET
-//   wait SECONDS       let that much game time pass
+//   wait SECONDS       let that much game time pass (frame time while the game is paused)
 //   key NAME           press and release a key (names as in KeyNames, e.g. "escape", "left shift")
 //   screenshot FILE    save a picture of the screen
 //   quit               end the run

@@ -25,6 +25,12 @@ void InputScriptPlayer::Fail(const ScriptCommand& c, const std::string& message)
 void InputScriptPlayer::Advance() {
     using K = ScriptCommand::Kind;
     bool frameUsed = false;
+    // A paused game's time stands still; a wait then runs on the frames' own time, so that a script
+    // can pause the game and go on.
+    double real = Time::realtimeSinceStartup();
+    if (Time::paused() && lastRealtime_ >= 0) pausedSeconds_ += real - lastRealtime_;
+    lastRealtime_ = real;
+    const double scriptTime = Time::time() + pausedSeconds_;
     while (!finished()) {
         const ScriptCommand& c = script_.commands()[next_];
         bool takesFrame = c.kind != K::Wait && c.kind != K::Quit;
@@ -61,9 +67,9 @@ void InputScriptPlayer::Advance() {
             case K::Wait:
                 if (!waiting_) {
                     waiting_ = true;
-                    waitUntil_ = Time::time() + c.seconds;
+                    waitUntil_ = scriptTime + c.seconds;
                 }
-                if (Time::time() + kTimeTolerance < waitUntil_) return;
+                if (scriptTime + kTimeTolerance < waitUntil_) return;
                 waiting_ = false;
                 break;
             case K::Screenshot:

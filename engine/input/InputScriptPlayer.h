@@ -13,7 +13,8 @@ namespace engine {
 //
 // Timing: press, move, release, tap, tap-object, key and screenshot take one frame each, so a
 // screenshot comes a frame after the command before it and shows that command's result (it is taken
-// in the Input phase, of the frame rendered last). wait lets game time (Time::time) pass, counted from
+// in the Input phase, of the frame rendered last). wait lets game time (Time::time; while the game is
+// paused, frame time) pass, counted from
 // the frame of the command before it; quit ends the run in the current frame. drag-object presses at the
 // object, holds still for kDragHoldSeconds, moves in a straight line to the target over
 // kDragMoveSeconds, one step per frame, holds still there for kDragHoldSeconds again (as a finger
@@ -63,6 +64,7 @@ private:
     std::string error_;
     bool waiting_ = false;
     double waitUntil_ = 0;
+    double pausedSeconds_ = 0, lastRealtime_ = -1;  // frame time spent paused
     DragStage dragStage_ = DragStage::NotStarted;
     glm::vec2 dragFrom_{0.0f};
     glm::vec2 dragTo_{0.0f};

@@ -1,5 +1,6 @@
 #include "RenderSystem.h"
 
+#include <SDL2/SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -364,6 +365,17 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
     }
     Log::Info("screenshot " + path + " written (" + std::to_string(pixels->width()) + "x" +
               std::to_string(pixels->height()) + ")");
+    return true;
+}
+
+bool RenderSystem::ToggleFullscreen() {
+    SDL_Window* w = window();
+    if (!w) return false;
+    bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("full screen cannot be switched: ") + SDL_GetError());
+        return false;
+    }
     return true;
 }
 

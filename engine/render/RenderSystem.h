@@ -70,6 +70,9 @@ public:
     // Writes the last drawn frame as a PNG. False with a logged reason under the null backend, before
     // the first frame, or when the file cannot be written.
     static bool SaveScreenshot(const std::string& path);
+    // Switches the window between windowed and full screen (the desktop's resolution); false, with
+    // nothing changed, when there is no window.
+    static bool ToggleFullscreen();
     // The last drawn frame, row 0 on top; nullptr (and a logged reason) when there is none.
     static std::shared_ptr<Texture> ReadScreenPixels();
     static std::shared_ptr<Texture> ReadRenderTexture(const RenderTexture& target);

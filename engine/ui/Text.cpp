@@ -6,6 +6,7 @@
 
 #include "RectTransform.h"
 #include "RichText.h"
+#include "Strings.h"
 
 namespace engine {
 namespace {
@@ -41,7 +42,7 @@ std::shared_ptr<Font> Text::ActiveFont() const {
 
 Text::Layout Text::BuildLayout(float maxWidth, bool emit, UIMesh* mesh) {
     Layout result;
-    auto chars = RichText::Parse(text, fontSize, supportRichText);
+    auto chars = RichText::Parse(Strings::Translate(text), fontSize, supportRichText);
     std::shared_ptr<Font> ttf = bitmapFont ? nullptr : ActiveFont();
     if (!bitmapFont && !ttf) return result;
 
@@ -176,6 +177,7 @@ Text::Layout Text::BuildLayout(float maxWidth, bool emit, UIMesh* mesh) {
 Text::CacheKey Text::CurrentKey() const {
     auto r = rectTransform().rect();
     return {text,
+            Strings::version(),
             font.get(),
             bitmapFont.get(),
             bitmapFont ? bitmapFont->version() : 0,

@@ -12,7 +12,8 @@ namespace engine {
 
 // A text in the object's rectangle: UTF-8 (Chinese included), laid out in lines, wrapped at spaces
 // or between CJK characters, aligned, with the rich-text tags of RichText (<size=N> among them).
-// It draws with `font` (the default interface font when none is set) or, when `bitmapFont` is set,
+// `text` is the text as written; what is shown is its translation in the current language (see
+// Strings). It draws with `font` (the default interface font when none is set) or, when `bitmapFont` is set,
 // with that picture font's glyphs, scaled by size / fontSize.
 class Text : public Graphic, public ILayoutElement {
 public:
@@ -50,6 +51,7 @@ private:
 
     struct CacheKey {
         std::string text;
+        uint64_t language = 0;
         const void* font = nullptr;
         const void* bitmapFont = nullptr;
         uint64_t bitmapVersion = 0;

@@ -43,6 +43,7 @@ public:
 
     int stage = 0;
     engine::Button* closeBtn = nullptr;
+    engine::Button* CloseButton() override { return closeBtn; }
     engine::Image* progress = nullptr;
     engine::GameObject* catAnimation = nullptr;
     engine::GameObject* catStatic = nullptr;

@@ -19,6 +19,7 @@ class CatchInsectPanel : public UICarePanel {
 public:
     static constexpr float kHandSeconds = 2.0f;
     engine::Button* closeBtn = nullptr;
+    engine::Button* CloseButton() override { return closeBtn; }
     engine::Button* turnBtn = nullptr;
     engine::Image* progress = nullptr;
     std::vector<UISparkleEffect*> flashEffects;

@@ -10,11 +10,22 @@ float CameraScale::AdaptedFieldOfView(float designedFieldOfView, float width, fl
 }
 
 void CameraScale::Awake() {
+    if (auto* camera = GetComponent<engine::Camera>()) designedFieldOfView_ = camera->fieldOfView;
+    Adapt();
+}
+
+void CameraScale::LateUpdate() {
+    Adapt();
+}
+
+void CameraScale::Adapt() {
     auto* camera = GetComponent<engine::Camera>();
     if (!camera) return;
     glm::ivec2 size = camera->targetSize();
+    if (size == adaptedTo_) return;
+    adaptedTo_ = size;
     camera->fieldOfView =
-        AdaptedFieldOfView(camera->fieldOfView, static_cast<float>(size.x), static_cast<float>(size.y));
+        AdaptedFieldOfView(designedFieldOfView_, static_cast<float>(size.x), static_cast<float>(size.y));
 }
 
 void CameraScale::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {

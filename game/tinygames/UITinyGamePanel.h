@@ -20,6 +20,7 @@ class FieldContext;
 class UITinyGamePanel : public UIBase {
 public:
     engine::Button* closeBtn = nullptr;
+    engine::Button* CloseButton() override { return closeBtn; }
     engine::Button* lastBtn = nullptr;
     engine::Button* nextBtn = nullptr;
     engine::Carousel* scrollView = nullptr;

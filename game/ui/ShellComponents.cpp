@@ -6,6 +6,8 @@
 #include "DressDecorateComponents.h"
 #include "MButton.h"
 #include "UIAddCoinPanel.h"
+#include "UILeavePanel.h"
+#include "UISettingsPanel.h"
 #include "UIBase.h"
 #include "UIButtonAnimation.h"
 #include "UIBuyCatPanel.h"
@@ -41,6 +43,8 @@ void RegisterShellComponents() {
     engine::RegisterComponent<DailyItem>();
     engine::RegisterComponent<UISuccessPanel>();
     engine::RegisterComponent<UIMiniGamePanel>();
+    engine::RegisterComponent<UISettingsPanel>();
+    engine::RegisterComponent<UILeavePanel>();
     engine::RegisterComponent<MButton>();
     engine::RegisterComponent<UIButtonAnimation>();
     engine::RegisterComponent<UITweenItem>();

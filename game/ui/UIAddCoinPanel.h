@@ -14,6 +14,7 @@ public:
     static constexpr int kVideoCoins = 30;
     engine::Button* adBtn = nullptr;
     engine::Button* closeBtn = nullptr;
+    engine::Button* CloseButton() override { return closeBtn; }
 
     void ReadFields(const nlohmann::json& f, engine::FieldContext& ctx);
 };

@@ -2,8 +2,9 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class Button;
 class Canvas;
-}
+}  // namespace engine
 
 // Base of every panel of the house interface. Each panel has its own canvas (sorting above the
 // interface root), which the dimming mask reads to sit directly below it.
@@ -15,6 +16,10 @@ public:
     // not have run yet).
     engine::Canvas* GetCanvas();
     int SortingOrder();
+
+    // The button that closes the panel the way the player would (Esc presses it); none when the
+    // panel is not closed by the player.
+    virtual engine::Button* CloseButton() { return nullptr; }
 
     void Awake() override;
 };

@@ -24,6 +24,7 @@ public:
     // lives in the panel).
     std::string buyCatItem = "UI/BuyCatItem";
     engine::Button* closeBtn = nullptr;
+    engine::Button* CloseButton() override { return closeBtn; }
     std::vector<BuyCatItem*> buyCatItems;
     const CatBaseInfoExcelData* catBaseInfo = nullptr;
 

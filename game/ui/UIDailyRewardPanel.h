@@ -23,6 +23,7 @@ class UIDailyRewardPanel : public UIBase {
 public:
     std::string dailyRewardData = "DailyRewardData";  // the asset's name under ExcelAsset/
     engine::Button* closeBtn = nullptr;               // wired by the shell
+    engine::Button* CloseButton() override { return closeBtn; }
     std::vector<DailyItem*> dailyItems;               // the day slots, in day order
 
     // Loads the rewards, fills every slot and wires the slot buttons. Run once when the interface

@@ -31,6 +31,7 @@ class UIDecorateItem;
 class UIDecoratePanel : public UIBase {
 public:
     engine::Button* closeBtn = nullptr;
+    engine::Button* CloseButton() override { return closeBtn; }
     engine::Toggle* extraToggle = nullptr;
     engine::ScrollRect* scrollRect = nullptr;
     engine::RectTransform* gridlayoutRect = nullptr;

@@ -31,6 +31,7 @@ class DressScrollItem;
 class UIDressPanel : public UIBase, public engine::IDragHandler {
 public:
     engine::Button* closeBtn = nullptr;
+    engine::Button* CloseButton() override { return closeBtn; }
     engine::Button* sureBtn = nullptr;
     engine::Button* lastCatBtn = nullptr;
     engine::Button* nextCatBtn = nullptr;

@@ -14,7 +14,9 @@
 #include "UIMiniGamePanel.h"
 #include "UINormalPanel.h"
 #include "UIRewardPanel.h"
+#include "UILeavePanel.h"
 #include "UISaveWarning.h"
+#include "UISettingsPanel.h"
 #include "UISuccessPanel.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/GameObject.h"
@@ -141,7 +143,8 @@ void UIManager::Initialize(const CatBaseInfoExcelData* table) {
 
     for (UIBase* panel :
          std::initializer_list<UIBase*>{addCoinPanel, buyCatPanel, miniGamePanel, tinyGamePanel, successPanel,
-                                        dressPanel, decoratePanel, dailyRewardPanel, rewardPanel})
+                                        dressPanel, decoratePanel, dailyRewardPanel, rewardPanel, settingsPanel,
+                                        leavePanel})
         if (panel) OnPanelHideEvent(panel);
 
     RefreshDressBtn();
@@ -180,6 +183,15 @@ void UIManager::WireButtons() {
             EnterToDress(-1);
         });
         OnClick(main.backBtn, [this] { OnNormalPanel_BtnClick_Back(); });
+        OnClick(main.settingsBtn, [this] { OnPanelShowEvent(settingsPanel, true, true); });
+    }
+    if (settingsPanel) OnClick(settingsPanel->closeBtn, [this] { OnPanelHideEvent(settingsPanel); });
+    if (leavePanel) {
+        OnClick(leavePanel->stayBtn, [this] { OnPanelHideEvent(leavePanel); });
+        OnClick(leavePanel->leaveBtn, [this] {
+            OnPanelHideEvent(leavePanel);
+            OnNormalPanel_BtnClick_Back();
+        });
     }
     if (addCoinPanel) {
         OnClick(addCoinPanel->adBtn, [this] { OnAddCoinPanel_BtnClick_Video(); });
@@ -442,6 +454,39 @@ void UIManager::OnNormalPanel_BtnClick_Back() {
     engine::SceneManager::LoadSceneAsync(0);
 }
 
+// ---------------------------------------------------------------- keys
+
+UIBase* UIManager::TopPanel() const {
+    UIBase* top = nullptr;
+    std::pair<int, int> topOrder{0, 0};
+    for (UIBase* panel : {static_cast<UIBase*>(addCoinPanel), static_cast<UIBase*>(buyCatPanel),
+                          static_cast<UIBase*>(miniGamePanel), tinyGamePanel, static_cast<UIBase*>(successPanel),
+                          dressPanel, decoratePanel, dailyRewardPanel, static_cast<UIBase*>(rewardPanel),
+                          brushToothController, catchInsectPanel, curePanel, bathPanel,
+                          static_cast<UIBase*>(settingsPanel), static_cast<UIBase*>(leavePanel)}) {
+        if (!panel || !panel->gameObject()->activeInHierarchy()) continue;
+        std::pair<int, int> order{panel->SortingOrder(), panel->transform().GetSiblingIndex()};
+        if (!top || order > topOrder) {
+            top = panel;
+            topOrder = order;
+        }
+    }
+    return top;
+}
+
+bool UIManager::OnEscape() {
+    if (!initialized_ || !UIRoot || !UIRoot->activeInHierarchy()) return false;
+    if (UIBase* top = TopPanel()) {
+        engine::Button* close = top->CloseButton();
+        if (!close || !close->gameObject()->activeInHierarchy() || !close->interactable) return false;
+        close->onClick.Invoke();
+        return true;
+    }
+    if (!leavePanel || !normalPanel || !normalPanel->gameObject()->activeInHierarchy()) return false;
+    OnPanelShowEvent(leavePanel, true, true);
+    return true;
+}
+
 // ---------------------------------------------------------------- document fields
 
 void UIManager::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {
@@ -462,6 +507,8 @@ void UIManager::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {
     ctx.ReadRef(f, "catchInsectPanel", catchInsectPanel);
     ctx.ReadRef(f, "curePanel", curePanel);
     ctx.ReadRef(f, "bathPanel", bathPanel);
+    ctx.ReadRef(f, "settingsPanel", settingsPanel);
+    ctx.ReadRef(f, "leavePanel", leavePanel);
     ctx.ReadFloat(f, "scaleTime", scaleTime);
     ctx.ReadVec3(f, "punch", punch);
     ctx.ReadFloat(f, "duration", duration);

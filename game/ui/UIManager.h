@@ -21,7 +21,9 @@ class UIAddCoinPanel;
 class UIBase;
 class UIBuyCatPanel;
 class UIMaskPanel;
+class UILeavePanel;
 class UISaveWarning;
+class UISettingsPanel;
 class UIMiniGamePanel;
 class UINormalPanel;
 class UIRewardPanel;
@@ -56,6 +58,8 @@ public:
     UIBase* catchInsectPanel = nullptr;
     UIBase* curePanel = nullptr;
     UIBase* bathPanel = nullptr;
+    UISettingsPanel* settingsPanel = nullptr;
+    UILeavePanel* leavePanel = nullptr;
 
     int32_t miniGame_gameId = 0;  // 0 medical check, 1 insects, 2 teeth, 3 bath
     int32_t miniGame_catId = 0;
@@ -121,6 +125,13 @@ public:
     void OnBuyCatPanel_BtnClick_BuyCat(int32_t catId);
     void OnAddCoinPanel_BtnClick_Video();
     void OnNormalPanel_BtnClick_Back();
+
+    // Esc: closes the open panel on top through its own close button, or, with none open over the
+    // main panel, asks before leaving for the title (Esc again stays). False when nothing took it
+    // (the interface is hidden, or the top panel is not closed by the player).
+    bool OnEscape();
+    // The open panel on top (the highest canvas, then the last shown), nullptr when none is open.
+    UIBase* TopPanel() const;
 
     void Start() override;
     void ReadFields(const nlohmann::json& f, engine::FieldContext& ctx);

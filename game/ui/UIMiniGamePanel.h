@@ -17,6 +17,7 @@ class Image;
 class UIMiniGamePanel : public UIBase {
 public:
     engine::Button* closeBtn = nullptr;
+    engine::Button* CloseButton() override { return closeBtn; }
     std::vector<engine::GameObject*> miniGameItems;
     engine::GameObject* selectPanel = nullptr;  // the cat selector
     engine::Image* catIcon = nullptr;

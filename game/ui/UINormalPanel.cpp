@@ -118,5 +118,6 @@ void UINormalPanel::ReadFields(const nlohmann::json& f, engine::FieldContext& ct
     ctx.ReadRef(f, "playTinyGameBtn", playTinyGameBtn);
     ctx.ReadRef(f, "dressBtn", dressBtn);
     ctx.ReadRef(f, "backBtn", backBtn);
+    ctx.ReadRef(f, "settingsBtn", settingsBtn);
     ctx.ReadRef(f, "guideFingerObj", guideFingerObj);
 }

@@ -31,6 +31,7 @@ public:
     engine::Button* playTinyGameBtn = nullptr;
     engine::Button* dressBtn = nullptr;
     engine::Button* backBtn = nullptr;
+    engine::Button* settingsBtn = nullptr;  // opens the music and sound settings
     engine::GameObject* guideFingerObj = nullptr;
 
     static constexpr float kGuideShownSeconds = 2.5f;

@@ -17,6 +17,7 @@ public:
     engine::Button* homeBtn = nullptr;
     engine::Button* restartBtn = nullptr;
     engine::Button* closeBtn = nullptr;
+    engine::Button* CloseButton() override { return closeBtn; }
     UISparkleEffect* effect = nullptr;
 
     void ShowSuccessPanel(int gold);

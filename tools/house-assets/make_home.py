@@ -106,10 +106,12 @@ def house():
         for i in range(4)]
     kids += [divider("Divider_1", -1.6), divider("Divider_2", 3.2), divider("Divider_3", 6.6)]
     # outer side walls, open towards the camera
+    # Each wall's cap stands a centimetre proud of the wall's top and front end: faces in one plane
+    # flicker as the camera moves.
     kids.append(flat(box("LeftWall", "#E6D0AE", [-6.75, WALL_H / 2, -1.8], [0.12, WALL_H, 3.6])))
-    kids.append(box("LeftWallTop", "#FFFFFF", [-6.75, WALL_H - 0.06, -1.8], [0.18, 0.12, 3.6]))
+    kids.append(box("LeftWallTop", "#FFFFFF", [-6.75, WALL_H - 0.05, -1.795], [0.18, 0.12, 3.63]))
     kids.append(flat(box("RightWall", "#BCD2E6", [10.45, WALL_H / 2, -1.8], [0.12, WALL_H, 3.6])))
-    kids.append(box("RightWallTop", "#FFFFFF", [10.45, WALL_H - 0.06, -1.8], [0.18, 0.12, 3.6]))
+    kids.append(box("RightWallTop", "#FFFFFF", [10.45, WALL_H - 0.05, -1.795], [0.18, 0.12, 3.63]))
     kids += [window("Window_Bedroom", -4.3, 1.75, 1.3, 1.0), window("Window_Living", 0.1, 1.8, 1.5, 1.1, opens=True, sunlit=True),
              window("Window_Kitchen", 4.9, 1.8, 1.2, 1.0), window("Window_Bath", 8.8, 1.95, 0.9, 0.8)]
     kids += [clicks.photo(-2.3, 1.9, BACK_Z + 0.07),

@@ -1,6 +1,9 @@
 #include "BubblePictures.h"
 
+#include "BubbleEffects.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ShapeSprites.h"
@@ -70,7 +73,40 @@ void Hide(engine::Image* image) {
     image->gameObject()->SetActive(false);
 }
 
+constexpr float kShineAlpha = 0.35f;
+
 }  // namespace
+
+void BubbleBlink::Seed(int id) {
+    random_.seed(MixedSeed(static_cast<unsigned>(id)));
+}
+
+void BubbleBlink::Update() {
+    timer += engine::Time::deltaTime();
+    while (timer >= GameplayConstants::BubbleBlinkRate) {
+        timer -= GameplayConstants::BubbleBlinkRate;
+        if (std::bernoulli_distribution(0.5)(random_)) Blink();
+    }
+}
+
+void BubbleBlink::Blink() {
+    blinks += 1;
+    engine::GameObject* shine = nullptr;
+    for (auto& child : gameObject()->children())
+        if (child->name == "Shine") shine = child.get();
+    auto* image = shine && shine->activeSelf() ? shine->GetComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    engine::Tweens::Kill(image);
+    image->SetAlpha(kShineAlpha);
+    engine::Tweens::DOFade(
+        image, [image] { return image->alpha(); }, [image](float a) { image->SetAlpha(a); }, 1.0f, 0.15f)
+        .SetLoops(2, engine::LoopType::Yoyo);
+    // A squint, unless the bubble is busy moving (a landing, a push, a swap).
+    auto& rect = engine::RectTransform::Require(*gameObject());
+    if (engine::Tweens::IsTweening(&rect)) return;
+    rect.localScale = glm::vec3(1.0f);
+    engine::Tweens::DOScaleY(rect, 0.86f, 0.12f).SetLoops(2, engine::LoopType::Yoyo);
+}
 
 glm::vec4 BubblePictures::ColorOf(ColorBubbleType type) {
     switch (type) {
@@ -107,15 +143,18 @@ engine::GameObject* BubblePictures::Create(engine::GameObject* parent, const Bub
     auto* body = g->AddComponent<engine::Image>();
     body->raycastTarget = false;
     Apply(*g, bubble, size, shapesOn);
+    if (bubble.IsColor()) g->AddComponent<BubbleBlink>()->Seed(bubble.id);
     return g;
 }
 
 void BubblePictures::Apply(engine::GameObject& g, const Bubble& bubble, float size, bool shapesOn) {
     auto* body = g.GetComponent<engine::Image>();
+    engine::Image* shine = Child(g, "Shine");
     engine::Image* mark = Child(g, "Mark");
     engine::Image* cover = Child(g, "Cover");
     body->sprite = engine::ShapeSprites::Get("circle");
     const glm::vec4 ink{0.1f, 0.08f, 0.12f, 0.6f};
+    Hide(shine);
     Hide(mark);
     Hide(cover);
     switch (bubble.kind) {
@@ -123,6 +162,9 @@ void BubblePictures::Apply(engine::GameObject& g, const Bubble& bubble, float si
             break;
         case BubbleKind::Color: {
             body->color = ColorOf(bubble.color());
+            Show(shine, "circle", {1.0f, 1.0f, 1.0f, kShineAlpha}, size * 0.3f, 35.0f, {1.0f, 0.6f});
+            engine::RectTransform::Require(*shine->gameObject()).localPosition =
+                glm::vec3(-size * 0.2f, size * 0.22f, 0.0f);
             if (shapesOn) {
                 Mark m = MarkOf(bubble.color());
                 glm::vec4 c =

@@ -1,7 +1,9 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <random>
 
 #include "Bubble.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class GameObject;
@@ -10,9 +12,25 @@ class Image;
 
 namespace OrbVolley {
 
-// The pictures of bubbles, drawn from shapes: a tinted disc, its shape mark (a shape of its own per
-// colour, for players who tell colours apart badly), its cover, and the marks of blockers, boosters
-// and collectables.
+// The idle hint of a colour bubble: every `BubbleBlinkRate` seconds it blinks with a chance of one in
+// two (its shine flashes and it squints a little). Each bubble draws from a source of its own, seeded
+// by its id, so blinking leaves the game's random sequence alone.
+class BubbleBlink : public engine::Component {
+public:
+    float timer = 0.0f;
+    int blinks = 0;  // how often it has blinked
+
+    void Seed(int id);
+    void Update() override;
+    void Blink();
+
+private:
+    std::minstd_rand random_;
+};
+
+// The pictures of bubbles, drawn from shapes: a tinted disc with a shine, its shape mark (a shape of
+// its own per colour, for players who tell colours apart badly), its cover, and the marks of blockers,
+// boosters and collectables. A colour bubble's picture blinks (BubbleBlink).
 class BubblePictures {
 public:
     static glm::vec4 ColorOf(ColorBubbleType type);

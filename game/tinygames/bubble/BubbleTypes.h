@@ -30,7 +30,7 @@ constexpr int kNumPurchasableBoosters = 4;
 // a hand booster.
 enum class BubbleKind { None, Color, Blocker, Booster, Collectable, Special, Purchasable };
 
-// Colour names as the game shows them ("Red"); the goal texts use them in lower case.
+// Colour names as the level documents write them ("Red").
 const std::string& ColorName(ColorBubbleType type);
 // -1 for a name that is not a colour.
 int ColorFromName(const std::string& name);
@@ -60,6 +60,10 @@ constexpr float ExplosionInterval = 0.1f;
 constexpr float ExplosionDestroyDelay = 0.03f;
 constexpr float ScrollWait = 0.5f;
 constexpr int MaxExplosionRings = 20;
+// The bubbles in hand: a spawn, a swap and the energy bubble each move along a curve in this time.
+constexpr float HandMoveTime = 0.2f;
+// A cover that goes shows its pieces this long after it began to break.
+constexpr float CoverBreakTime = 0.1f;
 }  // namespace GameplayConstants
 
 }  // namespace OrbVolley

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BubbleEffects.h"
+#include "BubbleMascot.h"
 #include "BubblePictures.h"
 #include "BubblePopups.h"
+#include "BubbleTexts.h"
 #include "GameConfiguration.h"
 #include "ProgressStore.h"
 #include "engine/assets/FieldContext.h"
@@ -23,6 +26,7 @@
 #include "game/cats/GameManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/platform/SDKManager.h"
+#include "game/ui/UISparkleEffect.h"
 
 namespace OrbVolley {
 
@@ -34,7 +38,7 @@ namespace {
 
 constexpr float kScreenHeight = engine::Input::kScreenHeight;
 constexpr float kCentreX = engine::Input::kScreenWidth * 0.5f;
-constexpr float kUnit = 72.0f;  // pixels per unit of the falling forces
+constexpr float kUnit = 72.0f;  // pixels per unit of the falling forces, the pushes and the hand's paths
 
 engine::RectTransform& Rect(GameObject& g) {
     return engine::RectTransform::Require(g);
@@ -55,6 +59,15 @@ engine::Tween MoveAnchored(GameObject& g, glm::vec2 to, float seconds) {
         seconds);
 }
 
+// Moves an interface element from where it stands along a curve through `through` to `to` (both
+// anchored positions), in `seconds`.
+engine::Tween MoveAlongCurve(GameObject& g, glm::vec2 through, glm::vec2 to, float seconds) {
+    auto& r = Rect(g);
+    glm::vec3 offset = r.localPosition - glm::vec3(r.anchoredPosition(), 0.0f);
+    return Tweens::DOLocalPath(r, {glm::vec3(through, 0.0f) + offset, glm::vec3(to, 0.0f) + offset}, seconds,
+                               engine::PathType::CatmullRom);
+}
+
 void SetText(GameObject* root, const std::string& path, const std::string& value) {
     GameObject* g = root ? root->FindChild(path) : nullptr;
     if (auto* t = g ? g->GetComponent<engine::Text>() : nullptr) t->text = value;
@@ -65,20 +78,8 @@ void OnClick(GameObject* root, const std::string& path, std::function<void()> ac
     if (auto* b = g ? g->GetComponent<engine::Button>() : nullptr) b->onClick.AddListener(std::move(action));
 }
 
-const char* const kBoosterNames[] = {"Super aim", "Rainbow bubble", "Horizontal bomb", "Circle bomb"};
-const char* const kBoosterTexts[] = {"Lengthens your shooting line", "Matches with any bubble",
-                                     "Destroys the entire row touched",
-                                     "Destroys the circle around the touched row"};
-
-std::string GoalLines(const GameLogic& logic, bool withMarks) {
-    std::string lines;
-    for (const LevelGoal& g : logic.info.Goals) {
-        if (!lines.empty()) lines += "\n";
-        lines += g.Text();
-        if (withMarks) lines += g.IsComplete(logic.state) ? "  - reached" : "  - not reached";
-    }
-    return lines;
-}
+const glm::vec4 kBadgeHeld{0.91f, 0.3f, 0.25f, 1.0f};
+const glm::vec4 kBadgeNone{0.3f, 0.72f, 0.36f, 1.0f};
 
 }  // namespace
 
@@ -98,6 +99,9 @@ void GameScreen::Start() {
         if (GameObject* guide = canvas_->FindChild("Guide/Guide" + std::to_string(i)))
             guide->SetActive(false);
     if (GameObject* done = canvas_->FindChild("LevelCompleted")) done->SetActive(false);
+    if (GameObject* cat = canvas_->FindChild("Hand/Mascot"))
+        mascot_ = cat->GetComponent<BubbleMascot>() ? cat->GetComponent<BubbleMascot>()
+                                                    : cat->AddComponent<BubbleMascot>();
     // A game scene left open by a pause that never finished (never two at once).
     if (engine::SceneManager::GetSceneByName("LevelScreen"))
         engine::SceneManager::UnloadSceneAsync("LevelScreen");
@@ -110,7 +114,7 @@ void GameScreen::InitializeLevel() {
     info_ = LoadLevel(levelNumber);
     if (!info_) {
         GameObject* alert = BubblePopups::Open(canvas_, "AlertPopup");
-        BubblePopups::SetText(alert, "Text", "This level does not exist.");
+        BubblePopups::SetText(alert, "Text", BubbleTexts::NoSuchLevel());
         BubblePopups::OnClick(alert, "okBtn", [this] { BackToMap(); });
         return;
     }
@@ -148,7 +152,7 @@ void GameScreen::InitializeLevel() {
     lifeTaken_ = false;
     NumBubblesLeft = info_->NumBubbles;
     CreateHand();
-    SetText(canvas_, "TopBar/LevelPill/LevelText", "Level " + std::to_string(levelNumber));
+    SetText(canvas_, "TopBar/LevelPill/LevelText", BubbleTexts::LevelTitle(levelNumber));
     SetText(canvas_, "TopBar/LivesPill/Lives", std::to_string(ProgressStore::Lives()));
     RefreshTexts();
     RefreshBoosters();
@@ -159,7 +163,7 @@ void GameScreen::InitializeLevel() {
 
 engine::Routine GameScreen::ShowGoalsThenStart() {
     GameObject* popup = BubblePopups::Open(canvas_, "LevelGoalsPopup");
-    BubblePopups::SetText(popup, "GoalsText", GoalLines(logic, false));
+    BubblePopups::ShowGoals(popup, logic.info.Goals, nullptr, shapesOn_);
     ProgressStore::DeleteAvailableColors();
     co_await engine::WaitSeconds{1.5f};
     BubblePopups::Close(popup);
@@ -232,6 +236,11 @@ void GameScreen::ClearBoard() {
     for (GameObject* leaf : leafPictures_)
         if (leaf) engine::Object::Destroy(leaf);
     leafPictures_.clear();
+    // Bursts and floating points still showing, and a scroll on its way.
+    if (content_) {
+        Tweens::Kill(&Rect(*content_));
+        for (auto& child : content_->children()) engine::Object::Destroy(child.get());
+    }
     if (topLine_) engine::Object::Destroy(topLine_);
     topLine_ = nullptr;
     primaryBubble = secondaryBubble = currentBubble = Bubble{};
@@ -248,6 +257,11 @@ glm::vec2 GameScreen::ShooterPosition() const {
     return pivot ? Anchored(*pivot) : glm::vec2(kCentreX, 80.0f);
 }
 
+glm::vec2 GameScreen::SecondaryPosition() const {
+    GameObject* pivot = canvas_ ? canvas_->FindChild("Hand/secondaryBubblePivot") : nullptr;
+    return pivot ? Anchored(*pivot) : ShooterPosition() - glm::vec2(1.5f, 0.0f) * kUnit;
+}
+
 void GameScreen::PlaceHandPicture(Bubble& b, glm::vec2 at) {
     GameObject* hand = canvas_->FindChild("Hand/Bubbles");
     MakePicture(b, at, hand ? hand : canvas_);
@@ -257,8 +271,7 @@ void GameScreen::CreateHand() {
     for (Bubble* b : {&primaryBubble, &secondaryBubble, &currentBubble})
         if (!b->empty()) DestroyPicture(b->id);
     primaryBubble = secondaryBubble = currentBubble = Bubble{};
-    GameObject* second = canvas_->FindChild("Hand/secondaryBubblePivot");
-    glm::vec2 secondAt = second ? Anchored(*second) : ShooterPosition() - glm::vec2(80.0f, 0.0f);
+    const glm::vec2 secondAt = SecondaryPosition();
     if (NumBubblesLeft > 0) {
         primaryBubble = NewHandBubble();
         PlaceHandPicture(primaryBubble, ShooterPosition());
@@ -274,18 +287,20 @@ engine::Routine GameScreen::SpawnNext(float delay) {
     co_await engine::WaitUntil{[this] { return !spawningNextBubbles; }};
     spawningNextBubbles = true;
     co_await engine::WaitSeconds{delay};
-    GameObject* second = canvas_->FindChild("Hand/secondaryBubblePivot");
-    glm::vec2 secondAt = second ? Anchored(*second) : ShooterPosition() - glm::vec2(80.0f, 0.0f);
-    if (GameObject* g = PictureOf(secondaryBubble)) MoveAnchored(*g, ShooterPosition(), 0.2f);
-    co_await engine::WaitSeconds{0.2f};
+    const glm::vec2 secondAt = SecondaryPosition();
+    // Over the top into the shooter; the new one comes in from the left under its own arc.
+    if (GameObject* g = PictureOf(secondaryBubble))
+        MoveAlongCurve(*g, secondAt + glm::vec2(1.5f, 0.5f) * kUnit, ShooterPosition(), G::HandMoveTime);
+    co_await engine::WaitSeconds{G::HandMoveTime};
     primaryBubble = secondaryBubble;
     secondaryBubble = Bubble{};
     if (!IsSpecialBubbleActive) currentBubble = primaryBubble;
     if (NumBubblesLeft > 1) {
         secondaryBubble = NewHandBubble();
-        PlaceHandPicture(secondaryBubble, secondAt - glm::vec2(2.0f * tileSize, 0.0f));
-        if (GameObject* g = PictureOf(secondaryBubble)) MoveAnchored(*g, secondAt, 0.2f);
-        co_await engine::WaitSeconds{0.2f};
+        PlaceHandPicture(secondaryBubble, secondAt - glm::vec2(2.0f, 0.0f) * kUnit);
+        if (GameObject* g = PictureOf(secondaryBubble))
+            MoveAlongCurve(*g, secondAt + glm::vec2(-1.0f, 0.5f) * kUnit, secondAt, G::HandMoveTime);
+        co_await engine::WaitSeconds{G::HandMoveTime};
     }
     spawningNextBubbles = false;
     OpenGuide(1);
@@ -299,9 +314,12 @@ void GameScreen::SwapBubbles() {
     GameObject* a = PictureOf(primaryBubble);
     GameObject* b = PictureOf(secondaryBubble);
     if (a && b) {
+        // The two trade places at once: the secondary over the top, the primary underneath.
         glm::vec2 pa = Anchored(*a), pb = Anchored(*b);
-        MoveAnchored(*a, pb, 0.2f);
-        MoveAnchored(*b, pa, 0.2f).OnComplete([this] { swappingBubbles = false; });
+        MoveAlongCurve(*b, pb + glm::vec2(1.5f, 0.5f) * kUnit, pa, G::HandMoveTime);
+        MoveAlongCurve(*a, pa - glm::vec2(1.5f, 0.5f) * kUnit, pb, G::HandMoveTime).OnComplete([this] {
+            swappingBubbles = false;
+        });
     } else {
         swappingBubbles = false;
     }
@@ -338,7 +356,10 @@ void GameScreen::CreateEnergyBubble() {
     Bubble energy = logic.MakeBubble(BubbleKind::Special, 0);
     GameObject* orb = canvas_->FindChild("Hand/EnergyOrb");
     PlaceHandPicture(energy, orb ? Anchored(*orb) : ShooterPosition());
-    if (GameObject* g = PictureOf(energy)) MoveAnchored(*g, ShooterPosition(), 0.2f);
+    if (GameObject* g = PictureOf(energy)) {
+        glm::vec2 from = Anchored(*g);
+        MoveAlongCurve(*g, from + glm::vec2(-1.5f, 0.5f) * kUnit, ShooterPosition(), G::HandMoveTime);
+    }
     currentBubble = energy;
     CloseGuide(2);
 }
@@ -366,8 +387,8 @@ void GameScreen::OnBoosterButton(int type) {
     if (count < 1) {
         GameObject* popup = BubblePopups::Open(canvas_, "BuyBoostersPopup");
         int amount = GameConfiguration::Get().BoosterAmount(type);
-        BubblePopups::SetText(popup, "Name", kBoosterNames[type]);
-        BubblePopups::SetText(popup, "Description", kBoosterTexts[type]);
+        BubblePopups::SetText(popup, "Name", BubbleTexts::BoosterName(type));
+        BubblePopups::SetText(popup, "Description", BubbleTexts::BoosterDescription(type));
         BubblePopups::SetText(popup, "Amount", "x" + std::to_string(amount));
         BubblePopups::OnClick(popup, "closeBtn", [popup] { BubblePopups::Close(popup); });
         BubblePopups::OnClick(popup, "videoBtn", [this, popup, type, amount] {
@@ -395,9 +416,14 @@ void GameScreen::RefreshBoosters() {
         GameObject* button = canvas_->FindChild("BoosterBar/Booster" + std::to_string(i));
         if (!button) continue;
         int count = ProgressStore::Boosters(i);
-        SetText(button, "Count",
-                available[i] && count > 0 ? std::to_string(count) : (available[i] ? "+" : ""));
         if (auto* image = button->GetComponent<engine::Image>()) image->SetAlpha(available[i] ? 1.0f : 0.35f);
+        // The badge: how many are held, or "+" when a video is the way to get some.
+        GameObject* badge = button->FindChild("Badge");
+        if (!badge) continue;
+        badge->SetActive(available[i]);
+        SetText(badge, "Count", count > 0 ? std::to_string(count) : "+");
+        if (auto* image = badge->GetComponent<engine::Image>())
+            image->color = count > 0 ? kBadgeHeld : kBadgeNone;
     }
 }
 
@@ -528,6 +554,7 @@ void GameScreen::ShootBubble(glm::vec2 dir) {
     PlaySound("Shoot");
     CloseGuide(0);
     LockInput();
+    if (mascot_) mascot_->PlayShoot();
     Bubble shot = currentBubble;
     currentBubble = Bubble{};
     if (!IsSpecialBubbleActive) {
@@ -574,6 +601,7 @@ engine::Routine GameScreen::Fall(GameObject* picture) {
                     engine::Random::Range(G::FallingMinXForce, G::FallingMaxXForce) * kUnit,
                 engine::Random::Range(G::FallingMinYForce, G::FallingMaxYForce) * kUnit};
     auto* image = picture->GetComponent<engine::Image>();
+    const float spin = v.x > 0.0f ? -240.0f : 240.0f;  // degrees per second, rolling the way it goes
     float t = 0.0f;
     while (t < 2.0f) {
         co_await engine::NextFrame{};
@@ -581,6 +609,8 @@ engine::Routine GameScreen::Fall(GameObject* picture) {
         t += dt;
         v.y -= 9.81f * G::FallingGravityMultiplier * kUnit * dt;
         SetAnchored(*picture, Anchored(*picture) + v * dt);
+        auto& rect = Rect(*picture);
+        rect.localRotation = rect.localRotation * glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, spin * dt)));
         if (image && t > G::FallingFadeOutDelay)
             image->SetAlpha(std::max(0.0f, 1.0f - (t - G::FallingFadeOutDelay) / G::FallingFadeOutDuration));
         if (image && image->alpha() <= 0.0f) break;
@@ -610,7 +640,13 @@ engine::Routine GameScreen::PlayEvents(std::vector<BoardEvent> events) {
                 if (picture) Tweens::DOScale(Rect(*picture), 1.25f, 0.03f);
                 break;
             case T::Destroyed:
-                if (picture) ShowFloatingScore(Anchored(*picture));
+                if (picture) {
+                    ShowFloatingScore(Anchored(*picture));
+                    Bubble gone;
+                    gone.kind = e.kind;
+                    gone.type = e.type2;
+                    ShowBurst(gone, Anchored(*picture));
+                }
                 DestroyPicture(e.id);
                 SetText(canvas_, "TopBar/ScoreText", std::to_string(e.score));
                 if (e.kind == BubbleKind::Booster)
@@ -627,19 +663,28 @@ engine::Routine GameScreen::PlayEvents(std::vector<BoardEvent> events) {
             case T::Fell:
                 if (picture) {
                     ShowFloatingScore(Anchored(*picture));
+                    // Blockers break as they go (iron does not); colour bubbles just drop.
+                    if (e.kind == BubbleKind::Blocker) {
+                        Bubble gone;
+                        gone.kind = e.kind;
+                        gone.type = e.type2;
+                        ShowBurst(gone, Anchored(*picture));
+                    }
                     pictures_.erase(e.id);
                     falling_.push_back(picture);
+                    // Out of the board's scrolling layer: a scroll that follows does not carry it.
+                    if (GameObject* layer = canvas_->FindChild("Board")) picture->SetParent(layer, true);
                     StartRoutine(Fall(picture));
                 }
                 SetText(canvas_, "TopBar/ScoreText", std::to_string(e.score));
                 break;
             case T::IceBroken:
             case T::CloudRemoved:
-                if (picture)
-                    if (GameObject* cover = picture->FindChild("Cover")) cover->SetActive(false);
+                if (picture) BreakCover(*picture, e.type == T::IceBroken);
                 PlaySound(e.type == T::IceBroken ? "Ice" : "Cloud");
                 break;
             case T::VoidTurned: {
+                if (picture) BubbleBurst::Play(content_, BubbleBurst::Kind::Void, Anchored(*picture), {}, tileSize);
                 DestroyPicture(e.id);
                 Bubble turned;
                 turned.kind = BubbleKind::Color;
@@ -662,13 +707,19 @@ engine::Routine GameScreen::PlayEvents(std::vector<BoardEvent> events) {
             case T::OrbStep:
                 FillEnergyOrb();
                 break;
-            case T::SpecialResolved:
+            case T::SpecialResolved: {
+                // The blast where it struck: the horizontal bomb streaks along the row.
+                bool row = e.kind == BubbleKind::Purchasable &&
+                           e.type2 == static_cast<int>(PurchasableBoosterBubbleType::HorizontalBomb);
+                BubbleBurst::Play(content_, row ? BubbleBurst::Kind::HorizontalBomb : BubbleBurst::Kind::Bomb,
+                                  ViewPosition(e.row, e.column), {}, tileSize);
                 DestroyPicture(e.id);
                 IsSpecialBubbleActive = false;
                 if (GameObject* g = PictureOf(primaryBubble)) g->SetActive(true);
                 currentBubble = primaryBubble;
                 PlaySound("Energy");
                 break;
+            }
             case T::Scrolled:
                 if (content_) MoveAnchored(*content_, {0.0f, e.offset}, G::LevelScrollSpeed);
                 ProgressStore::SetScrolledHeight(e.offset);
@@ -696,14 +747,7 @@ void GameScreen::RefreshTexts() {
     SetText(canvas_, "Hand/BubblesLeft", left);
     SetText(canvas_, "Hand/BubblesLeftOutline", left);
     if (!info_) return;
-    for (size_t i = 0; i < 3; ++i) {
-        std::string line;
-        if (i < logic.info.Goals.size()) {
-            const LevelGoal& g = logic.info.Goals[i];
-            line = g.Text() + "  " + std::to_string(g.Progress(logic.state)) + "/" + std::to_string(g.Amount);
-        }
-        SetText(canvas_, "TopBar/Goals/Goal" + std::to_string(i), line);
-    }
+    BubblePopups::ShowGoals(canvas_->FindChild("TopBar"), logic.info.Goals, &logic.state, shapesOn_);
     int score = 0;
     if (GameObject* s = canvas_->FindChild("TopBar/ScoreText"))
         if (auto* t = s->GetComponent<engine::Text>()) score = std::atoi(t->text.c_str());
@@ -724,8 +768,13 @@ void GameScreen::RefreshTexts() {
         if (auto* image = star->GetComponent<engine::Image>())
             image->color = lit ? glm::vec4(1.0f, 0.82f, 0.2f, 1.0f) : glm::vec4(0.6f, 0.55f, 0.5f, 1.0f);
         if (lit && i >= starsLit_) {
+            // The star is reached: it pops and throws sparkles.
             starsLit_ = i + 1;
             PlaySound("StarProgressBar");
+            auto* sparkle = star->GetComponent<UISparkleEffect>();
+            if (!sparkle) sparkle = star->AddComponent<UISparkleEffect>();
+            sparkle->Play();
+            Tweens::DOPunchScale(Rect(*star), glm::vec3(0.6f), 0.4f, 6);
         }
     }
 }
@@ -743,13 +792,19 @@ void GameScreen::OnWon() {
 engine::Routine GameScreen::EndOfGameSequence() {
     PlaySound("LevelComplete");
     GameObject* done = canvas_->FindChild("LevelCompleted");
-    if (done) done->SetActive(true);
+    if (done) {
+        done->SetActive(true);
+        auto& rect = Rect(*done);
+        rect.localScale = glm::vec3(0.3f);
+        Tweens::DOScale(rect, 1.0f, 0.35f).SetEase(engine::Ease::OutBack);
+    }
     isPlayingEndGameSequence = true;
     co_await engine::WaitSeconds{G::EndOfGameBubbleSequenceStartingDelay};
     logic.ResetAvailableShootingBubbles();
     while (NumBubblesLeft > 0) {
         co_await engine::WaitSeconds{G::EndOfGameBubbleSequenceSpeed};
         co_await engine::WaitUntil{[this] { return !spawningNextBubbles; }};
+        if (GameObject* g = PictureOf(primaryBubble)) ShowBurst(primaryBubble, Anchored(*g), g->parent());
         if (!primaryBubble.empty()) DestroyPicture(primaryBubble.id);
         primaryBubble = Bubble{};
         logic.ScoreBonusBubble();
@@ -764,6 +819,7 @@ engine::Routine GameScreen::EndOfGameSequence() {
 }
 
 engine::Routine GameScreen::OpenWinPopupAsync() {
+    if (mascot_) mascot_->PlayHappy();
     co_await engine::WaitSeconds{G::WinPopupDelay};
     OpenWinPopup();
 }
@@ -783,7 +839,7 @@ void GameScreen::OpenWinPopup() {
         BubblePopups::SetActive(popup, "Stars/Star" + std::to_string(i) + "/On", i <= stars);
     BubblePopups::SetText(popup, "ScoreText", std::to_string(score));
     BubblePopups::SetText(popup, "CoinPill/CoinsText", std::to_string(coins));
-    BubblePopups::SetText(popup, "GoalsText", GoalLines(logic, true));
+    BubblePopups::ShowGoals(popup, logic.info.Goals, &logic.state, shapesOn_);
     BubblePopups::OnClick(popup, "closeBtn", [this] { BackToMap(); });
     BubblePopups::OnClick(popup, "replayBtn", [this, popup] {
         BubblePopups::Close(popup);
@@ -800,7 +856,7 @@ engine::Routine GameScreen::OpenOutOfBubblesPopupAsync() {
     GameObject* popup = BubblePopups::Open(canvas_, "OutOfBubblesPopup");
     int extra = GameConfiguration::Get().NumExtraBubbles;
     BubblePopups::SetText(popup, "Amount", "+ " + std::to_string(extra));
-    BubblePopups::SetText(popup, "Question", "Add " + std::to_string(extra) + " bubbles to continue?");
+    BubblePopups::SetText(popup, "Question", BubbleTexts::ExtraBubblesQuestion(extra));
     BubblePopups::OnClick(popup, "videoBtn", [this, popup] {
         SDKManager::showVideo(
             [this, popup] {
@@ -824,9 +880,11 @@ void GameScreen::ContinueGame() {
     swappingBubbles = spawningNextBubbles = false;
     CreateHand();
     RefreshTexts();
+    if (mascot_) mascot_->PlayIdle();
 }
 
 engine::Routine GameScreen::OpenLosePopupAsync() {
+    if (mascot_) mascot_->PlaySad();
     co_await engine::WaitSeconds{G::LosePopupDelay};
     OpenLosePopup();
 }
@@ -837,7 +895,7 @@ void GameScreen::OpenLosePopup() {
     SetText(canvas_, "TopBar/LivesPill/Lives", std::to_string(ProgressStore::Lives()));
     GameObject* popup = BubblePopups::Open(canvas_, "LosePopup");
     BubblePopups::SetText(popup, "ScoreText", std::to_string(logic.state.Score));
-    BubblePopups::SetText(popup, "GoalsText", GoalLines(logic, true));
+    BubblePopups::ShowGoals(popup, logic.info.Goals, &logic.state, shapesOn_);
     BubblePopups::OnClick(popup, "closeBtn", [this] { BackToMap(); });
     BubblePopups::OnClick(popup, "replayBtn", [this, popup] {
         BubblePopups::Close(popup);
@@ -853,6 +911,7 @@ void GameScreen::RestartGame() {
     ClearBoard();
     std::vector<ColorBubbleType> colors = logic.randomColors;
     ProgressStore::SetAvailableColors(colors);
+    if (mascot_) mascot_->PlayIdle();
     InitializeLevel();
 }
 
@@ -898,6 +957,30 @@ void GameScreen::ShakeAround(int row, int column) {
             });
         }
     }
+}
+
+void GameScreen::ShowBurst(const Bubble& bubble, glm::vec2 at, GameObject* parent) {
+    BubbleBurst::Kind kind;
+    if (!BubbleBurst::KindFor(bubble, kind)) return;
+    glm::vec4 colour = bubble.IsColor() ? BubblePictures::ColorOf(bubble.color()) : glm::vec4(1.0f);
+    BubbleBurst::Play(parent ? parent : content_, kind, at, colour, tileSize);
+}
+
+void GameScreen::BreakCover(GameObject& picture, bool ice) {
+    GameObject* cover = picture.FindChild("Cover");
+    if (!cover || !cover->activeSelf()) return;
+    // The cover swells and goes; a moment later its pieces fly where the bubble stands.
+    auto& rect = Rect(*cover);
+    Tweens::DOScale(rect, 1.3f, G::CoverBreakTime).OnComplete([cover] {
+        cover->SetActive(false);
+        engine::RectTransform::Require(*cover).localScale = glm::vec3(1.0f);
+    });
+    StartRoutine(CoverPieces(Anchored(picture), ice));
+}
+
+engine::Routine GameScreen::CoverPieces(glm::vec2 at, bool ice) {
+    co_await engine::WaitSeconds{G::CoverBreakTime};
+    BubbleBurst::Play(content_, ice ? BubbleBurst::Kind::Ice : BubbleBurst::Kind::Cloud, at, {}, tileSize);
 }
 
 void GameScreen::ShowFloatingScore(glm::vec2 at) {

@@ -17,10 +17,14 @@ class Text;
 
 namespace OrbVolley {
 
+class BubbleMascot;
+
 // The game scene ("GameScreen"): builds the level chosen on the map, the bubbles in hand with their
 // swap and the energy orb, the aim line with its wall bounce, the hand boosters, the level-1 guide,
 // and the end of a level (bonus sequence, win with stars and coins, out of bubbles with a video to
-// continue, loss). The board and its rules are GameLogic; this shows them.
+// continue, loss). The board and its rules are GameLogic; this shows them: bubbles snapping, bursting
+// (BubbleBurst), falling and blinking, the hand's bubbles moving on curves, the mascot (BubbleMascot)
+// hopping at a shot, cheering a win and drooping at a loss.
 class GameScreen : public engine::Component {
 public:
     // Laid out in the scene.
@@ -77,6 +81,7 @@ public:
     void BackToMap();
 
     glm::vec2 ShooterPosition() const;
+    glm::vec2 SecondaryPosition() const;
     // What a popup shows; empty when none is open.
     bool AnyPopupOpen() const;
 
@@ -92,6 +97,7 @@ private:
     engine::Routine OpenWinPopupAsync();
     engine::Routine OpenOutOfBubblesPopupAsync();
     engine::Routine OpenLosePopupAsync();
+    engine::Routine CoverPieces(glm::vec2 at, bool ice);
 
     void BuildBoard();
     void ClearBoard();
@@ -114,6 +120,10 @@ private:
     void OpenLosePopup();
     Bubble NewHandBubble();
     void PlaySound(const char* name);
+    // The explosion effect of a removed bubble where it was (under `parent`, the board by default).
+    void ShowBurst(const Bubble& bubble, glm::vec2 at, engine::GameObject* parent = nullptr);
+    // An ice or cloud cover breaks off a bubble picture.
+    void BreakCover(engine::GameObject& picture, bool ice);
     // The points a removed bubble scored, floating up from where it was.
     void ShowFloatingScore(glm::vec2 at);
     // The bubbles around a landing are pushed away a little and come back.
@@ -123,6 +133,7 @@ private:
     engine::GameObject* content_ = nullptr;
     engine::GameObject* dotsRoot_ = nullptr;
     engine::GameObject* topLine_ = nullptr;
+    BubbleMascot* mascot_ = nullptr;
     std::vector<engine::GameObject*> leafPictures_;
     std::vector<engine::Image*> dots_;
     std::map<int, engine::GameObject*> pictures_;

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "BubbleTexts.h"
 #include "GameConfiguration.h"
 #include "GameState.h"
 #include "engine/assets/Resources.h"
@@ -12,11 +13,6 @@
 namespace OrbVolley {
 
 namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // Reads an enumeration given by name (or by number within range).
 class Reader {
@@ -110,16 +106,15 @@ bool LevelGoal::IsComplete(const GameState& state) const {
 }
 
 std::string LevelGoal::Text() const {
-    std::string n = std::to_string(Amount);
     switch (kind) {
         case Variant::CollectBubblesGoal:
-            return "Collect " + n + " " + Lower(kColors[static_cast<size_t>(Type)]) + " bubbles";
+            return BubbleTexts::CollectColour(Amount, static_cast<ColorBubbleType>(Type));
         case Variant::CollectRandomBubblesGoal:
-            return "Collect " + n + " " + Lower(kRandoms[static_cast<size_t>(Type)]) + " bubbles";
+            return BubbleTexts::CollectRandomColour(Amount, Type);
         case Variant::CollectCollectablesGoal:
-            return "Collect " + n + " collectables";
+            return BubbleTexts::CollectFish(Amount);
         case Variant::CollectLeavesGoal:
-            return "Collect " + n + " leaves";
+            return BubbleTexts::CollectLeaves(Amount);
     }
     return "";
 }

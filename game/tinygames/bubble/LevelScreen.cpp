@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "BubblePictures.h"
 #include "BubblePopups.h"
+#include "BubbleTexts.h"
 #include "GameConfiguration.h"
 #include "LevelInfo.h"
 #include "ProgressStore.h"
@@ -82,7 +84,7 @@ void LevelScreen::Refresh() {
             if (GameObject* star = b->FindChild("Stars/Star" + std::to_string(s)))
                 if (auto* si = star->GetComponent<engine::Image>())
                     si->color =
-                        s <= stars ? glm::vec4(1.0f, 0.82f, 0.2f, 1.0f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.35f);
+                        s <= stars ? glm::vec4(1.0f, 0.82f, 0.2f, 1.0f) : glm::vec4(0.36f, 0.3f, 0.28f, 0.4f);
         if (GameObject* starsRow = b->FindChild("Stars")) starsRow->SetActive(!locked);
     }
 }
@@ -97,17 +99,17 @@ void LevelScreen::OpenLivesPopup() {
                               std::to_string(lives) + " / " + std::to_string(config.MaxLives));
         BubblePopups::SetText(
             popup, "NextLife",
-            lives >= config.MaxLives ? "Full" : "Next life at " + ProgressStore::NextLifeTime());
-        BubblePopups::SetText(popup, "Price",
-                              "Refill for " + std::to_string(config.LivesRefillCost) + " coins");
+            lives >= config.MaxLives ? BubbleTexts::LivesFull()
+                                     : BubbleTexts::NextLifeAt(ProgressStore::NextLifeTime()));
+        BubblePopups::SetText(popup, "Price", BubbleTexts::RefillPrice(config.LivesRefillCost));
         BubblePopups::SetText(
             popup, "Coins",
-            note.empty() ? "You have " + std::to_string(ProgressStore::Coins()) + " coins" : note);
+            note.empty() ? BubbleTexts::CoinsHeld(ProgressStore::Coins()) : note);
         Refresh();
     };
     show("");
     BubblePopups::OnClick(popup, "refillBtn",
-                          [show] { show(ProgressStore::RefillLives() ? "" : "Not enough coins"); });
+                          [show] { show(ProgressStore::RefillLives() ? "" : BubbleTexts::NotEnoughCoins()); });
     BubblePopups::OnClick(popup, "closeBtn", [popup] { BubblePopups::Close(popup); });
 }
 
@@ -116,7 +118,7 @@ void LevelScreen::OnLevelButton(int level) {
     auto info = LevelExists(level) ? LoadLevel(level) : nullptr;
     if (!info) {
         GameObject* alert = BubblePopups::Open(gameObject(), "AlertPopup");
-        BubblePopups::SetText(alert, "Text", "This level does not exist.");
+        BubblePopups::SetText(alert, "Text", BubbleTexts::NoSuchLevel());
         BubblePopups::OnClick(alert, "okBtn", [alert] { BubblePopups::Close(alert); });
         return;
     }
@@ -124,22 +126,17 @@ void LevelScreen::OnLevelButton(int level) {
     std::shuffle(colors.begin(), colors.end(), engine::Random::Engine());
     ProgressStore::SetAvailableColors(colors);
     popup_ = BubblePopups::Open(gameObject(), "StartGamePopup");
-    BubblePopups::SetText(popup_, "TitleRibbon/Title", "Level " + std::to_string(level));
-    BubblePopups::SetText(popup_, "BubblesText", std::to_string(info->NumBubbles) + " bubbles");
+    BubblePopups::SetText(popup_, "TitleRibbon/Title", BubbleTexts::LevelTitle(level));
+    BubblePopups::SetText(popup_, "BubblesText", BubbleTexts::NumBubbles(info->NumBubbles));
     int stars = ProgressStore::LevelStars(level);
     for (int s = 1; s <= 3; ++s)
         BubblePopups::SetActive(popup_, "Stars/Star" + std::to_string(s) + "/On", s <= stars);
-    std::string goals;
-    for (const LevelGoal& g : info->Goals) {
-        LevelGoal shown = g;
+    // A random-colour goal shows the colour its slot received.
+    std::vector<LevelGoal> goals = info->Goals;
+    for (LevelGoal& g : goals)
         if (g.kind == LevelGoal::Variant::CollectRandomBubblesGoal && !colors.empty())
-            shown.ConcreteType = static_cast<int>(colors[static_cast<size_t>(g.Type) % colors.size()]);
-        if (!goals.empty()) goals += "\n";
-        goals += shown.Text();
-        if (shown.kind == LevelGoal::Variant::CollectRandomBubblesGoal)
-            goals += " (" + ColorName(static_cast<ColorBubbleType>(shown.ConcreteType)) + ")";
-    }
-    BubblePopups::SetText(popup_, "GoalsText", goals);
+            g.ConcreteType = static_cast<int>(colors[static_cast<size_t>(g.Type) % colors.size()]);
+    BubblePopups::ShowGoals(popup_, goals, nullptr, BubblePictures::ShapesOnColours());
     GameObject* popup = popup_;
     BubblePopups::OnClick(popup, "playBtn", [this, level] { Play(level); });
     BubblePopups::OnClick(popup, "closeBtn", [this, popup] {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "game/home/CameraController.h"
 #include "game/home/CameraScale.h"
 #include "game/home/CameraSplineManager.h"
@@ -155,6 +156,24 @@ TEST(CameraScaleTest, NarrowScreensWidenTheFieldOfView) {
     EXPECT_FLOAT_EQ(scale.AdaptedFieldOfView(40, 1024, 768), 40 * (1334.0f / 750.0f) / (4.0f / 3.0f));
     EXPECT_FLOAT_EQ(scale.AdaptedFieldOfView(40, 1334, 750), 40);
     EXPECT_FLOAT_EQ(scale.AdaptedFieldOfView(40, 2400, 1000), 40) << "wider screens keep the designed view";
+}
+
+TEST_F(CameraTest, TheFieldOfViewFollowsTheScreenWhenItIsResized) {
+    GameObject* cam = GameObject::Create("Scaled Camera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->fieldOfView = 40;
+    camera->targetTexture = std::make_shared<RenderTexture>(1024, 768);
+    cam->AddComponent<CameraScale>();
+    Step();
+    const float narrow = 40 * (1334.0f / 750.0f) / (4.0f / 3.0f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, narrow);
+    // Widened later: back to the designed view, not the narrow screen's wider one.
+    camera->targetTexture = std::make_shared<RenderTexture>(2000, 750);
+    Step();
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 40);
+    camera->targetTexture = std::make_shared<RenderTexture>(1024, 768);
+    Step();
+    EXPECT_FLOAT_EQ(camera->fieldOfView, narrow);
 }
 
 }  // namespace

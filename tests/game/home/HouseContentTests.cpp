@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Texture.h"
 #include "game/cats/BornPoint.h"
@@ -135,3 +136,35 @@ TEST_F(HouseContentTest, TheHouseHasRoomForEveryCatOffTheItems) {
 }
 
 }  // namespace
+
+namespace {
+// Faces of two boxes that lie in one plane, face the same way and overlap flicker as the depth test
+// picks one or the other from frame to frame.
+bool ShareAFace(const Bounds& a, const Bounds& b) {
+    for (int axis = 0; axis < 3; ++axis)
+        for (int side : {0, 1}) {
+            float pa = side ? a.max()[axis] : a.min()[axis], pb = side ? b.max()[axis] : b.min()[axis];
+            if (std::abs(pa - pb) > 1e-4f) continue;
+            float area = 1.0f;
+            for (int other = 0; other < 3; ++other) {
+                if (other == axis) continue;
+                area *= std::max(0.0f, std::min(a.max()[other], b.max()[other]) -
+                                           std::max(a.min()[other], b.min()[other]));
+            }
+            if (area > 1e-6f) return true;
+        }
+    return false;
+}
+}  // namespace
+
+TEST_F(HouseContentTest, TheOuterWallsCapsShareNoFaceWithTheWalls) {
+    ASSERT_NE(SceneManager::LoadScene("Home"), nullptr);
+    for (const char* side : {"LeftWall", "RightWall"}) {
+        GameObject* wall = GameObject::Find(std::string("House/") + side);
+        GameObject* cap = GameObject::Find(std::string("House/") + side + "Top");
+        ASSERT_TRUE(wall && cap) << side;
+        Bounds w = wall->GetComponent<MeshRenderer>()->bounds(), c = cap->GetComponent<MeshRenderer>()->bounds();
+        EXPECT_FALSE(ShareAFace(w, c)) << side;
+        EXPECT_GE(c.max().y, w.max().y) << side << ": the cap covers the wall's top";
+    }
+}

@@ -304,4 +304,27 @@ TEST_F(Board, ATallBoardScrollsDownAsItsBottomClears) {
     EXPECT_NEAR(before - logic.PositionOf(0, 0).y, logic.layout.tileHeight * 0.85f, 1e-3f);
 }
 
+TEST_F(Board, ATallBoardScrollsOnceWhenItsLandingHasSettled) {
+    // At the bottom of a tall board a red group goes, a yellow under it falls, the voids beside it
+    // turn red and go a second later: the board moves once, after all of that, and input follows.
+    std::vector<std::string> rows;
+    for (int r = 0; r < 12; ++r) rows.push_back(r % 2 ? " B G B G" : "G B G B G");
+    rows.push_back("R V V R .");
+    rows.push_back(" R R . .");
+    rows.push_back(". Y . . .");
+    GameLogic logic = Logic(bubbletest::Board(rows));
+    auto events = Shoot(logic, Colour(logic, ColorBubbleType::Red), 14, 0, 13, 0);
+    ASSERT_EQ(Count(events, Type::VoidTurned), 2);
+    ASSERT_EQ(Count(events, Type::Fell), 1);
+    ASSERT_EQ(Count(events, Type::Scrolled), 1) << "one move of the board per landing";
+    float settled = 0.0f;
+    for (const auto& e : events)
+        if (e.type == Type::Destroyed || e.type == Type::Fell) settled = std::max(settled, e.time);
+    const BoardEvent* scroll = First(events, Type::Scrolled);
+    EXPECT_GE(scroll->time, settled + 0.5f - 1e-4f) << "it waits for the last removal";
+    EXPECT_NEAR(scroll->offset, -3.0f * logic.layout.tileHeight * 0.85f, 1e-3f) << "three rows cleared";
+    EXPECT_GE(First(events, Type::InputUnlocked)->time, scroll->time);
+    EXPECT_TRUE(logic.BoardAtRest());
+}
+
 }  // namespace

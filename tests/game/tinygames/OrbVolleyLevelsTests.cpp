@@ -84,11 +84,11 @@ TEST_F(Levels, EveryLevelLoadsRestsAndCanBeWonByABot) {
         // Goals reachable with the level's colours.
         for (const LevelGoal& g : logic.info.Goals) {
             int colour = g.CountedColor();
-            if (colour >= 0)
-                EXPECT_NE(std::find(info->AvailableColors.begin(), info->AvailableColors.end(),
-                                    static_cast<ColorBubbleType>(colour)),
-                          info->AvailableColors.end())
-                    << "level " << n << ": " << g.Text();
+            if (colour < 0) continue;
+            EXPECT_NE(std::find(info->AvailableColors.begin(), info->AvailableColors.end(),
+                                static_cast<ColorBubbleType>(colour)),
+                      info->AvailableColors.end())
+                << "level " << n << ": " << g.Text();
         }
         EXPECT_TRUE(BotPlays(logic, info->NumBubbles))
             << "level " << n << " not won; score " << logic.state.Score;
