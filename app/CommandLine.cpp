@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "PrefsCommand.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 
@@ -37,6 +38,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
         } else if (args[0] == "prefs") {
             out.command = AppOptions::Command::Prefs;
             i = 1;
+        } else if (args[0] == "simulate" || args[0] == "playtest") {
+            out.command =
+                args[0] == "simulate" ? AppOptions::Command::Simulate : AppOptions::Command::Playtest;
+            out.toolArgs.assign(args.begin() + 1, args.end());
+            return true;
         }
     }
     auto value = [&](const std::string& option, std::string& v) {
@@ -150,9 +156,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
 }
 
 std::string UsageText() {
-    return R"(usage: purrhaven [options]
+    return std::string(R"(usage: purrhaven [options]
        purrhaven validate-data [--data DIR]
-       purrhaven prefs list | get KEY | set [--int] KEY VALUE | delete KEY [--prefs PATH]
+       )") + PrefsUsageLine() + R"(
+       purrhaven simulate --days N [--seed S] [--player idle|casual|diligent] [--csv FILE] [--plot FILE.png]
+       purrhaven playtest GAME [--levels A-B] [--seeds N]
 
 options:
   --headless            no window and no audio device; fixed 1/60 s frames as fast as possible

@@ -5,7 +5,7 @@
 
 // What the command line asks for. Parsing checks every value; it never touches the machine.
 struct AppOptions {
-    enum class Command { Play, ValidateData, Prefs, Help, Version };
+    enum class Command { Play, ValidateData, Prefs, Simulate, Playtest, Help, Version };
     Command command = Command::Play;
 
     bool headless = false;
@@ -23,6 +23,7 @@ struct AppOptions {
     std::optional<std::string> script;      // input script
 
     std::vector<std::string> prefsArgs;  // what follows "prefs"
+    std::vector<std::string> toolArgs;   // what follows "simulate" or "playtest", read by that command
 };
 
 // Fills `out` from argv (without the program name). On a bad command line returns false with `error`

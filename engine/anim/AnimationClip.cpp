@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AnimDocuments.h"
+#include "engine/assets/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -27,7 +28,9 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& name, 
                                                        std::string& error) {
     using nlohmann::json;
     try {
-        json doc = json::parse(text);
+        auto parsed = engine::ParseJson(text, error);
+        if (!parsed) return nullptr;
+        const json& doc = *parsed;
         auto clip = std::make_shared<AnimationClip>();
         clip->name = name;
         clip->length = doc.value("length", 1.0f);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AnimDocuments.h"
+#include "engine/assets/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -89,7 +90,9 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
                                                                  std::string& error) {
     using nlohmann::json;
     try {
-        json doc = json::parse(text);
+        auto parsed = engine::ParseJson(text, error);
+        if (!parsed) return nullptr;
+        const json& doc = *parsed;
         auto c = std::make_shared<AnimatorController>();
         c->name = name;
         Layer base;

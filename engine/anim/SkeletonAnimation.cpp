@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AnimDocuments.h"
+#include "engine/assets/JsonText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -146,7 +147,9 @@ bool ReadAnimation(SkeletonData& data, const std::string& name, const json& a, s
             if (!t.is_object()) return error = where + ", bone " + bone + ": a timeline is an object", false;
             SkeletonData::BoneTimeline line;
             std::string w = where + ", bone " + bone;
-            for (auto& [kind, keys] : t.items()) {
+            for (auto& timeline : t.items()) {
+                const std::string& kind = timeline.key();  // a plain name: lambdas may not capture bindings
+                const json& keys = timeline.value();
                 bool ok = true;
                 if (kind == "rotate")
                     ok = ReadKeys(keys, 1, w + " rotate", error, [&](float at, const json& k) {
@@ -172,7 +175,9 @@ bool ReadAnimation(SkeletonData& data, const std::string& name, const json& a, s
             if (!t.is_object()) return error = where + ", slot " + slot + ": a timeline is an object", false;
             SkeletonData::SlotTimeline line;
             std::string w = where + ", slot " + slot;
-            for (auto& [kind, keys] : t.items()) {
+            for (auto& timeline : t.items()) {
+                const std::string& kind = timeline.key();  // a plain name: lambdas may not capture bindings
+                const json& keys = timeline.value();
                 bool ok = true;
                 bool bad = false;
                 if (kind == "attachment")
@@ -232,9 +237,10 @@ float SkeletonData::MixOf(const std::string& from, const std::string& to) const 
 
 std::shared_ptr<SkeletonData> SkeletonData::FromJson(const std::string& name, const std::string& text,
                                                      std::string& error) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("animations") ||
-        !doc["animations"].is_object()) {
+    auto parsed = ParseJson(text, error);
+    if (!parsed) return nullptr;
+    json& doc = *parsed;
+    if (!doc.is_object() || !doc.contains("animations") || !doc["animations"].is_object()) {
         error = "needs {\"animations\": {name: animation, ...}}";
         return nullptr;
     }

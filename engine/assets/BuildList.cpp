@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "JsonText.h"
 #include "Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -18,11 +19,13 @@ bool LoadBuildList(const std::string& path) {
         return false;
     }
     std::string where = path + ".json: ";
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (root.is_discarded()) {
-        Log::Error(where + "malformed JSON");
+    std::string error;
+    auto parsed = ParseJson(*text, error);
+    if (!parsed) {
+        Log::Error(where + "malformed JSON: " + error);
         return false;
     }
+    const nlohmann::json& root = *parsed;
     auto scenes = root.is_object() ? root.find("scenes") : root.end();
     if (!root.is_object() || scenes == root.end() || !scenes->is_array()) {
         Log::Error(where + "expected {\"scenes\": [\"<name>\", ...]}");

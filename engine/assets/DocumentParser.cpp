@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "JsonText.h"
 #include "Prefab.h"
 #include "Resources.h"
 #include "engine/core/ComponentRegistry.h"
@@ -147,23 +148,17 @@ private:
     std::vector<std::string>& errors_;
 };
 
-std::string WithoutExceptionPrefix(const std::string& what) {
-    // "[json.exception.parse_error.101] parse error at line 2, column 3: ..." -> "parse error at ..."
-    if (!what.empty() && what.front() == '[')
-        if (auto close = what.find("] "); close != std::string::npos) return what.substr(close + 2);
-    return what;
-}
 }  // namespace
 
 std::optional<DocumentModel> DocumentParser::Parse(const std::string& documentName, const std::string& text,
                                                   std::vector<std::string>& errors) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        errors.push_back(documentName + ": malformed JSON: " + WithoutExceptionPrefix(e.what()));
+    std::string error;
+    auto parsed = ParseJson(text, error);
+    if (!parsed) {
+        errors.push_back(documentName + ": malformed JSON: " + error);
         return std::nullopt;
     }
+    json root = std::move(*parsed);
     size_t errorsBefore = errors.size();
     if (!root.is_object()) {
         errors.push_back(documentName + ": expected an object {\"objects\": [...]}");

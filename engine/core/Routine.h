@@ -12,7 +12,7 @@ class Component;
 // A timed sequence written as a C++20 coroutine:
 //
 //   Routine Blink() {
-//       co_await WaitSeconds(0.5f);
+//       co_await WaitSeconds{0.5f};
 //       co_await NextFrame{};
 //       co_await WaitUntil([this] { return ready; });
 //       co_await OtherRoutine();   // runs it to its end first

@@ -43,7 +43,6 @@ private:
     bool pathPending_ = false;
     float remainingDistance_ = std::numeric_limits<float>::infinity();
     glm::vec3 velocity_{0.0f};
-    int builtVersion_ = -1;
 };
 
 // A box the walkable area goes round (centre and size in the object's local space).

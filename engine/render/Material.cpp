@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
@@ -112,11 +113,13 @@ bool ReadNumbers(const json& v, size_t minCount, size_t maxCount, std::vector<fl
 
 std::shared_ptr<Material> Material::FromJson(const std::string& text, const std::string& doc,
                                              std::string& error) {
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        error = "material " + doc + ": not a JSON object";
+    std::string fault;
+    auto parsed = ParseJson(text, fault);
+    if (!parsed || !parsed->is_object()) {
+        error = "material " + doc + ": " + (parsed ? std::string("not a JSON object") : fault);
         return nullptr;
     }
+    const json& root = *parsed;
     // Records the error; the callers then give up.
     auto fail = [&](const std::string& what) {
         error = "material " + doc + ": " + what;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CareIcons.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "game/foundation/CatMaterialExcelData.h"
 #include "game/foundation/DataAssetManager.h"
@@ -115,8 +116,10 @@ std::shared_ptr<engine::Sprite> DrawFluff(int id, vec4 fur) {
 bool BathCatPictures::MaterialColor(const std::string& material, glm::vec4& out) {
     auto text = engine::Resources::LoadText("CatMat/" + material);
     if (!text) return false;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded()) return false;
+    std::string error;
+    auto parsed = engine::ParseJson(*text, error);
+    if (!parsed) return false;
+    const nlohmann::json& doc = *parsed;
     auto color = doc.value("colors", nlohmann::json::object()).value("_BaseColor", nlohmann::json());
     if (!color.is_array() || color.size() < 3) return false;
     for (int i = 0; i < 3; ++i)

@@ -42,10 +42,7 @@ void BathPanel::Start() {
 void BathPanel::Initialize() {
     if (initialised_) return;
     initialised_ = true;
-    if (closeBtn)
-        closeBtn->onClick.AddListener([] {
-            if (UIManager* ui = UIManager::getInstance()) ui->OnBackToHome();
-        });
+    LeadHome(closeBtn);
     for (BatheRubbishItem* item : rubbishItems)
         if (item) {
             item->RecordLayout();

@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "BathCatPictures.h"
+#include "MedicalIcons.h"
+#include "ToothIcons.h"
 #include "game/ui/IconPainter.h"
 
 using glm::vec2;
@@ -12,11 +14,9 @@ using glm::vec4;
 using P = IconPainter;
 
 namespace {
-const vec4 kInk = P::Hex(0x4A3426);
-
+const vec4 kInk = CareIcons::Ink();
 void Outlined(P& p, const P::Distance& shape, vec4 top, vec4 bottom, float ink = 4.0f) {
-    p.Fill(P::Grow(shape, ink), kInk);
-    p.FillGradient(shape, top, bottom);
+    CareIcons::Outlined(p, shape, top, bottom, ink);
 }
 
 void Flea(P& p, vec2 c, float s) {
@@ -31,6 +31,8 @@ void Flea(P& p, vec2 c, float s) {
 }
 
 std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
+    if (name.rfind("Tooth_", 0) == 0 || name == "Care_Teeth") return DrawToothIcon(name);
+    if (name.rfind("Medical_", 0) == 0 || name == "Care_Medical") return DrawMedicalIcon(name);
     if (name == "Mud") return BathCatPictures::Mud();
     if (name == "Drop") return BathCatPictures::Drop();
     if (name == "Foam") return BathCatPictures::Foam();
@@ -181,6 +183,16 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
 }
 }  // namespace
 
+glm::vec4 CareIcons::Ink() {
+    return P::Hex(0x4A3426);
+}
+
+void CareIcons::Outlined(IconPainter& p, const std::function<float(glm::vec2)>& shape, glm::vec4 top,
+                         glm::vec4 bottom, float ink) {
+    p.Fill(P::Grow(shape, ink), Ink());
+    p.FillGradient(shape, top, bottom);
+}
+
 std::shared_ptr<engine::Sprite> CareIcons::Finish(IconPainter& painter, const std::string& name) {
     auto texture = painter.Finish();
     texture->name = name;
@@ -192,7 +204,13 @@ const std::vector<std::string>& CareIcons::Names() {
         "Care_Insects", "Care_Bath", "Shower", "Water", "Bottle", "Suds",      "BathBall",
         "Rag",          "Dryer",     "HotAir", "Razor", "Ashcan", "Bubble",    "Rubbish_0",
         "Rubbish_1",    "Rubbish_2", "Mud",    "Drop",  "Foam",   "GuideLine", "BathTiles"};
-    return names;
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> v = names;
+        v.insert(v.end(), ToothIconNames().begin(), ToothIconNames().end());
+        v.insert(v.end(), MedicalIconNames().begin(), MedicalIconNames().end());
+        return v;
+    }();
+    return all;
 }
 
 std::shared_ptr<engine::Sprite> CareIcons::Get(const std::string& name) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,4 +20,9 @@ public:
     static const std::vector<std::string>& Names();
     // A finished drawing as a named sprite (the care pictures and the bath cat's share this).
     static std::shared_ptr<engine::Sprite> Finish(IconPainter& painter, const std::string& name);
+    // The care pictures' outline colour, and a shape filled with a top-to-bottom gradient inside an
+    // outline `ink` pixels wide.
+    static glm::vec4 Ink();
+    static void Outlined(IconPainter& p, const std::function<float(glm::vec2)>& shape, glm::vec4 top,
+                         glm::vec4 bottom, float ink = 4.0f);
 };

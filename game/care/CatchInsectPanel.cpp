@@ -17,10 +17,7 @@ void CatchInsectPanel::Start() {
 void CatchInsectPanel::Initialize() {
     if (initialised_) return;
     initialised_ = true;
-    if (closeBtn)
-        closeBtn->onClick.AddListener([] {
-            if (UIManager* ui = UIManager::getInstance()) ui->OnBackToHome();
-        });
+    LeadHome(closeBtn);
     if (turnBtn) turnBtn->onClick.AddListener([this] { OnRurnBtnClick(); });
 }
 

@@ -3,6 +3,7 @@
 #include "BottleProps.h"
 #include "CareActivity.h"
 #include "CatchInsectPanel.h"
+#include "EquipmentsAll.h"
 #include "InsectController.h"
 #include "InsectItem.h"
 #include "MagnifierPros.h"
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "game/home/CameraController.h"
 #include "game/ui/UIManager.h"
 
@@ -51,6 +53,13 @@ void MiniGameManager::PutCameraAway() {
         camera->transform().SetPosition({0.0f, 100.0f, 0.0f});
 }
 
+void MiniGameManager::MoveCamera(glm::vec3 pos, float seconds) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    engine::Tweens::Kill(&camera->transform());
+    engine::Tweens::DOMove(camera->transform(), pos, seconds);
+}
+
 void MiniGameManager::SwitchMiniScene(bool show, int gameId, int catId) {
     Prepare();
     // Whatever the previous play left pending ends here.
@@ -59,6 +68,8 @@ void MiniGameManager::SwitchMiniScene(bool show, int gameId, int catId) {
     if (insectController) insectController->DestroyAllInsects();
     if (tweezersProps) tweezersProps->ResetHeld();
     engine::Camera* camera = engine::Camera::main();
+    if (camera) engine::Tweens::Kill(&camera->transform());
+    if (FinishEffect) FinishEffect->SetActive(false);
     if (show) {
         SwitchHomeCamera(false);
         if (camera) {
@@ -141,6 +152,10 @@ void MiniGameManager::ReadFields(const nlohmann::json& f, engine::FieldContext& 
     ctx.ReadRef(f, "catchInsectPropsObj", catchInsectPropsObj);
     ctx.ReadRef(f, "medicalEquipmentObj", medicalEquipmentObj);
     ctx.ReadRef(f, "carpet", carpet);
+    ctx.ReadRef(f, "equipmentsAll", equipmentsAll);
+    ctx.ReadRef(f, "FinishEffect", FinishEffect);
+    ctx.ReadVec3(f, "cureCameraPos", cureCameraPos);
+    ctx.ReadVec3(f, "cureFinishCameraPos", cureFinishCameraPos);
     ctx.ReadVec3(f, "targetPos", targetPos);
     ctx.ReadVec3(f, "targetAngle", targetAngle);
 }

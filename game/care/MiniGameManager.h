@@ -11,6 +11,7 @@ class GameObject;
 }  // namespace engine
 class BottleProps;
 class CameraController;
+class EquipmentsAll;
 class InsectController;
 class InsectItem;
 class MagnifierPros;
@@ -35,6 +36,12 @@ public:
     engine::GameObject* catchInsectPropsObj = nullptr;
     engine::GameObject* medicalEquipmentObj = nullptr;
     engine::GameObject* carpet = nullptr;
+    EquipmentsAll* equipmentsAll = nullptr;      // the medical instruments' root
+    engine::GameObject* FinishEffect = nullptr;  // played when the medical check is done
+    // The medical check's camera: over the carpet, and a little closer for the finish.
+    static constexpr float kCureCameraSeconds = 0.5f;
+    glm::vec3 cureCameraPos{0.0f, 50.95f, 2.4f};
+    glm::vec3 cureFinishCameraPos{0.0f, 50.98f, 2.15f};
     glm::vec3 targetPos{0.0f, 51.6f, 7.0f};
     glm::vec3 targetAngle{8.0f, 180.0f, 0.0f};
     glm::vec3 startPos{0.0f};
@@ -47,6 +54,8 @@ public:
     // full-screen care panels).
     void SwitchHomeCamera(bool on);
     void PutCameraAway();
+    // Tweens the house camera to `pos` (the close-up's own moves).
+    void MoveCamera(glm::vec3 pos, float seconds);
 
     void Start() override;
     void Update() override;

@@ -1,30 +1,45 @@
 #include "RegisterCareComponents.h"
 
+#include "BaseToothWorkThing.h"
 #include "BathBallItem.h"
 #include "BathCup.h"
 #include "BathPanel.h"
 #include "BatheRubbishItem.h"
 #include "BottleProps.h"
+#include "BrushDrag.h"
+#include "BrushToothController.h"
 #include "BubbleItem.h"
 #include "BubbleStage.h"
 #include "CareIconImage.h"
 #include "CatAniItem.h"
 #include "CatchInsectPanel.h"
+#include "CoolingDownPanel.h"
+#include "CurePanel.h"
+#include "DragEquipment.h"
 #include "Drips.h"
 #include "DryerItem.h"
+#include "EquipmentsAll.h"
+#include "EraserCheckItem.h"
+#include "GermItem.h"
+#include "GermsController.h"
+#include "IllItem.h"
 #include "InsectController.h"
 #include "InsectItem.h"
 #include "MagnifierPros.h"
 #include "MiniGameCatController.h"
 #include "MiniGameItem.h"
 #include "MiniGameManager.h"
+#include "RagControl.h"
 #include "RagItem.h"
 #include "RazorItem.h"
 #include "ShowerNozzleItem.h"
 #include "SoapDrag.h"
+#include "ToothMove.h"
+#include "ToothPaste.h"
 #include "TubClick.h"
 #include "TubEffect.h"
 #include "TweezersProps.h"
+#include "WaterStatinsController.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/ComponentFields.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -71,4 +86,19 @@ void RegisterCareComponents() {
     RegisterComponent<TubEffect>();
     RegisterComponent<SoapDrag>();
     RegisterComponent<TubClick>();
+    RegisterComponent<BrushToothController>();
+    RegisterComponent<BaseToothWorkThing>();
+    RegisterComponent<ToothPaste>();
+    RegisterComponent<ToothMove>();
+    RegisterComponent<BrushDrag>();
+    RegisterComponent<GermsController>();
+    RegisterComponent<GermItem>();
+    RegisterComponent<WaterStatinsController>();
+    RegisterComponent<EraserCheckItem>();
+    RegisterComponent<RagControl>();
+    RegisterComponent<CurePanel>();
+    RegisterComponent<IllItem>();
+    RegisterComponent<CoolingDownPanel>();
+    RegisterComponent<EquipmentsAll>();
+    RegisterComponent<DragEquipment>();
 }

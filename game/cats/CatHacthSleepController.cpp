@@ -182,7 +182,7 @@ engine::Routine CatHacthSleepController::CountDown() {
     while (true) {
         if (lastTime <= 0) break;
         RefreshCountDown();
-        co_await engine::WaitSeconds(1.0f);
+        co_await engine::WaitSeconds{1.0f};
         lastTime -= 1;
     }
     _countDown = {};

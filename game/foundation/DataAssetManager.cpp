@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
@@ -15,19 +16,13 @@ bool DataAssetManager::ReadDocument(const std::string& resourcePath, DataProblem
         problems.push_back({file, "", "", "file missing"});
         return false;
     }
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // what() reads "[json.exception.parse_error.101] parse error at line 3, column 5: ...".
-        std::string what = e.what();
-        auto start = what.find("] ");
-        problems.push_back(
-            {file, "", "",
-             "not valid JSON: " + (start == std::string::npos ? what : what.substr(start + 2))});
+    std::string error;
+    auto doc = engine::ParseJson(*text, error);
+    if (!doc) {
+        problems.push_back({file, "", "", "not valid JSON: " + error});
         return false;
     }
-    return read(doc, file);
+    return read(*doc, file);
 }
 
 void DataAssetManager::LogMissing(const std::string& assetname) {

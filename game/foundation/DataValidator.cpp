@@ -28,6 +28,7 @@
 #include "TinyGameInfoData.h"
 #include "UpJumpModel.h"
 #include "WP_CatInfoExcelData.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 
 namespace {
@@ -43,6 +44,8 @@ const int kSpecialItems[] = {203, 214, 215, 241};
 
 const char* const kNeedNames[] = {"drink", "eat", "toilet", "sleep", "bathe"};
 const char* const kStateNames[] = {"NoEager", "Drink", "Eat", "Toilet", "Sleep", "Bathe", "PlayToy"};
+// The largest total of one weight column: weights are ints, and a column adding up to more is a slip.
+constexpr long long kMaxWeightSum = 2147483647;
 
 std::string File(const char* assetName) {
     return DataAssetManager::FileLabel(std::string(DataAssetManager::Folder) + assetName);
@@ -308,7 +311,8 @@ private:
         CheckUniqueIds(table);
         if (!table) return;
         const std::string file = File(Table::AssetName);
-        int total[7] = {0, 0, 0, 0, 0, 0, 0};
+        // Summed wide: the int weights of many rows overflow an int.
+        long long total[7] = {0, 0, 0, 0, 0, 0, 0};
         for (size_t i = 0; i < table->items.size(); ++i) {
             const auto& row = table->items[i];
             CheckClipRef(file, Row(*table, i), "Id", row.Id);
@@ -322,6 +326,10 @@ private:
             if (total[s] == 0)
                 Add(file, "", kStateNames[s],
                     std::string("no row has a positive weight for need state ") + kStateNames[s]);
+            else if (total[s] > kMaxWeightSum)
+                Add(file, "", kStateNames[s],
+                    "the weights for need state " + std::string(kStateNames[s]) + " add up to more than " +
+                        std::to_string(kMaxWeightSum));
     }
 
     void CheckWeights() {
@@ -353,10 +361,12 @@ private:
                 const std::string which = hasEager ? "true" : "false";
                 if (!found)
                     Add(file, "", "HasEager", "no row with HasEager " + which);
-                else if (found->NavWeight < 0 || found->IdleWeight < 0 ||
-                         found->NavWeight + found->IdleWeight <= 0)
+                else if (long long sum = static_cast<long long>(found->NavWeight) + found->IdleWeight;
+                         found->NavWeight < 0 || found->IdleWeight < 0 || sum <= 0 || sum > kMaxWeightSum)
                     Add(file, "", "NavWeight",
-                        "the row with HasEager " + which + " needs weights >= 0 with a positive sum");
+                        "the row with HasEager " + which +
+                            " needs weights >= 0 with a positive sum of at most " +
+                            std::to_string(kMaxWeightSum));
             }
         }
     }
@@ -500,13 +510,14 @@ private:
     void CheckBounceLevels() {
         const std::string file = std::string(FeiTanModel::AssetName) + ".json";
         auto text = engine::Resources::LoadText(FeiTanModel::AssetName);
-        nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-        if (!text || doc.is_discarded()) {
-            Add(file, "", "", text ? "not valid JSON" : "file missing");
+        std::string error;
+        auto doc = text ? engine::ParseJson(*text, error) : std::nullopt;
+        if (!doc) {
+            Add(file, "", "", text ? "not valid JSON: " + error : "file missing");
             return;
         }
         std::vector<FeiTanModel> levels;
-        FeiTanModel::ReadLevels(doc, file, problems, levels, /*keepFaultyRows=*/true);
+        FeiTanModel::ReadLevels(*doc, file, problems, levels, /*keepFaultyRows=*/true);
         for (size_t i = 0; i < levels.size(); ++i)
             if (levels[i].rewardItemId != -1)
                 CheckItemRef(file, "Data[" + std::to_string(i) + "] (level " + std::to_string(i + 1) + ")",

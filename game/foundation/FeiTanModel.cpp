@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "JsonFieldReader.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
@@ -95,13 +96,14 @@ std::vector<FeiTanModel> FeiTanModel::Load() {
         engine::Resources::LogMissing(AssetName);
         return {};
     }
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    std::string error;
+    auto doc = engine::ParseJson(*text, error);
     DataProblems problems;
     std::vector<FeiTanModel> rows;
-    if (doc.is_discarded())
-        problems.push_back({std::string(AssetName) + ".json", "", "", "not valid JSON"});
+    if (!doc)
+        problems.push_back({std::string(AssetName) + ".json", "", "", "not valid JSON: " + error});
     else
-        ReadLevels(doc, std::string(AssetName) + ".json", problems, rows);
+        ReadLevels(*doc, std::string(AssetName) + ".json", problems, rows);
     for (const auto& p : problems) engine::Log::Error(FormatProblem(p));
     return rows;
 }

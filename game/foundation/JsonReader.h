@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
@@ -21,11 +22,13 @@ public:
             engine::Resources::LogMissing(jsonName);
             return {};
         }
-        nlohmann::json doc = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-        if (doc.is_discarded()) {
-            engine::Log::Error(jsonName + ": not valid JSON");
+        std::string error;
+        auto parsed = engine::ParseJson(*text, error);
+        if (!parsed) {
+            engine::Log::Error(jsonName + ": not valid JSON: " + error);
             return {};
         }
+        const nlohmann::json& doc = *parsed;
         auto data = doc.is_object() ? doc.find("Data") : doc.end();
         if (!doc.is_object() || data == doc.end() || !data->is_array()) {
             engine::Log::Error(jsonName + ": expected an object with an array \"Data\"");

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/JsonText.h"
 #include "engine/core/Log.h"
 #include "game/foundation/SaveJsonReader.h"
 #include "game/foundation/SaveJsonWriter.h"
@@ -22,7 +23,13 @@ public:
     static std::optional<T> TryParse(std::string_view jsonStr, SaveParseReport& report) {
         report = {};
         try {
-            nlohmann::json document = nlohmann::json::parse(jsonStr);
+            std::string error;
+            auto parsed = engine::ParseJson(jsonStr, error);
+            if (!parsed) {
+                report.error = "the text is not JSON: " + error;
+                return std::nullopt;
+            }
+            const nlohmann::json& document = *parsed;
             if (!document.is_object()) {
                 report.error = std::string("the text is a JSON ") + document.type_name() + ", not an object";
                 return std::nullopt;
@@ -30,8 +37,6 @@ public:
             std::optional<T> record(std::in_place);
             SaveJsonReader(report.warnings).Read(document, *record, "");
             return record;
-        } catch (const nlohmann::json::parse_error& e) {
-            report.error = std::string("the text is not JSON: ") + e.what();
         } catch (const std::exception& e) {
             report.error = std::string("the text could not be read: ") + e.what();
         }

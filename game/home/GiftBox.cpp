@@ -23,7 +23,7 @@ void GiftBox::RefreshGiftBox(const glm::vec3& pos, const std::string& textureNam
 
 engine::Routine GiftBox::ShakeLoop() {
     while (!opened) {
-        co_await engine::WaitSeconds(kShakeInterval);
+        co_await engine::WaitSeconds{kShakeInterval};
         if (opened) break;
         if (animator) animator->SetTrigger("Shake");
     }
@@ -40,7 +40,7 @@ void GiftBox::OpenGiftBox(std::function<void()> callBack) {
 }
 
 engine::Routine GiftBox::OpenLater() {
-    co_await engine::WaitSeconds(kOpenSeconds);
+    co_await engine::WaitSeconds{kOpenSeconds};
     OnOpenGiftBoxEnd();
     if (clickAct) clickAct();
     for (auto& callBack : callBacks_) callBack();

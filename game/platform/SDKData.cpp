@@ -2,12 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
+
 bool _SDKData::Parse(const std::string& text, _SDKData& out, std::string& error) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = "android-ad-setting is not a JSON object";
+    auto parsed = engine::ParseJson(text, error);
+    if (!parsed || !parsed->is_object()) {
+        error = "android-ad-setting " +
+                (parsed ? std::string("is not a JSON object") : "is not valid JSON: " + error);
         return false;
     }
+    const nlohmann::json& doc = *parsed;
     _SDKData d;
     auto text_ = [&](const char* key, std::string& field) {
         if (doc.contains(key) && doc[key].is_string()) field = doc[key].get<std::string>();

@@ -1,6 +1,10 @@
 #pragma once
 #include "UIBase.h"
 
+namespace engine {
+class Button;
+}
+
 // Base of the panel of a care activity (insect catching, the bath, ...). The interface starts the
 // activity on a cat with StartActivity and ends it with LeaveActivity on the way home (also when the
 // player leaves half-way); a panel cancels every pending call and sequence of its own in both, so
@@ -12,4 +16,8 @@ public:
     // The panel's progress bar shows 1 - `share` (the share still to do); a panel without one
     // ignores it.
     virtual void RefreshProgress(float share) { (void)share; }
+
+protected:
+    // Makes `closeBtn` lead home (UIManager::OnBackToHome); nothing without a button.
+    static void LeadHome(engine::Button* closeBtn);
 };

@@ -16,8 +16,11 @@ void UIDragBase::OnPointerUp(engine::PointerEventData&) {
 }
 
 void UIDragBase::OnBeginDrag(engine::PointerEventData& eventData) {
+    // The offset is taken where the finger went down, so the piece stays where it was taken however
+    // far the first movement went.
     glm::vec3 pointer;
-    if (m_rt && m_rt->ReferencePointToWorld(eventData.position, pointer)) offect = m_rt->position() - pointer;
+    if (m_rt && m_rt->ReferencePointToWorld(eventData.pressPosition, pointer))
+        offect = m_rt->position() - pointer;
     SetDraggedPosition(eventData);
     OnBeginDrag();
 }

@@ -108,4 +108,54 @@ TEST_F(CareRun, TheBathOfSevenStepsPaysTenOnce) {
         EXPECT_TRUE(exists(dir / shot)) << shot;
 }
 
+// Teeth brushing (2) and the medical check (0), played to the end from the chooser: ten coins once,
+// the entry resting 15 minutes from the win and refusing the press on the way out. One script a test:
+// each plays for a while.
+class CareToTheEnd : public CareRun {
+protected:
+    void PlaysToTheEnd(const char* script, int id, std::vector<const char*> shots) {
+        PrepareHouse();
+        std::string log;
+        auto after = Play(script, &log);
+        std::string n = std::to_string(id);
+        EXPECT_EQ(after["coin"], 10) << log;
+        EXPECT_EQ(Count(log, "care activity " + n + " starts"), 1) << "the press during the rest is refused";
+        EXPECT_EQ(Count(log, "care activity " + n + " won"), 1);
+        int64_t rest = RestAfterQuit(after, id);
+        EXPECT_GE(rest, 15 * 60 - 6);
+        EXPECT_LE(rest, 15 * 60 - 1);
+        for (const char* shot : shots) EXPECT_TRUE(exists(dir / shot)) << shot;
+    }
+    // Left half-way and played again: only the finished play pays and rests.
+    void PaysOnlyTheFinishedPlay(const char* script, int id) {
+        PrepareHouse();
+        std::string log;
+        auto after = Play(script, &log);
+        std::string n = std::to_string(id);
+        EXPECT_EQ(Count(log, "care activity " + n + " starts"), 2);
+        EXPECT_EQ(Count(log, "care activity " + n + " won"), 1) << log;
+        EXPECT_EQ(after["coin"], 10);
+        EXPECT_FALSE(after["miniGameData"][n]["lastPlayDt"].get<std::string>().empty());
+    }
+};
+
+TEST_F(CareToTheEnd, BrushingTheTeethPaysTenOnceAndRests) {
+    PlaysToTheEnd("teeth-brush.txt", 2,
+                  {"teeth-1-germs.png", "teeth-2-brushing.png", "teeth-4-wiping.png", "teeth-success.png"});
+}
+
+TEST_F(CareToTheEnd, TheMedicalCheckPaysTenOnceAndRests) {
+    PlaysToTheEnd(
+        "medical-check.txt", 0,
+        {"medical-1-fever.png", "medical-3-heartbeat.png", "medical-7-finish.png", "medical-success.png"});
+}
+
+TEST_F(CareToTheEnd, LeavingTheTeethHalfWayPaysOnlyTheFinishedPlay) {
+    PaysOnlyTheFinishedPlay("teeth-leave-halfway.txt", 2);
+}
+
+TEST_F(CareToTheEnd, LeavingTheMedicalCheckHalfWayPaysOnlyTheFinishedPlay) {
+    PaysOnlyTheFinishedPlay("medical-leave-halfway.txt", 0);
+}
+
 }  // namespace

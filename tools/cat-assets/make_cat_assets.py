@@ -759,7 +759,15 @@ def main():
     write("CatPrefabs/CloseUpCat.json", cat_prefab("Kitten", 0.74, 1.18, 0.075, 0.85, closeup=True))
     # The close-up cat's moves by care activity: medical check, insects (itchy), teeth, bath.
     for i, clip in enumerate(("Cat_Sit", "Cat_Itchy_Stay", "Cat_Idle", "Cat_Idle")):
-        write("Animators/CatCare%d.json" % i, {"defaultState": "Care", "states": [{"name": "Care", "clip": clip}], "transitions": []})
+        states = [{"name": "Care", "clip": clip}]
+        if i == 0:
+            # The medical check: the cat's answer to each instrument, back to sitting after it, and
+            # its happy idle once cured.
+            answers = [("测体温", "Cat_Dizzy"), ("擦鼻涕", "Cat_Sniff"), ("听诊", "Cat_Purr"), ("消毒", "Cat_LickPaw"),
+                       ("吃药", "Cat_Meow"), ("喷鼻", "Cat_Shake"), ("打针", "Cat_Refuse")]
+            states += [{"name": name, "clip": c, "next": "Care"} for name, c in answers]
+            states.append({"name": "医疗完成待机", "clip": "Cat_Happy"})
+        write("Animators/CatCare%d.json" % i, {"defaultState": "Care", "states": states, "transitions": []})
 
 
 if __name__ == "__main__":

@@ -129,7 +129,7 @@ TEST(SkeletonDocumentTest, MalformedDocumentsAreRefusedWithAReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"not json", "animations"},
+        {"not json", "line 1, column 2: syntax error"},
         {R"({"animations": {}, "default": "idle"})", "idle"},
         {R"({"bones": [{"name": "a", "parent": "b"}], "animations": {}})", "parent b"},
         {R"({"slots": [{"name": "s", "bone": "x"}], "animations": {}})", "no bone x"},

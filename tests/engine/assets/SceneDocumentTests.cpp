@@ -3,6 +3,7 @@
 #include "AssetsTestFixture.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/SceneManager.h"
+#include "tests/fixtures/JsonFixture.h"
 
 using namespace engine;
 using namespace assets_test;
@@ -205,7 +206,13 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"objects": [{"name": "Room", "children": [{"prefab": "Prefabs/BadRef", "name": "Toy1"}]}]})",
             {"Prefabs/BadRef.json: object Toy, component Probe (instance at Scenes/Bad.json: Room/Toy1), "
              "field "
-             "target: reference \"Toy/Gone\""}}),
+             "target: reference \"Toy/Gone\""}},
+        FaultCase{"number beyond the double range",
+                  JsonFixture("scene-number-out-of-range.json"),
+                  {"Scenes/Bad.json: malformed JSON: line 2, column", "number overflow parsing '1e400'"}},
+        FaultCase{"children nested a hundred thousand deep",
+                  JsonFixture("scene-children-nested-100000-deep.json"),
+                  {"Scenes/Bad.json: malformed JSON: line 1, column", "nested deeper than 64 levels"}}),
     [](const ::testing::TestParamInfo<FaultCase>& info) {
         std::string name;
         for (char ch : std::string(info.param.what))

@@ -243,7 +243,7 @@ TEST_F(CoreTest, FixedStepsOfALongFrameRunAllWhenUnlimited) {
 
 Routine CountTo(int& counter, float wait) {
     counter = 1;
-    co_await WaitSeconds(wait);
+    co_await WaitSeconds{wait};
     counter = 2;
     co_await NextFrame{};
     counter = 3;

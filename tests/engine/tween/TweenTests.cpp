@@ -195,7 +195,7 @@ TEST_F(TweenTest, PunchSwingsAroundRestAndComesBackExactly) {
 }
 
 TEST_F(TweenTest, ShakeStaysWithinStrengthAndRepeatsWithTheSameSeed) {
-    auto run = [this](uint32_t seed) {
+    auto run = [](uint32_t seed) {
         Random::Seed(seed);
         Transform& camera = NewObject("camera");
         camera.localPosition = {0, 5, 0};

@@ -14,24 +14,11 @@
 
 namespace {
 
-// The house interface and the close-up scene, seen through a main camera.
-class InsectTest : public CareTest {
+// The house interface and the close-up scene with its insects.
+class InsectTest : public CloseUpTest {
 protected:
     void SetUp() override {
-        CareTest::SetUp();
-        RegisterCatComponents();
-        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-        cam->tag = "MainCamera";
-        cam->AddComponent<engine::Camera>();
-        cam->transform().SetPosition({1, 2, 3});
-        Build();
-        auto scene = engine::Prefab::Load("Prefabs/MiniGameScene");
-        for (auto& e : errors) ADD_FAILURE() << e;
-        ASSERT_TRUE(scene);
-        ASSERT_TRUE(scene->Instantiate());
-        manager = MiniGameManager::getInstance();
-        ASSERT_NE(manager, nullptr);
-        Frames(1);
+        CloseUpTest::SetUp();
         insects = manager->insectController;
     }
     std::vector<InsectItem*> Live() const { return insects->insects; }
@@ -39,7 +26,6 @@ protected:
         return static_cast<int>(
             manager->bottleProps->insectNode->gameObject()->GetComponentsInChildren<InsectItem>(true).size());
     }
-    MiniGameManager* manager = nullptr;
     InsectController* insects = nullptr;
 };
 

@@ -5,6 +5,7 @@
 
 #include "TempDataFolder.h"
 #include "game/foundation/DataValidator.h"
+#include "tests/fixtures/JsonFixture.h"
 
 using nlohmann::json;
 using ::testing::HasSubstr;
@@ -57,6 +58,34 @@ void Edit(TempDataFolder& data, const std::string& asset, const std::function<vo
 }
 
 const BrokenCopy kBrokenCopies[] = {
+    {"number beyond the double range",
+     [](TempDataFolder& d) {
+         d.Write("ExcelAsset/CatAnimationExcelData.json", JsonFixture("table-number-out-of-range.json"));
+     },
+     "ExcelAsset/CatAnimationExcelData.json", "", "", "not valid JSON: line 2, column"},
+    {"value nested a million deep",
+     [](TempDataFolder& d) {
+         d.Write("ExcelAsset/CatAnimationExcelData.json",
+                 JsonFixture("table-value-nested-a-million-deep.json"));
+     },
+     "ExcelAsset/CatAnimationExcelData.json", "", "", "nested deeper than 64 levels"},
+    {"number beyond the double range in a level list",
+     [](TempDataFolder& d) { d.Write("FeiTan.json", R"({"Data": [{"level": 1e400}]})"); }, "FeiTan.json", "",
+     "", "number overflow"},
+    {"weights adding up beyond an int",
+     [](TempDataFolder& d) {
+         Edit(d, "ClickClipWeightDataExcelData", [](json& t) {
+             for (auto& row : t["items"]) row["NoEager"] = 2000000000;
+         });
+     },
+     "ExcelAsset/ClickClipWeightDataExcelData.json", "", "NoEager", "add up to more than 2147483647"},
+    {"walk and idle weights adding up beyond an int",
+     [](TempDataFolder& d) {
+         Edit(d, "NavgateWeightExcelData", [](json& t) {
+             for (auto& row : t["items"]) row["NavWeight"] = row["IdleWeight"] = 2000000000;
+         });
+     },
+     "ExcelAsset/NavgateWeightExcelData.json", "", "NavWeight", "positive sum of at most"},
     {"fly level whose gift is an item that does not exist",
      [](TempDataFolder& d) {
          std::ifstream in(std::filesystem::path(PURRHAVEN_ASSETS_DIR) / "PetFly.json");

@@ -405,7 +405,7 @@ TEST_F(TablesTest, JsonReaderReturnsTheDataArrayOrNothingWithAnError) {
     ASSERT_EQ(log.errors.size(), 3u);
     EXPECT_EQ(log.errors[0], "PetFly丢失");
     EXPECT_THAT(log.errors[1], HasSubstr("FeiTan: row 2:"));
-    EXPECT_EQ(log.errors[2], "FeiTan: not valid JSON");
+    EXPECT_THAT(log.errors[2], HasSubstr("FeiTan: not valid JSON: line 1, column 12: syntax error"));
 }
 
 }  // namespace
