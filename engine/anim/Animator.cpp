@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
@@ -165,6 +166,7 @@ void Animator::BindTracks(LayerRun& run) {
     if (run.boundClip != run.clip) {
         run.boundClip = run.clip;
         run.targets.assign(tracks.size(), Handle<GameObject>());
+        run.turns.assign(tracks.size(), LayerRun::Turn{});
     }
     for (size_t i = 0; i < tracks.size(); ++i)
         if (!run.targets[i])
@@ -187,12 +189,13 @@ void Animator::ApplyPose(int layer, float seconds) {
             case AnimationTrack::Property::Position:
                 t.localPosition = glm::mix(t.localPosition, v, w);
                 break;
-            case AnimationTrack::Property::Rotation:
-                if (w >= 1.0f)
-                    t.SetLocalEulerAngles(v);
-                else
-                    t.localRotation = glm::slerp(t.localRotation, Transform::EulerToQuat(v), w);
+            case AnimationTrack::Property::Rotation: {
+                auto& turn = run.turns[i];
+                if (!turn.made || std::memcmp(&turn.degrees, &v, sizeof v) != 0)
+                    turn = {true, v, Transform::EulerToQuat(v)};
+                t.localRotation = w >= 1.0f ? turn.rotation : glm::slerp(t.localRotation, turn.rotation, w);
                 break;
+            }
             case AnimationTrack::Property::Scale:
                 t.localScale = glm::mix(t.localScale, v, w);
                 break;

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
 #include <set>
@@ -70,6 +72,13 @@ private:
         // The object each track of `clip` moves, found once per clip (a missing one is looked for again).
         std::shared_ptr<AnimationClip> boundClip;
         std::vector<Handle<GameObject>> targets;
+        // Each rotation track's last angles and the turn made of them (a held pose turns no angles again).
+        struct Turn {
+            bool made = false;
+            glm::vec3 degrees{0.0f};
+            glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        };
+        std::vector<Turn> turns;
     };
     void BindTracks(LayerRun& run);
     void ResetLayers();

@@ -23,6 +23,8 @@ struct NavState {
     bool hasFloor = false;
     bool dirty = true;
     std::vector<float> obstacleSignature;
+    std::vector<float> signatureNow;  // this frame's, in a buffer kept between frames
+    std::vector<glm::vec3> footprint;
     int64_t signatureFrame = -1;  // obstacles are looked at for moves once a frame
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
@@ -42,23 +44,28 @@ void FreeMesh() {
     s.mesh = nullptr;
 }
 
-std::vector<float> ObstacleSignature() {
-    std::vector<float> sig;
+// What the carving obstacles cover, written into `sig` (its storage is reused, so a frame that only
+// looks allocates nothing).
+void ObstacleSignature(std::vector<float>& sig) {
+    auto& foot = S().footprint;
+    sig.clear();
     for (NavMeshObstacle* o : NavMeshObstacle::All()) {
         if (!o->carving || !o->isActiveAndEnabled()) continue;
-        std::vector<glm::vec3> foot;
         float minY, maxY;
         o->GetWorldBox(foot, minY, maxY);
-        for (auto& p : foot) sig.insert(sig.end(), {p.x, p.z});
-        sig.insert(sig.end(), {minY, maxY});
+        for (auto& p : foot) {
+            sig.push_back(p.x);
+            sig.push_back(p.z);
+        }
+        sig.push_back(minY);
+        sig.push_back(maxY);
     }
-    return sig;
 }
 
 bool Build() {
     auto& s = S();
     FreeMesh();
-    s.obstacleSignature = ObstacleSignature();
+    ObstacleSignature(s.obstacleSignature);
     s.signatureFrame = Time::frameCount();
     s.dirty = false;
     if (!s.hasFloor || s.indices.size() < 3) return false;
@@ -106,6 +113,9 @@ bool Build() {
     std::unique_ptr<rcCompactHeightfield, decltype(&rcFreeCompactHeightfield)> chf(
         rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) return false;
+    // Each stage's input goes as soon as the next stage is made, so a build holds little at once.
+    hf.reset();
+    std::vector<float>().swap(verts);
     // Carve the obstacles, grown by the agent radius by the erosion that follows.
     for (NavMeshObstacle* o : NavMeshObstacle::All()) {
         if (!o->carving || !o->isActiveAndEnabled()) continue;
@@ -125,10 +135,12 @@ bool Build() {
     if (!rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return false;
     std::unique_ptr<rcPolyMesh, decltype(&rcFreePolyMesh)> pmesh(rcAllocPolyMesh(), rcFreePolyMesh);
     if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return false;
+    cset.reset();
     std::unique_ptr<rcPolyMeshDetail, decltype(&rcFreePolyMeshDetail)> dmesh(rcAllocPolyMeshDetail(),
                                                                              rcFreePolyMeshDetail);
     if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
         return false;
+    chf.reset();
     if (pmesh->npolys == 0) return false;
     for (int i = 0; i < pmesh->npolys; ++i)
         if (pmesh->areas[i] == RC_WALKABLE_AREA) pmesh->flags[i] = 1;
@@ -157,6 +169,8 @@ bool Build() {
     unsigned char* data = nullptr;
     int dataSize = 0;
     if (!dtCreateNavMeshData(&params, &data, &dataSize)) return false;
+    pmesh.reset();
+    dmesh.reset();
     s.mesh = dtAllocNavMesh();
     if (dtStatusFailed(s.mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
         dtFree(data);
@@ -261,7 +275,8 @@ bool NavMesh::EnsureBuilt() {
     if (!s.hasFloor) return false;
     if (!s.dirty && s.signatureFrame != Time::frameCount()) {
         s.signatureFrame = Time::frameCount();
-        if (ObstacleSignature() != s.obstacleSignature) s.dirty = true;
+        ObstacleSignature(s.signatureNow);
+        if (s.signatureNow != s.obstacleSignature) s.dirty = true;
     }
     if (s.dirty && !Build()) Log::Warning("the walkable floor could not be built");
     return s.query != nullptr;

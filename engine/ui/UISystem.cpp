@@ -125,8 +125,16 @@ RectTransform* AsRect(Transform& t) {
     return dynamic_cast<RectTransform*>(&t);
 }
 
-// Each object gets its parent's rectangle handed down (nullptr: the parent is no rectangle).
-void SyncRects(GameObject& g, const RectTransform::Rect* parentRect) {
+// What a layout pass does after the rectangles are synced: the size fitters, innermost first, then the
+// layout groups, outermost first.
+struct LayoutWork {
+    std::vector<ContentSizeFitter*> fitters;
+    std::vector<LayoutGroup*> groups;
+};
+
+// Each object gets its parent's rectangle handed down (nullptr: the parent is no rectangle); the same
+// walk notes the fitters and layout groups of what is switched on.
+void SyncRects(GameObject& g, const RectTransform::Rect* parentRect, LayoutWork& work) {
     if (!g.activeSelf()) return;
     RectTransform::Rect own;
     const RectTransform::Rect* mine = nullptr;
@@ -135,21 +143,15 @@ void SyncRects(GameObject& g, const RectTransform::Rect* parentRect) {
         own = r->RectIn(parentRect ? parentRect->size() : glm::vec2(0.0f));
         mine = &own;
     }
-    for (auto& child : g.children()) SyncRects(*child, mine);
-}
-
-void FitSizes(GameObject& g) {
-    if (!g.activeSelf()) return;
-    for (auto& child : g.children()) FitSizes(*child);
-    if (auto* fitter = FindUiComponent<ContentSizeFitter>(g, kUiSizeFitter)) fitter->Fit();
-}
-
-void LayOut(GameObject& g) {
-    if (!g.activeSelf()) return;
-    for (auto& c : g.components())
-        if ((UiKindOf(*c) & kUiLayoutGroup) && c->enabled() && !c->IsDestroyed())
-            static_cast<LayoutGroup*>(c.get())->SetLayout();
-    for (auto& child : g.children()) LayOut(*child);
+    ContentSizeFitter* fitter = nullptr;
+    for (auto& c : g.components()) {
+        uint32_t kind = UiKindOf(*c);
+        if (!(kind & (kUiSizeFitter | kUiLayoutGroup)) || !c->enabled() || c->IsDestroyed()) continue;
+        if (kind & kUiLayoutGroup) work.groups.push_back(static_cast<LayoutGroup*>(c.get()));
+        if ((kind & kUiSizeFitter) && !fitter) fitter = static_cast<ContentSizeFitter*>(c.get());
+    }
+    for (auto& child : g.children()) SyncRects(*child, mine, work);
+    if (fitter) work.fitters.push_back(fitter);
 }
 
 }  // namespace
@@ -196,9 +198,12 @@ void UISystem::UpdateLayout() {
         RectTransform* above = parent ? AsRect(*parent) : nullptr;
         RectTransform::Rect aboveRect;
         if (above) aboveRect = above->rect();
-        SyncRects(*c->gameObject(), above ? &aboveRect : nullptr);
-        FitSizes(*c->gameObject());
-        LayOut(*c->gameObject());
+        static LayoutWork work;  // kept so a frame allocates nothing
+        work.fitters.clear();
+        work.groups.clear();
+        SyncRects(*c->gameObject(), above ? &aboveRect : nullptr, work);
+        for (ContentSizeFitter* fitter : work.fitters) fitter->Fit();
+        for (LayoutGroup* group : work.groups) group->SetLayout();
     }
 }
 

@@ -117,6 +117,29 @@ TEST_F(AnimatorTest, TracksFollowTheirObjectsAsTheyComeAndGo) {
     EXPECT_EQ(newBody->transform().localPosition, glm::vec3(0, 1, 0)) << "the next object of the path";
 }
 
+// A held turn is worked out once; it is still put back every frame, and a new clip brings its own.
+TEST_F(AnimatorTest, AHeldTurnIsPutBackEachFrameAndANewClipTurnsItsOwnWay) {
+    auto held = [](float degrees) {
+        std::string d = std::to_string(degrees);
+        return Clip("turn", R"({"length": 1, "loop": true, "tracks": [{"path": "body", "property": "rotation",
+                    "keys": [[0, [0, )" + d + R"(, 0]], [1, [0, )" + d + R"(, 0]]]}]})");
+    };
+    GameObject* body = cat->FindChild("body");
+    auto yaw = [&] { return body->transform().localEulerAngles().y; };
+    animator->overrideController()->Set("Idle", held(30.0f));
+    animator->overrideController()->Set("Sleep", held(120.0f));
+    animator->Play("Idle");
+    FrameLoop::RunFrames(2);
+    EXPECT_NEAR(yaw(), 30.0f, 1e-3f);
+    EXPECT_EQ(body->transform().localRotation, Transform::EulerToQuat({0, 30, 0})) << "the same turn, exactly";
+    body->transform().SetLocalEulerAngles({0, 90, 0});
+    FrameLoop::RunFrames(1);
+    EXPECT_NEAR(yaw(), 30.0f, 1e-3f) << "turned by something else, the held pose turns it back";
+    animator->Play("Sleep");
+    FrameLoop::RunFrames(1);
+    EXPECT_NEAR(yaw(), 120.0f, 1e-3f) << "the next clip's angle, not the last one kept";
+}
+
 TEST(AnimatorDocumentTest, MalformedDocumentsAreRefusedWithAReason) {
     std::string error;
     EXPECT_FALSE(AnimatorController::FromJson("x", R"({"states": [{"name": "A", "next": "B"}]})", error));
