@@ -11,11 +11,6 @@
 
 using namespace engine;
 
-// SDL's video keeps a D-Bus connection until SDL_Quit, which the renderer leaves to the application.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
-}
-
 namespace {
 TEST(WindowRenderTest, OpensAResizableWindowAndDrawsIntoIt) {
     const char* display = std::getenv("DISPLAY");
