@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <cctype>
+#include <csignal>
+#include <thread>
+#include <set>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -39,12 +42,21 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
 #include "game/foundation/DataValidator.h"
+#include "game/foundation/DocumentValidator.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/ui/DesktopKeys.h"
 #include "game/ui/GameLanguage.h"
+#include "game/platform/VideoInterlude.h"
 #include "game/tinygames/TinyGameLauncher.h"
 
 using namespace engine;
+
+namespace {
+const char* const kRenderDemoScene = "render-demo";
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+void OnStopSignal(int) { g_stopSignal = 1; }
+}  // namespace
 
 bool App::SetUpData() {
     if (options_.dataDir) {
@@ -61,6 +73,9 @@ bool App::SetUpData() {
 bool App::CheckData(std::ostream& out) {
     auto problems = ValidateGameData();
     for (auto& p : OrbVolley::ValidateLevels()) problems.push_back(p);
+    // Scenes and prefabs name the game's components.
+    RegisterGameComponents();
+    for (auto& p : ValidateDocuments()) problems.push_back(p);
     for (auto& p : problems) out << FormatProblem(p) << "\n";
     return problems.empty();
 }
@@ -120,10 +135,31 @@ std::optional<std::string> App::StartSceneName(std::string& error) {
         !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
     std::string name = numeric ? SceneManager::NameOfBuildIndex(std::stoi(s.substr(0, 6))) : s;
     if (name.empty() || !SceneManager::CanLoad(name)) {
-        error = "--scene: there is no scene \"" + s + "\"";
+        error = "--scene: there is no scene \"" + s + "\"; the scenes are " + StartableScenes();
         return std::nullopt;
     }
     return name;
+}
+
+std::string App::StartableScenes() {
+    std::string list;
+    auto add = [&list](const std::string& entry) { list += (list.empty() ? "" : ", ") + entry; };
+    const auto& built = SceneManager::BuildList();
+    for (size_t i = 0; i < built.size(); ++i)
+        if (SceneManager::CanLoad(built[i])) add(built[i] + " (" + std::to_string(i) + ")");
+    // Scene documents outside the build list (the engine's show pieces), and the scenes built in code.
+    std::set<std::string> others;
+    for (const auto& root : Resources::Roots()) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(root) / "Scenes", ec)) {
+            std::string name = entry.path().stem().string();
+            if (entry.path().extension() == ".json" && name != "BuildList" && SceneManager::BuildIndexOf(name) < 0)
+                others.insert(name);
+        }
+    }
+    others.insert(kRenderDemoScene);
+    for (const auto& name : others) add(name);
+    return list;
 }
 
 int App::RunGame() {
@@ -138,13 +174,13 @@ int App::RunGame() {
     HostBridge::SetCurrent(std::make_unique<DesktopHost>(analytics.string()));
 
     RegisterGameComponents();
-    SceneManager::RegisterBuilder("render-demo", BuildRenderDemoScene);
+    SceneManager::RegisterBuilder(kRenderDemoScene, BuildRenderDemoScene);
     InstallSceneDocumentLoader();
     if (!LoadBuildList()) return 1;
     std::string error;
     auto startScene = StartSceneName(error);
     if (!startScene) {
-        std::cerr << "purrhaven: " << error << "\n\n" << UsageText();
+        std::cerr << "purrhaven: " << error << "\n";
         return 2;
     }
 
@@ -158,6 +194,11 @@ int App::RunGame() {
         player = std::make_unique<InputScriptPlayer>(std::move(*script));
     }
 
+    // Ctrl+C (or a termination request) ends the run as closing the window does: in order, saving.
+    // Set before the engine starts, so that SDL keeps its own handler out and a signal that comes
+    // while the first scene loads is not lost.
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     if (!StartEngine(player.get())) return 1;
 
     // The save record loads (or is made) before the first scene: every scene reads it.
@@ -171,10 +212,13 @@ int App::RunGame() {
         Log::Warning("the first scene " + *startScene + " is not there yet; running an empty world");
 
     RunFrames(player.get());
-    int status = player && player->failed() ? 1 : 0;
+    // A script that could not be played to its end is a bad script, like a line that does not parse.
+    int status = player && player->failed() ? 2 : 0;
     if (options_.screenshot && !RenderSystem::SaveScreenshot(*options_.screenshot)) status = 1;
     // The orderly quit: every component hears it (the house writes its offline time and saves).
     FrameLoop::NotifyQuit();
+    // Progress that could not be saved is a failed run, though the game played (the log said why).
+    if (!PlayerDataManager::SaveProblem().empty()) status = std::max(status, 1);
     if (options_.dumpSave) std::cout << PlayerDataManager::playerData().ToString() << "\n";
     StopEngine();
     return status;
@@ -191,6 +235,12 @@ bool App::StartEngine(InputScriptPlayer* player) {
         return false;
     }
     windowed_ = backend == RenderBackend::Window;
+    // A player watches a desktop "video" (the cat cartoon); a headless run is paid at once.
+    VideoInterlude::SetEnabled(!options_.headless);
+    if (!options_.headless && !windowed_)
+        std::cerr << "purrhaven: there is no display (DISPLAY and WAYLAND_DISPLAY are not set), so the game runs "
+                     "offscreen, in real time, with no window to close: stop it with Ctrl+C, or give --frames N "
+                     "or --seconds S (--headless runs it without pictures, as fast as it can)\n";
     // Without a window nobody watches the frames: they are drawn only when a screenshot asks.
     RenderSystem::SetDrawsOnDemand(!windowed_);
     // A window drops fixed steps past a few per frame after a stall; a run without one keeps them all,
@@ -227,14 +277,16 @@ void App::RunFrames(InputScriptPlayer* player) {
     long frames = 0;
     auto last = std::chrono::steady_clock::now();
     bool endless = !options_.frames && !options_.seconds;
-    while (!FrameLoop::QuitRequested()) {
+    while (!FrameLoop::QuitRequested() && !g_stopSignal) {
         if (options_.frames && frames >= *options_.frames) break;
         if (options_.seconds && Time::time() >= *options_.seconds - 1e-9) break;
         // A headless run without a limit ends with its script (or at once without one).
-        if (!windowed_ && endless && (!player || player->finished())) break;
+        if (options_.headless && endless && (!player || player->finished())) break;
         float dt = fixedFrame;
-        if (windowed_) {
-            // A window runs in real time (vsync paces it); a long stall counts as a tenth of a second.
+        if (!options_.headless) {
+            // A window runs in real time (vsync paces it; offscreen, the loop waits out the frame itself);
+            // a long stall counts as a tenth of a second.
+            if (!windowed_) std::this_thread::sleep_until(last + std::chrono::microseconds(16667));
             auto now = std::chrono::steady_clock::now();
             dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
             last = now;

@@ -32,6 +32,8 @@ private:
     void StopEngine();
     // The scene to start in: --scene (a name or a build index) or build index 0.
     std::optional<std::string> StartSceneName(std::string& error);
+    // "Title (0), Home (1), ..., Showcase, render-demo": what --scene takes.
+    static std::string StartableScenes();
 
     AppOptions options_;
     StoreLock storeLock_;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "PrefsCommand.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 
@@ -155,9 +156,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
 }
 
 std::string UsageText() {
-    return R"(usage: purrhaven [options]
+    return std::string(R"(usage: purrhaven [options]
        purrhaven validate-data [--data DIR]
-       purrhaven prefs list | get KEY | set [--int] KEY VALUE | delete KEY [--prefs PATH]
+       )") + PrefsUsageLine() + R"(
        purrhaven simulate --days N [--seed S] [--player idle|casual|diligent] [--csv FILE] [--plot FILE.png]
        purrhaven playtest GAME [--levels A-B] [--seeds N]
 

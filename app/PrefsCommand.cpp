@@ -1,6 +1,7 @@
 #include "PrefsCommand.h"
 
 #include <charconv>
+#include <iterator>
 #include <optional>
 
 #include "engine/prefs/PreferenceStore.h"
@@ -11,13 +12,17 @@ using engine::PreferenceValue;
 
 namespace {
 
-const char* kUsage =
-    "usage: purrhaven [--prefs PATH] prefs list | get KEY | set [--int] KEY VALUE | delete KEY";
-
 int Usage(std::ostream& err, const std::string& problem = "") {
     if (!problem.empty()) err << problem << "\n";
-    err << kUsage << "\n";
+    err << "usage: " << PrefsUsageLine() << "\n";
     return 2;
+}
+
+std::string ReadAll(std::istream& in) {
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return text;
 }
 
 std::optional<int64_t> ReadInteger(const std::string& text) {
@@ -37,7 +42,12 @@ void PrintValue(std::ostream& out, const PreferenceValue& value) {
 
 }  // namespace
 
-int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+const char* PrefsUsageLine() {
+    return "purrhaven prefs list | get KEY | set [--int] KEY VALUE|- | delete KEY [--prefs PATH]";
+}
+
+int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    std::istream& in) {
     if (args.empty()) return Usage(err);
     const std::string& command = args[0];
 
@@ -58,6 +68,14 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
     else
         return Usage(err, "unknown prefs command '" + command + "'");
     if (operands.size() != wanted) return Usage(err, "wrong number of arguments for '" + command + "'");
+    // "-" stands for standard input: a save record is longer than an argument may be.
+    if (command == "set" && operands[1] == "-") {
+        operands[1] = ReadAll(in);
+        if (in.bad()) {
+            err << "the value could not be read from standard input\n";
+            return 1;
+        }
+    }
     std::optional<int64_t> integer;
     if (asInteger) {
         integer = ReadInteger(operands[1]);

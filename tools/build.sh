@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared by ./run and ./test: install what is missing, then configure and build.
-# PRESET picks the CMake preset (default, debug, asan).
+# PRESET picks the CMake preset (default, debug, asan). With arguments, only those targets are built
+# (./run builds only the game); without, everything (./test: the game, every test and benchmark).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
@@ -9,4 +10,6 @@ extra=()
 if [ "${CI:-}" = "true" ]; then extra+=("-DPURRHAVEN_WERROR=ON"); fi
 cmake --preset "$PRESET" "${extra[@]}" >/dev/null
 jobs="${JOBS:-$(nproc)}"
-cmake --build --preset "$PRESET" -j "$jobs"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build --preset "$PRESET" -j "$jobs" "${targets[@]}"

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -95,8 +96,13 @@ bool Audible() { return S().mode == AudioMode::Device || S().mode == AudioMode::
 
 bool ValidChannel(int channel) { return channel >= 0 && channel < static_cast<int>(S().slots.size()); }
 
+// ALSA writes its own lines to stderr when it looks for a sound card that is not there ("ALSA lib
+// confmisc.c: cannot find card '0'", a dozen of them); what matters reaches the game's own log line.
+void QuietAlsaLine(const char*, int, const char*, int, const char*, ...) {}
+
 // Opens SDL audio and the mixer with the driver SDL picks (empty) or the one named.
 bool TryOpen(const char* driver, int frequency, std::string& error) {
+    snd_lib_error_set_handler(QuietAlsaLine);
     // Over any SDL_AUDIODRIVER of the environment, for this one attempt.
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
@@ -174,11 +180,12 @@ AudioMode AudioDevice::Open(const AudioDeviceOptions& options) {
         s.mode = AudioMode::Device;
     } else if (TryOpen("dummy", options.frequency, dummyError)) {
         s.mode = AudioMode::Dummy;
-        if (!options.headless) Log::Warning("audio: no sound device (" + deviceError + "), mixing to the dummy driver");
+        if (!options.headless)
+            Log::Warning("audio: no sound card (" + deviceError + "): sound is off for this run");
     } else {
         s.mode = AudioMode::Silent;
         Log::Warning("audio: no sound device (" + (options.headless ? std::string("headless") : deviceError) +
-                     ") and no dummy driver (" + dummyError + "), running silent");
+                     ") and no dummy driver (" + dummyError + "), running silent: sound is off");
     }
     if (!Audible()) return s.mode;
 

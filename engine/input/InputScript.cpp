@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -183,6 +184,11 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& file, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "the input script '" + file + "' is a folder, not a file";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read input script '" + file + "'";
@@ -190,6 +196,10 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
     }
     std::ostringstream content;
     content << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read input script '" + file + "'";
+        return std::nullopt;
+    }
     auto script = Parse(content.str(), error);
     if (!script) error = file + ": " + error;
     return script;

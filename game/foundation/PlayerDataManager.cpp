@@ -14,6 +14,8 @@ using engine::PreferenceValue;
 
 std::unique_ptr<PlayerData> PlayerDataManager::data_;
 std::string PlayerDataManager::saveRefusedBecause_;
+std::string PlayerDataManager::saveFailedBecause_;
+std::string PlayerDataManager::loggedProblem_;
 std::optional<PlayerDataManager::PendingBackup> PlayerDataManager::pendingBackup_;
 
 namespace {
@@ -52,11 +54,13 @@ void PlayerDataManager::SetPlayerData(PlayerData data) {
 void PlayerDataManager::Reset() {
     data_.reset();
     saveRefusedBecause_.clear();
+    saveFailedBecause_.clear();
+    loggedProblem_.clear();
     pendingBackup_.reset();
 }
 
 const std::string& PlayerDataManager::SaveProblem() {
-    return saveRefusedBecause_;
+    return saveRefusedBecause_.empty() ? saveFailedBecause_ : saveRefusedBecause_;
 }
 
 void PlayerDataManager::RefuseUntilBackedUp(const std::string& kind, const PreferenceValue& value,
@@ -83,6 +87,8 @@ bool PlayerDataManager::BackUp(const std::string& kind, const PreferenceValue& v
 
 void PlayerDataManager::Init() {
     saveRefusedBecause_.clear();
+    saveFailedBecause_.clear();
+    loggedProblem_.clear();
     pendingBackup_.reset();
     PreferenceStore& store = PreferenceStore::Default();
     std::string readError;
@@ -155,13 +161,23 @@ bool PlayerDataManager::Save() {
         }
     }
     if (!saveRefusedBecause_.empty()) {
-        Log::Error("save record not saved: " + saveRefusedBecause_);
+        LogSaveProblem(saveRefusedBecause_);
         return false;
     }
     std::string error;
     if (!PreferenceStore::Default().SetString(savekey, data.ToString(), &error)) {
-        Log::Error("save record not saved: " + error);
+        // A store that cannot be written (read-only, a full disk) fails every save alike: said once.
+        saveFailedBecause_ = error;
+        LogSaveProblem(saveFailedBecause_);
         return false;
     }
+    saveFailedBecause_.clear();
+    loggedProblem_.clear();
     return true;
+}
+
+void PlayerDataManager::LogSaveProblem(const std::string& problem) {
+    if (problem == loggedProblem_) return;
+    loggedProblem_ = problem;
+    Log::Error("save record not saved: " + problem);
 }

@@ -24,7 +24,9 @@ public:
     // Writes the whole record under `savekey`. Logs an error and returns false when it could not.
     static bool Save();
 
-    // Why the record is not being saved (shown to the player); empty while saving works.
+    // Why the record is not being saved (shown to the player): saving is refused, or the last save
+    // could not be written (a read-only store). Empty while saving works. Each new problem is logged
+    // once, not at every save.
     static const std::string& SaveProblem();
 
     // Forgets the record in memory (tests), so the next access loads again.
@@ -44,5 +46,9 @@ private:
     // Why saving is refused: set when the stored record could not be read or backed up, so that a
     // fresh record never replaces it.
     static std::string saveRefusedBecause_;
+    // Why the last save could not be written; cleared by the next one that is.
+    static std::string saveFailedBecause_;
+    static std::string loggedProblem_;  // the problem last logged
+    static void LogSaveProblem(const std::string& problem);
     static std::optional<PendingBackup> pendingBackup_;
 };

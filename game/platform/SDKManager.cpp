@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "AndroidSDKManager.h"
+#include "VideoInterlude.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -37,7 +38,14 @@ void SDKManager::showVideo(std::function<void()> onVideoOk, UmengPoint point, Co
     };
     AndroidSDKManager* bridge = AndroidSDKManager::getInstance();
     if (!HostBridge::Current().providesVideos() || !bridge) {
-        pay();  // a desktop run has no adverts: the video counts as watched
+        // A desktop run has no adverts: with a window the player watches the cat cartoon instead;
+        // without one (headless runs, tests) the video counts as watched at once.
+        if (VideoInterlude::Enabled())
+            VideoInterlude::Play([pay](bool watched) {
+                if (watched) pay();
+            });
+        else
+            pay();
         return;
     }
     if (point != UmengPoint::NONE) sendUmengEvent(point);

@@ -44,7 +44,7 @@ void UISaveWarning::Update() {
         if (strip->activeSelf()) strip->SetActive(false);
         return;
     }
-    if (text) text->text = "Progress is not being saved: " + problem;
+    if (text) text->text = "Progress cannot be saved: " + problem;
     if (!strip->activeSelf()) strip->SetActive(true);
     // Always in front of the panels.
     transform().SetAsLastSibling();

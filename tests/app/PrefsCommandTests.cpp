@@ -66,6 +66,19 @@ TEST_F(PrefsCommandTest, SetGetListAndDelete) {
     EXPECT_EQ(store.Keys(), (std::vector<std::string>{"digits", "name"}));
 }
 
+// "-" takes the value from standard input, whole, with its one closing line break dropped.
+TEST_F(PrefsCommandTest, ADashReadsTheValueFromStandardInput) {
+    const std::string record = "{\"note\":\"" + std::string(300 * 1024, 'x') + "\"}\n  second line";
+    std::istringstream textIn(record + "\n"), numberIn("-42\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunPrefsCommand({"set", "save_player_data", "-"}, out, err, textIn), 0) << err.str();
+    EXPECT_EQ(RunPrefsCommand({"set", "--int", "lives", "-"}, out, err, numberIn), 0) << err.str();
+    EXPECT_EQ(RunPrefs({"get", "save_player_data"}).out, record + "\n");
+    EXPECT_EQ(RunPrefs({"get", "lives"}).out, "-42\n");
+    std::istringstream notANumber("many");
+    EXPECT_EQ(RunPrefsCommand({"set", "--int", "lives", "-"}, out, err, notANumber), 2);
+}
+
 TEST_F(PrefsCommandTest, WrongUsageGivesCodeTwoAndChangesNothing) {
     const std::vector<std::vector<std::string>> wrong = {
         {},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,10 +42,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Runs in the test's folder: a script's own screenshots land there.
-    Outcome Purrhaven(const std::vector<std::string>& args) {
-        std::string cmd = "cd " + Quote(dir.string()) + " && " + Quote(PURRHAVEN_EXE);
+    // Runs in the test's folder: a script's own screenshots land there. `env` goes before the command
+    // ("env -u DISPLAY"); `input` is a file for its standard input.
+    Outcome Purrhaven(const std::vector<std::string>& args, const std::string& env = "",
+                      const std::string& input = "") {
+        std::string cmd = "cd " + Quote(dir.string()) + " && " + env + " " + Quote(PURRHAVEN_EXE);
         for (auto& a : args) cmd += " " + Quote(a);
+        if (!input.empty()) cmd += " <" + Quote(input);
         std::string errFile = (dir / "stderr.txt").string();
         cmd += " 2>" + Quote(errFile);
         Outcome r{};
@@ -65,6 +69,16 @@ protected:
                                          "--prefs",    prefs,      "--now", now};
         args.insert(args.end(), more.begin(), more.end());
         return Purrhaven(args);
+    }
+    // Waits (up to ten seconds) until the stored record counts `opens` starts: a game started in the
+    // background has its record in the store then.
+    bool StoredOpenCountReaches(int opens) {
+        for (int i = 0; i < 200; ++i) {
+            Outcome get = Purrhaven({"prefs", "get", "save_player_data", "--prefs", prefs});
+            if (get.status == 0 && Field(get.out, "openCount") == opens) return true;
+            usleep(50 * 1000);
+        }
+        return false;
     }
     static int Field(const std::string& json, const std::string& name) {
         auto at = json.find("\"" + name + "\":");
@@ -114,6 +128,153 @@ TEST_F(GameRun, BrokenDataIsNamedAndStopsTheStart) {
     EXPECT_EQ(start.status, 1);
     EXPECT_NE(start.err.find("CatNumRuleExcelData"), std::string::npos);
     EXPECT_EQ(Purrhaven({"validate-data"}).status, 0);
+}
+
+// A broken scene or prefab is named, with what is wrong in it, and the game does not start on it
+// (it used to start to a black window, or a coin that silently paid nothing).
+TEST_F(GameRun, BrokenScenesAndPrefabsAreNamedAndStopTheStart) {
+    struct Case {
+        std::string file;  // under the data folder
+        std::function<void(nlohmann::json&)> edit;
+        std::string mention;
+    };
+    const Case cases[] = {
+        {"Scenes/Title.json", [](nlohmann::json& d) { d["objects"][0]["components"] = "camera"; },
+         "Scenes/Title.json: object Main Camera: \"components\" must be a list"},
+        {"Scenes/Title.json",
+         [](nlohmann::json& d) { d["objects"][3]["components"][0]["playBtn"] = {{"ref", "Canvas/Nowhere"}}; },
+         "field playBtn: reference \"Canvas/Nowhere\""},
+        {"Prefabs/Coin.json", [](nlohmann::json& d) { d["objects"][0]["components"][0]["type"] = "Colider"; },
+         "Prefabs/Coin.json: object Coin: unknown component type \"Colider\""},
+        {"Prefabs/Coin.json", [](nlohmann::json& d) { d["objects"][0]["components"].push_back({{"type", "Animator"}, {"controller", "Animators/Nothing"}}); },
+         "no animator controller \"Animators/Nothing\""},
+        {"UI/VideoInterlude.json", [](nlohmann::json& d) { d["objects"][0]["components"][2]["closeBtn"] = 3; },
+         "UI/VideoInterlude.json: object VideoInterlude, component VideoInterlude, field closeBtn"},
+        {"Scenes/JumpUp.json",
+         [](nlohmann::json& d) {
+             for (auto& o : d["objects"])
+                 for (auto& c : o["components"])
+                     if (c.contains("stagePrefab")) c["stagePrefab"] = "Prefabs/JumpUp/Gone";
+         },
+         "there is no prefab \"Prefabs/JumpUp/Gone\""},
+    };
+    for (const auto& c : cases) {
+        fs::path data = dir / "data";
+        fs::remove_all(data);
+        fs::copy(PURRHAVEN_ASSETS_DIR, data, fs::copy_options::recursive);
+        auto document = nlohmann::json::parse(scriptrun::ReadFile(data / c.file));
+        c.edit(document);
+        std::ofstream(data / c.file) << document.dump();
+
+        Outcome check = Purrhaven({"validate-data", "--data", data.string()});
+        EXPECT_EQ(check.status, 1) << c.mention;
+        EXPECT_NE(check.out.find(c.mention), std::string::npos) << check.out;
+        Outcome start = Purrhaven({"--headless", "--frames", "2", "--prefs", prefs, "--data", data.string()});
+        EXPECT_EQ(start.status, 1) << c.mention;
+        EXPECT_NE(start.err.find(c.mention), std::string::npos) << start.err;
+        EXPECT_NE(start.err.find("not starting"), std::string::npos);
+    }
+    // A document that is not JSON at all.
+    { std::ofstream(dir / "data/Prefabs/Coin.json") << "{\"objects\": ["; }
+    Outcome check = Purrhaven({"validate-data", "--data", (dir / "data").string()});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("Prefabs/Coin.json: malformed JSON"), std::string::npos) << check.out;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The command line's own faults: each is refused with the right status, says what is wrong, and
+// says it once.
+TEST_F(GameRun, CommandLineFaultsAreNamedOnceWithTheirStatus) {
+    fs::create_directory(dir / "folder");
+    { std::ofstream(dir / "missing-object.txt") << "wait 0.2\ntap-object Canvas/NoSuchButton\n"; }
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string mention;  // once in stderr
+    };
+    const std::vector<Case> cases = {
+        {{"--scene", "Nowhere"}, 2, "there is no scene \"Nowhere\"; the scenes are Title (0), Home (1)"},
+        {{"--scene", "99"}, 2, "Showcase, render-demo"},
+        {{"--script", (dir / "folder").string()}, 2, "is a folder, not a file"},
+        {{"--script", (dir / "absent.txt").string()}, 2, "cannot read input script"},
+        {{"--script", (dir / "missing-object.txt").string()}, 2, "line 2: tap-object: object 'Canvas/NoSuchButton'"},
+        {{"--frames", "many"}, 2, "--frames takes a whole number"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--headless", "--prefs", prefs};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Outcome r = Purrhaven(args);
+        EXPECT_EQ(r.status, c.status) << c.args[0] << " " << c.args[1] << ": " << r.err;
+        EXPECT_EQ(Count(r.err, c.mention), 1u) << r.err;
+    }
+}
+
+// The usage of the prefs command is the form that works, and a value too long for an argument (a
+// save record over 128 KiB) is given on standard input with "-".
+TEST_F(GameRun, PrefsTakesAValueFromStandardInputAndShowsAUsageThatWorks) {
+    Outcome usage = Purrhaven({"prefs"});
+    EXPECT_EQ(usage.status, 2);
+    const std::string shown = "usage: purrhaven prefs list | get KEY | set [--int] KEY VALUE|- | delete KEY [--prefs PATH]";
+    EXPECT_NE(usage.err.find(shown), std::string::npos) << usage.err;
+    EXPECT_EQ(Purrhaven({"prefs", "list", "--prefs", prefs}).status, 0) << "the usage's own order";
+
+    std::string record = "{\"showBuyCat\":true,\"note\":\"" + std::string(200 * 1024, 'm') + "\"}";
+    fs::path input = dir / "record.json";
+    { std::ofstream(input) << record << "\n"; }
+    Outcome set = Purrhaven({"prefs", "set", "save_player_data", "-", "--prefs", prefs}, "", input.string());
+    ASSERT_EQ(set.status, 0) << set.err;
+    Outcome get = Purrhaven({"prefs", "get", "save_player_data", "--prefs", prefs});
+    EXPECT_EQ(get.out, record + "\n");
+}
+
+// A store the game cannot write: it plays, says so once (not at every save) and ends with status 1.
+TEST_F(GameRun, AReadOnlyStoreIsSaidOnceAndFailsTheRun) {
+    ASSERT_EQ(Play("2026-12-22 10:00:00").status, 0);
+    // Root writes through a file's modes; an immutable file stops root too, where the file system has it.
+    bool readOnly = std::system(("chattr +i " + Quote(prefs) + " 2>/dev/null").c_str()) == 0;
+    if (!readOnly && geteuid() != 0) readOnly = chmod(prefs.c_str(), 0444) == 0;
+    if (!readOnly) GTEST_SKIP() << "cannot make the store read-only here";
+    Outcome r = Purrhaven({"--headless", "--seconds", "40", "--scene", "Home", "--prefs", prefs});
+    std::system(("chattr -i " + Quote(prefs) + " 2>/dev/null").c_str());
+    chmod(prefs.c_str(), 0644);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(Count(r.err, "save record not saved"), 1u) << r.err;
+}
+
+// Without a display and without --headless the game says it runs offscreen and how to stop it; on a
+// machine without a sound card the sound library's own noise stays out, the game's line says so.
+TEST_F(GameRun, WithoutADisplayTheRunSaysItIsOffscreenAndHowToStop) {
+    Outcome r = Purrhaven({"--frames", "3", "--prefs", prefs}, "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Count(r.err, "runs offscreen"), 1u) << r.err;
+    EXPECT_NE(r.err.find("Ctrl+C"), std::string::npos);
+    EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
+    if (r.err.find("audio:") != std::string::npos) {
+        EXPECT_NE(r.err.find("sound is off"), std::string::npos) << r.err;
+    }
+
+    // Ctrl+C ends an endless run in order: the record is saved and the status is 0.
+    pid_t run = fork();
+    ASSERT_GE(run, 0);
+    if (run == 0) {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        execl(PURRHAVEN_EXE, "purrhaven", "--scene", "Home", "--prefs", prefs.c_str(), "--log-level", "off",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    bool started = StoredOpenCountReaches(2);
+    if (!started) kill(run, SIGKILL);
+    ASSERT_TRUE(started);
+    kill(run, SIGINT);
+    int raw = 0;
+    waitpid(run, &raw, 0);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw;
 }
 
 TEST_F(GameRun, WrongCommandLinesAndWrongStoresAreRefused) {
@@ -194,13 +355,7 @@ TEST_F(GameRun, ASecondCopyOnTheSameStoreRefusesToStart) {
         _exit(127);
     }
     // The first copy holds the store once its record is there.
-    bool started = false;
-    for (int i = 0; i < 200 && !started; ++i) {
-        Outcome get = Purrhaven({"prefs", "get", "save_player_data", "--prefs", prefs});
-        started = get.status == 0 && Field(get.out, "openCount") == 1;
-        if (!started) usleep(50 * 1000);
-    }
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(StoredOpenCountReaches(1));
     Outcome second = Play("2026-12-22 10:00:00");
     EXPECT_EQ(second.status, 1);
     EXPECT_NE(second.err.find("another copy of the game is already playing on the store " + prefs),

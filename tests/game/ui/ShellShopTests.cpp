@@ -2,7 +2,9 @@
 #include "engine/host/SimulatedHost.h"
 #include "engine/ui/Text.h"
 #include "game/platform/AndroidSDKManager.h"
+#include "game/platform/PlatformComponents.h"
 #include "game/platform/SDKManager.h"
+#include "game/platform/VideoInterlude.h"
 #include "game/ui/BuyCatItem.h"
 
 namespace {
@@ -170,6 +172,78 @@ TEST_F(ShellVideo, AVideoClosedEarlyOrEndingAfterThePanelIsGonePaysNothing) {
     Seconds(1.0f);
     EXPECT_EQ(ui.Coin(), 5);
     EXPECT_EQ(Sent("10090"), 0);
+}
+
+// A desktop run with a window has no adverts: a "video" is the cat cartoon, watched to its end.
+class ShellInterlude : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        RegisterPlatformComponents();
+        engine::HostBridge::SetCurrent(nullptr);  // the desktop host: no videos of its own
+        engine::GameObject* sdk = engine::GameObject::Create("SDK");
+        sdk->tag = "SDKManager";
+        sdk->AddComponent<SDKManager>();
+        engine::SceneManager::DontDestroyOnLoad(sdk);
+        SDKManager::cdTime = 0;
+        VideoInterlude::SetEnabled(true);
+        Frames(150);  // past the video window at the start
+    }
+    void TearDown() override {
+        VideoInterlude::SetEnabled(false);
+        ShellTest::TearDown();
+    }
+    // The add-coin panel over a balance of 5, its video asked for: the cartoon is up.
+    UIManager& WatchTheAddCoinVideo() {
+        UIManager& ui = Build(5);
+        ui.ShowAddCoinPanel();
+        Seconds(0.6f);
+        Tap(ui.addCoinPanel->adBtn);
+        EXPECT_NE(VideoInterlude::Current(), nullptr);
+        return ui;
+    }
+    static std::string Countdown() {
+        VideoInterlude* shown = VideoInterlude::Current();
+        return shown && shown->countdownText ? shown->countdownText->text : "(none)";
+    }
+};
+
+TEST_F(ShellInterlude, ItPaysOnlyOnceItRanOutAndTakesTheTapsMeanwhile) {
+    UIManager& ui = WatchTheAddCoinVideo();
+    EXPECT_EQ(Countdown(), "15");
+    Seconds(10.0f);
+    EXPECT_EQ(Countdown(), "5");
+    // The cartoon covers the screen: the panel's own close button under it is not reached.
+    Tap(ui.addCoinPanel->closeBtn);
+    EXPECT_TRUE(Active(ui.addCoinPanel));
+    Seconds(4.8f);
+    EXPECT_EQ(ui.Coin(), 5) << "not yet over";
+    EXPECT_NE(VideoInterlude::Current(), nullptr);
+    Seconds(0.3f);
+    EXPECT_EQ(VideoInterlude::Current(), nullptr);
+    EXPECT_EQ(ui.Coin(), 35);
+    EXPECT_EQ(PlayerDataManager::playerData().coin, 35);
+    EXPECT_FALSE(Active(ui.addCoinPanel));
+}
+
+TEST_F(ShellInterlude, ClosingItEarlyPaysNothingAndKeepsThePanel) {
+    UIManager& ui = WatchTheAddCoinVideo();
+    ASSERT_NE(VideoInterlude::Current(), nullptr);
+    Seconds(14.0f);
+    Tap(VideoInterlude::Current()->closeBtn);
+    EXPECT_EQ(VideoInterlude::Current(), nullptr);
+    Seconds(20.0f);
+    EXPECT_EQ(ui.Coin(), 5);
+    EXPECT_TRUE(Active(ui.addCoinPanel));
+
+    // Paused, the countdown waits (a game sent to the background); the next request starts afresh.
+    Tap(ui.addCoinPanel->adBtn);
+    ASSERT_NE(VideoInterlude::Current(), nullptr);
+    engine::FrameLoop::SetPaused(true);
+    Seconds(30.0f);
+    engine::FrameLoop::SetPaused(false);
+    EXPECT_EQ(Countdown(), "15");
+    EXPECT_EQ(ui.Coin(), 5);
 }
 
 // The coins are saved together with the cool-down; the panel follows 0.3 s later. A play pays once.

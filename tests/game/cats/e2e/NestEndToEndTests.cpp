@@ -108,7 +108,7 @@ TEST_F(NestRun, TheShopSellsTheSecondCatWhoseNestArrivesWithTheDecorationSign) {
 
     // Coins alone do not open the shop: its button is not there.
     std::string notBack = Run(buy + "quit\n", status, "2026-12-22 10:05:00");
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, 2) << "a script line that cannot be played";
     EXPECT_NE(ReadFile(dir / "stderr.txt").find("'BuyCatBtn' not found"), std::string::npos);
     EXPECT_EQ(CoinOf(notBack), 305);
 
