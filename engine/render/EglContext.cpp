@@ -1,5 +1,7 @@
 #include "EglContext.h"
 
+#include "DriverLibraries.h"
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
@@ -27,6 +29,7 @@ std::unique_ptr<EglContext> EglContext::Create(int width, int height, std::strin
     std::unique_ptr<EglContext> c(new EglContext());
     c->width_ = width;
     c->height_ = height;
+    const std::set<std::string> librariesBefore = LoadedLibraries();
 
     EGLDisplay display = EGL_NO_DISPLAY;
     bool surfaceless = false;
@@ -100,6 +103,7 @@ std::unique_ptr<EglContext> EglContext::Create(int width, int height, std::strin
         error = EglError("cannot make the EGL context current");
         return nullptr;
     }
+    KeepLoadedUntilExit(librariesBefore);
     return c;
 }
 
@@ -108,8 +112,8 @@ EglContext::~EglContext() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface_) eglDestroySurface(display_, surface_);
     if (context_) eglDestroyContext(display_, context_);
-    // The display stays initialised for the process: a later offscreen renderer reuses it, and the
-    // driver stays loaded (unloading it mid-run loses track of its own allocations).
+    // The display stays initialised for the process: a later offscreen renderer reuses it. The driver
+    // stays loaded in any case (see KeepLoadedUntilExit).
 }
 
 void EglContext::DrawableSize(int& width, int& height) const {

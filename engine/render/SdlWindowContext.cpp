@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include "DriverLibraries.h"
+
 namespace engine {
 
 std::unique_ptr<SdlWindowContext> SdlWindowContext::Create(int width, int height, const std::string& title,
                                                            std::string& error) {
     std::unique_ptr<SdlWindowContext> c(new SdlWindowContext());
+    const std::set<std::string> librariesBefore = LoadedLibraries();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
@@ -31,6 +34,7 @@ std::unique_ptr<SdlWindowContext> SdlWindowContext::Create(int width, int height
     }
     SDL_GL_MakeCurrent(c->window_, c->context_);
     SDL_GL_SetSwapInterval(1);  // pace the window with the display
+    KeepLoadedUntilExit(librariesBefore);  // the video's quit unloads the X libraries and the GL driver
     return c;
 }
 
