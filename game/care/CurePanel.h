@@ -45,6 +45,7 @@ public:
 
     void Initialize();
     void SwitchPanel(bool show);
+    using UICarePanel::RefreshProgress;  // the share alone, as every care panel takes it
     void RefreshProgress(float value, bool IsRestart);
     void ChooseItems(int num, bool IsComplete);
     void DelaytimesHideHands();
