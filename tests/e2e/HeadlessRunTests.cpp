@@ -36,6 +36,10 @@ protected:
 };
 
 TEST_F(HeadlessRun, TenMinutesOfTheHouseKeepTheirRecordByteForByte) {
+#if defined(__clang__)
+    // The kept record was made by a GCC build; another compiler rounds the cats' walks differently.
+    GTEST_SKIP() << "the kept record holds a GCC build's floating-point results";
+#endif
     std::string expected = ReadFile(fs::path(PURRHAVEN_E2E_FIXTURES) / "lived-in-house-after-ten-minutes.json");
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(House("--seconds 600"), expected);
