@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
@@ -37,12 +38,17 @@ const Table& TableOf(Strings::Language language) {
         Resources::LogMissing(path);
         return *slot;
     }
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object()) {
+    std::string error;
+    auto doc = ParseJson(*text, error);
+    if (!doc) {
+        Log::Error(path + ".json: " + error + "; the texts show as written");
+        return *slot;
+    }
+    if (!doc->is_object()) {
         Log::Error(path + ".json: not a JSON object of texts; the texts show as written");
         return *slot;
     }
-    for (auto& [written, shown] : doc.items()) {
+    for (auto& [written, shown] : doc->items()) {
         if (!shown.is_string()) {
             Log::Error(path + ".json: the text \"" + written.substr(0, 40) + "\" has no text to show");
             continue;

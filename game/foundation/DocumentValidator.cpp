@@ -8,6 +8,7 @@
 #include "SoundName.h"
 #include "TinyGameSound.h"
 #include "engine/assets/DocumentCheck.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 
 namespace {
@@ -65,8 +66,9 @@ void CheckPrefabPaths(const nlohmann::json& value, const std::string& document, 
 void CheckPrefabPathsOf(const std::string& path, std::vector<DataProblem>& problems) {
     auto text = engine::Resources::LoadText(path);
     if (!text) return;
-    auto document = nlohmann::json::parse(*text, nullptr, false);
-    if (!document.is_discarded()) CheckPrefabPaths(document, path + ".json", "", problems);
+    // A document that does not read (bad syntax, too deep) is named by the document check itself.
+    std::string error;
+    if (auto document = engine::ParseJson(*text, error)) CheckPrefabPaths(*document, path + ".json", "", problems);
 }
 
 template <class Name>

@@ -179,6 +179,15 @@ TEST_F(GameRun, BrokenScenesAndPrefabsAreNamedAndStopTheStart) {
     Outcome check = Purrhaven({"validate-data", "--data", (dir / "data").string()});
     EXPECT_EQ(check.status, 1);
     EXPECT_NE(check.out.find("Prefabs/Coin.json: malformed JSON"), std::string::npos) << check.out;
+    // One nested far past the reader's limit is named as well, not a crash of the checker.
+    {
+        std::ofstream deep(dir / "data/Prefabs/Coin.json");
+        deep << "{\"objects\": " << std::string(100000, '[') << std::string(100000, ']') << "}";
+    }
+    check = Purrhaven({"validate-data", "--data", (dir / "data").string()});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("Prefabs/Coin.json: malformed JSON"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("nested deeper than"), std::string::npos) << check.out;
 }
 
 size_t Count(const std::string& text, const std::string& part) {
