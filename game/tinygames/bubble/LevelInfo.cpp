@@ -7,6 +7,7 @@
 #include "BubbleTexts.h"
 #include "GameConfiguration.h"
 #include "GameState.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
@@ -312,18 +313,34 @@ std::optional<LevelInfo> ParseLevel(const nlohmann::json& doc, const std::string
     return lvl;
 }
 
+namespace {
+// A level file read and checked; nothing with its problems listed when it does not read or parse.
+std::optional<LevelInfo> ReadLevel(int number, DataProblems& problems) {
+    const std::string file = LevelPath(number) + ".json";
+    auto text = engine::Resources::LoadText(LevelPath(number));
+    if (!text) {
+        problems.push_back({file, "", "", "missing"});
+        return std::nullopt;
+    }
+    std::string error;
+    auto doc = engine::ParseJson(*text, error);
+    if (!doc) {
+        problems.push_back({file, "", "", "not valid JSON: " + error});
+        return std::nullopt;
+    }
+    return ParseLevel(*doc, file, problems);
+}
+}  // namespace
+
 std::shared_ptr<const LevelInfo> LoadLevel(int number) {
     static std::map<int, std::shared_ptr<const LevelInfo>> cache;
     if (auto it = cache.find(number); it != cache.end()) return it->second;
-    auto text = engine::Resources::LoadText(LevelPath(number));
-    if (!text) {
+    if (!engine::Resources::FindFile(LevelPath(number), {"json"})) {
         engine::Resources::LogMissing(LevelPath(number));
         return nullptr;
     }
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
     DataProblems problems;
-    auto lvl = doc.is_discarded() ? std::nullopt : ParseLevel(doc, LevelPath(number) + ".json", problems);
-    if (doc.is_discarded()) problems.push_back({LevelPath(number) + ".json", "", "", "not valid JSON"});
+    auto lvl = ReadLevel(number, problems);
     for (auto& p : problems) engine::Log::Error(FormatProblem(p));
     if (!lvl) return nullptr;
     auto shared = std::make_shared<const LevelInfo>(std::move(*lvl));
@@ -346,16 +363,9 @@ DataProblems ValidateLevels() {
     int count = CountLevels();
     if (count == 0) problems.push_back({"Levels/1.json", "", "", "the bubble game has no levels"});
     for (int n = 1; n <= count; ++n) {
-        const std::string file = LevelPath(n) + ".json";
-        auto text = engine::Resources::LoadText(LevelPath(n));
-        auto doc = nlohmann::json::parse(text ? *text : std::string(), nullptr, false);
-        if (doc.is_discarded()) {
-            problems.push_back({file, "", "", "not valid JSON"});
-            continue;
-        }
-        auto lvl = ParseLevel(doc, file, problems);
+        auto lvl = ReadLevel(n, problems);
         if (lvl && lvl->Number != n)
-            problems.push_back({file, "", "Number", "says " + std::to_string(lvl->Number)});
+            problems.push_back({LevelPath(n) + ".json", "", "Number", "says " + std::to_string(lvl->Number)});
     }
     GameConfiguration::Validate(problems);
     return problems;
