@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
@@ -33,14 +34,19 @@ GameConfiguration Read(DataProblems& problems) {
         problems.push_back({file, "", "", "missing"});
         return config;
     }
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object()) {
+    std::string error;
+    auto doc = engine::ParseJson(*text, error);
+    if (!doc) {
+        problems.push_back({file, "", "", "not valid JSON: " + error});
+        return config;
+    }
+    if (!doc->is_object()) {
         problems.push_back({file, "", "", "not a JSON object"});
         return config;
     }
     for (const Field& f : kFields) {
-        auto it = doc.find(f.name);
-        if (it == doc.end() || !it->is_number_integer() || it->get<int>() < f.minimum) {
+        auto it = doc->find(f.name);
+        if (it == doc->end() || !it->is_number_integer() || it->get<int>() < f.minimum) {
             problems.push_back(
                 {file, "", f.name, "must be a whole number of at least " + std::to_string(f.minimum)});
             continue;
