@@ -34,6 +34,8 @@
 #include "game/foundation/PlayerDataManager.h"
 #include "game/home/GiftBox.h"
 #include "game/home/RubbishManager.h"
+#include "engine/ui/Button.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UIManager.h"
 
 using namespace engine;
@@ -218,8 +220,9 @@ private:
         }
     }
 
-    bool Tap(const std::string& path, DayReport& day) {
-        auto at = LocateOnScreen(path);
+    bool Tap(const std::string& path, DayReport& day) { return TapAt(LocateOnScreen(path), day); }
+
+    bool TapAt(std::optional<glm::vec2> at, DayReport& day) {
         if (!at || at->x < 0 || at->y < 0 || at->x > 1334 || at->y > 750) return false;
         Input::InjectPress(*at);
         Step(1 / 30.0f, day);
@@ -244,6 +247,13 @@ private:
                 TapFor("DailyItem[" + std::to_string(k) + "]/ClickBtn", "daily", day);
             TapFor("DailyRewardPanel/CloseBtn", "daily", day);
             return;
+        }
+        // Any other panel left open (a stroke of a cat seen behind a button opens that button's panel)
+        // is closed by its own close button.
+        if (UIBase* top = UIManager::getInstance() ? UIManager::getInstance()->TopPanel() : nullptr) {
+            engine::Button* close = top->CloseButton();
+            if (close && close->gameObject()->activeInHierarchy() && TapAt(LocateOnScreen(*close->gameObject()), day))
+                return;
         }
         for (auto& [id, cat] : house_->cats)
             if (Tap("Cat[ID:" + std::to_string(id) + "]/HatchSleepPanel/LevelUpObj", day)) return;

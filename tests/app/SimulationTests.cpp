@@ -45,6 +45,28 @@ TEST(SimulationTest, EveryCoinOfTwoCasualDaysIsCountedToASourceOrASink) {
     EXPECT_EQ((*days)[0].gamesPlayed + (*days)[1].gamesPlayed, 2);
 }
 
+// A casual week plays its game and its care on most days (a panel left open, or a click held back
+// by the session before, used to keep them from the hub), and a second run in the same process gives
+// the same table as the first.
+TEST(SimulationTest, ACasualWeekPlaysMostDaysAndRepeatsInTheSameProcess) {
+    SimulateOptions options;
+    options.days = 7;
+    options.seed = 3;
+    std::string error;
+    auto first = RunSimulation(options, error);
+    ASSERT_TRUE(first) << error;
+    auto second = RunSimulation(options, error);
+    ASSERT_TRUE(second) << error;
+    EXPECT_EQ(Table(*first), Table(*second));
+    int gameDays = 0, careDays = 0;
+    for (const DayReport& d : *first) {
+        gameDays += d.gamesPlayed > 0;
+        careDays += d.careActivities > 0;
+    }
+    EXPECT_GE(gameDays, 5) << Table(*first);
+    EXPECT_GE(careDays, 5) << Table(*first);
+}
+
 // The command, as a player runs it: the same seed gives the same table and CSV; the chart is a PNG.
 TEST(SimulationTest, TheCommandRepeatsWithTheSeedAndDrawsTheChart) {
     const std::string dir = ::testing::TempDir() + "purrhaven-simulate-" + std::to_string(::getpid());
