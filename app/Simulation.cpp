@@ -29,12 +29,12 @@
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
 #include "game/cats/CatController.h"
 #include "game/cats/GameManager.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/home/GiftBox.h"
 #include "game/home/RubbishManager.h"
-#include "engine/ui/Button.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UIManager.h"
 
@@ -251,8 +251,9 @@ private:
         // Any other panel left open (a stroke of a cat seen behind a button opens that button's panel)
         // is closed by its own close button.
         if (UIBase* top = UIManager::getInstance() ? UIManager::getInstance()->TopPanel() : nullptr) {
-            engine::Button* close = top->CloseButton();
-            if (close && close->gameObject()->activeInHierarchy() && TapAt(LocateOnScreen(*close->gameObject()), day))
+            Button* close = top->CloseButton();
+            if (close && close->gameObject()->activeInHierarchy() &&
+                TapAt(LocateOnScreen(*close->gameObject()), day))
                 return;
         }
         for (auto& [id, cat] : house_->cats)

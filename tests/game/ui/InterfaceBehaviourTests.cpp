@@ -115,7 +115,8 @@ using ClickInterval = ShellTest;
 
 // One button of the house interface, counting its clicks.
 MButton& BuildCountingButton(int& clicks) {
-    auto prefab = engine::Prefab::Parse("click", R"({"objects": [{"name": "Root", "components": [{"type": "Canvas"},
+    auto prefab =
+        engine::Prefab::Parse("click", R"({"objects": [{"name": "Root", "components": [{"type": "Canvas"},
         {"type": "RectTransform", "sizeDelta": [400, 400]}], "children": [{"name": "Btn", "components": [
         {"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "Image"},
         {"type": "MButton", "needSound": false, "needChangeScale": false}]}]}]})");
