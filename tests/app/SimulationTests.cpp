@@ -19,13 +19,20 @@ std::string Table(const std::vector<DayReport>& days) {
     return out.str();
 }
 
-TEST(SimulationTest, EveryCoinOfTwoCasualDaysIsCountedToASourceOrASink) {
+// `count` days of a casual player, run in this process.
+std::optional<std::vector<DayReport>> CasualDays(int count, unsigned seed) {
     SimulateOptions options;
-    options.days = 2;
-    options.seed = 5;
+    options.days = count;
+    options.seed = seed;
     std::string error;
     auto days = RunSimulation(options, error);
-    ASSERT_TRUE(days) << error;
+    EXPECT_TRUE(days) << error;
+    return days;
+}
+
+TEST(SimulationTest, EveryCoinOfTwoCasualDaysIsCountedToASourceOrASink) {
+    auto days = CasualDays(2, 5);
+    ASSERT_TRUE(days);
     ASSERT_EQ(days->size(), 2u);
     long balance = 0;
     for (const DayReport& d : *days) {
@@ -49,14 +56,9 @@ TEST(SimulationTest, EveryCoinOfTwoCasualDaysIsCountedToASourceOrASink) {
 // by the session before, used to keep them from the hub), and a second run in the same process gives
 // the same table as the first.
 TEST(SimulationTest, ACasualWeekPlaysMostDaysAndRepeatsInTheSameProcess) {
-    SimulateOptions options;
-    options.days = 7;
-    options.seed = 3;
-    std::string error;
-    auto first = RunSimulation(options, error);
-    ASSERT_TRUE(first) << error;
-    auto second = RunSimulation(options, error);
-    ASSERT_TRUE(second) << error;
+    auto first = CasualDays(7, 3);
+    auto second = CasualDays(7, 3);
+    ASSERT_TRUE(first && second);
     EXPECT_EQ(Table(*first), Table(*second));
     int gameDays = 0, careDays = 0;
     for (const DayReport& d : *first) {
