@@ -123,10 +123,11 @@ public:
         StartCounting();
         ++day.sessions;
         const float length = model_.sessionMinutes * 60 * (0.75f + 0.5f * Uniform());
-        // The games and care of the day wait for the last session; the cats come first.
-        bool last = day.sessions == static_cast<int>(model_.sessionHours.size());
-        int gamesLeft = last ? model_.gamesPerDay : 0;
-        int careLeft = last ? model_.carePerDay : 0;
+        // The games of the day wait for the last session; the cats come first. The care activities go
+        // one to a session, in the last sessions of the day: each rests a quarter of an hour once won.
+        const int sessionsLeft = static_cast<int>(model_.sessionHours.size()) - day.sessions;
+        int gamesLeft = sessionsLeft == 0 ? model_.gamesPerDay : 0;
+        int careLeft = sessionsLeft < model_.carePerDay ? 1 : 0;
         float nextAct = 2;
         while (Time::time() - sessionStart_ < length) {
             if (Time::time() - sessionStart_ >= nextAct) {

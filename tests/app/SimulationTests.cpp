@@ -19,11 +19,12 @@ std::string Table(const std::vector<DayReport>& days) {
     return out.str();
 }
 
-// `count` days of a casual player, run in this process.
-std::optional<std::vector<DayReport>> CasualDays(int count, unsigned seed) {
+// `count` days of a player, run in this process.
+std::optional<std::vector<DayReport>> Days(int count, unsigned seed, const std::string& player = "casual") {
     SimulateOptions options;
     options.days = count;
     options.seed = seed;
+    options.player = player;
     std::string error;
     auto days = RunSimulation(options, error);
     EXPECT_TRUE(days) << error;
@@ -31,7 +32,7 @@ std::optional<std::vector<DayReport>> CasualDays(int count, unsigned seed) {
 }
 
 TEST(SimulationTest, EveryCoinOfTwoCasualDaysIsCountedToASourceOrASink) {
-    auto days = CasualDays(2, 5);
+    auto days = Days(2, 5);
     ASSERT_TRUE(days);
     ASSERT_EQ(days->size(), 2u);
     long balance = 0;
@@ -56,8 +57,8 @@ TEST(SimulationTest, EveryCoinOfTwoCasualDaysIsCountedToASourceOrASink) {
 // by the session before, used to keep them from the hub), and a second run in the same process gives
 // the same table as the first.
 TEST(SimulationTest, ACasualWeekPlaysMostDaysAndRepeatsInTheSameProcess) {
-    auto first = CasualDays(7, 3);
-    auto second = CasualDays(7, 3);
+    auto first = Days(7, 3);
+    auto second = Days(7, 3);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(Table(*first), Table(*second));
     int gameDays = 0, careDays = 0;
@@ -67,6 +68,14 @@ TEST(SimulationTest, ACasualWeekPlaysMostDaysAndRepeatsInTheSameProcess) {
     }
     EXPECT_GE(gameDays, 5) << Table(*first);
     EXPECT_GE(careDays, 5) << Table(*first);
+}
+
+// A diligent player's care activities are spread over the day's sessions, so that the rest each
+// needs once won does not keep all but the first of them back.
+TEST(SimulationTest, ADiligentPlayerPlaysMoreThanOneCareActivityADay) {
+    auto days = Days(2, 4, "diligent");
+    ASSERT_TRUE(days);
+    EXPECT_GT(days->back().careActivities, 1) << Table(*days);
 }
 
 // The command, as a player runs it: the same seed gives the same table and CSV; the chart is a PNG.
