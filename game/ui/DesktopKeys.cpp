@@ -1,5 +1,6 @@
 #include "DesktopKeys.h"
 
+#include "EscapeButton.h"
 #include "UIManager.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -63,8 +64,8 @@ void DesktopKeys::Update() {
     } else if (Input::GetKeyDown("escape")) {
         if (paused)
             engine::FrameLoop::SetPaused(false);
-        else if (UIManager* ui = UIManager::getInstance())
-            ui->OnEscape();
+        else if (UIManager* ui = UIManager::getInstance(); !ui || !ui->OnEscape())
+            EscapeButton::PressTop();  // an arcade game over the house, or a scene of its own
     } else if (paused && Input::GetMouseButtonDown(0)) {
         engine::FrameLoop::SetPaused(false);
     }
