@@ -175,9 +175,13 @@ TEST_F(GameRun, BrokenScenesAndPrefabsAreNamedAndStopTheStart) {
          "there is no prefab \"Prefabs/JumpUp/Gone\""},
         {"Scenes/Home.json",
          [](nlohmann::json& d) {
-             for (auto& o : d["objects"])
-                 for (auto& c : o["components"])
-                     if (c.contains("wallTextures")) c["wallTextures"][1] = "Wall_9";
+             // The house's wall decoration, somewhere among the objects' children.
+             std::function<void(nlohmann::json&)> edit = [&](nlohmann::json& node) {
+                 if (node.is_object() && node.contains("wallTextures")) node["wallTextures"][1] = "Wall_9";
+                 if (node.is_structured())
+                     for (auto& inner : node) edit(inner);
+             };
+             edit(d);
          },
          "field wallTextures[1]: no decoration picture \"DecoratreTexture/Wall_9\""},
     };
