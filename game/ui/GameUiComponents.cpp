@@ -1,7 +1,6 @@
 #include "GameUiComponents.h"
 
 #include "engine/assets/ComponentFields.h"
-#include "game/ui/EscapeButton.h"
 #include "game/ui/LanguageButton.h"
 #include "game/ui/LoadingManager.h"
 #include "game/ui/ShapesOnColoursToggle.h"
@@ -10,5 +9,4 @@ void RegisterGameUiComponents() {
     engine::RegisterComponent<LoadingManager>();
     engine::RegisterComponent<ShapesOnColoursToggle>();
     engine::RegisterComponent<LanguageButton>();
-    engine::RegisterComponent<EscapeButton>();
 }

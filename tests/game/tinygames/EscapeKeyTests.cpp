@@ -4,9 +4,9 @@
 #include "TinyGameSceneTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EscapeButton.h"
 #include "game/tinygames/TinyGameEndUI.h"
 #include "game/tinygames/TinyGameReviveUI.h"
-#include "game/ui/EscapeButton.h"
 
 using namespace engine;
 

@@ -2,10 +2,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/EscapeButton.h"
 #include "engine/ui/Toggle.h"
 #include "engine/assets/Prefab.h"
 #include "game/ui/DesktopKeys.h"
-#include "game/ui/EscapeButton.h"
 #include "game/ui/UILeavePanel.h"
 #include "game/ui/UISettingsPanel.h"
 
@@ -127,8 +127,8 @@ TEST_F(ShellKeys, EscInAGamePressesTheMarkedButtonATapWouldReach) {
     engine::GameObject* panel = game->FindChild("Panel");
     engine::GameObject* close = game->FindChild("Panel/Close");
     ASSERT_TRUE(back && panel && close);
-    back->AddComponent<EscapeButton>();
-    close->AddComponent<EscapeButton>();
+    back->AddComponent<engine::EscapeButton>();
+    close->AddComponent<engine::EscapeButton>();
     int backs = 0, closes = 0;
     back->GetComponent<engine::Button>()->onClick.AddListener([&] { ++backs; });
     close->GetComponent<engine::Button>()->onClick.AddListener([&] {
@@ -145,6 +145,6 @@ TEST_F(ShellKeys, EscInAGamePressesTheMarkedButtonATapWouldReach) {
     back->GetComponent<engine::Button>()->interactable = false;
     Press("escape");
     EXPECT_EQ(backs, 1);
-    EXPECT_EQ(EscapeButton::Top(), nullptr);
+    EXPECT_EQ(engine::EscapeButton::Top(), nullptr);
     engine::Object::Destroy(game);
 }

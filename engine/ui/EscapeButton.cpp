@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "Button.h"
+#include "Canvas.h"
+#include "EventSystem.h"
+#include "RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 
+namespace engine {
 namespace {
 std::vector<EscapeButton*>& Marked() {
     static std::vector<EscapeButton*> marked;
@@ -26,31 +27,33 @@ void EscapeButton::OnDestroy() {
 }
 
 bool EscapeButton::Reachable() const {
-    engine::GameObject* self = gameObject();
-    auto* button = self->GetComponent<engine::Button>();
-    auto* rect = self->GetComponent<engine::RectTransform>();
+    GameObject* self = gameObject();
+    auto* button = self->GetComponent<Button>();
+    auto* rect = self->GetComponent<RectTransform>();
     if (!button || !rect || !self->activeInHierarchy() || !button->IsInteractable()) return false;
-    auto* canvas = self->GetComponentInParent<engine::Canvas>();
+    auto* canvas = self->GetComponentInParent<Canvas>();
     if (!canvas || canvas->isWorldSpace()) return false;
     auto corners = rect->GetWorldCorners();
-    glm::vec2 centre = engine::Canvas::ScreenToReference(glm::vec2((corners[0] + corners[2]) * 0.5f));
-    auto hits = engine::EventSystem::RaycastAll(centre);
+    glm::vec2 centre = Canvas::ScreenToReference(glm::vec2((corners[0] + corners[2]) * 0.5f));
+    auto hits = EventSystem::RaycastAll(centre);
     if (hits.empty()) return false;
     // The topmost thing under the centre is the button itself or a picture on it.
-    for (engine::Transform* t = &hits.front().gameObject->transform(); t; t = t->parent())
+    for (Transform* t = &hits.front().gameObject->transform(); t; t = t->parent())
         if (t->gameObject() == self) return true;
     return false;
 }
 
-engine::Button* EscapeButton::Top() {
+Button* EscapeButton::Top() {
     for (EscapeButton* marked : Marked())
-        if (marked->Reachable()) return marked->gameObject()->GetComponent<engine::Button>();
+        if (marked->Reachable()) return marked->gameObject()->GetComponent<Button>();
     return nullptr;
 }
 
 bool EscapeButton::PressTop() {
-    engine::Button* button = Top();
+    Button* button = Top();
     if (!button) return false;
     button->Click();
     return true;
 }
+
+}  // namespace engine
