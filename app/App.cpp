@@ -45,6 +45,7 @@
 #include "game/foundation/DocumentValidator.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/ui/DecorateArt.h"
+#include "game/ui/UIDailyRewardPanel.h"
 #include "game/ui/DesktopKeys.h"
 #include "game/ui/GameLanguage.h"
 #include "game/platform/VideoInterlude.h"
@@ -78,6 +79,7 @@ bool App::CheckData(std::ostream& out) {
     RegisterGameComponents();
     for (auto& p : ValidateDocuments()) problems.push_back(p);
     for (auto& p : DecorateArt::ValidateTable()) problems.push_back(p);
+    for (auto& p : UIDailyRewardPanel::ValidatePictures()) problems.push_back(p);
     for (auto& p : problems) out << FormatProblem(p) << "\n";
     return problems.empty();
 }

@@ -26,6 +26,11 @@ void EscapeButton::OnDestroy() {
     std::erase(Marked(), this);
 }
 
+// Also when an object goes without being destroyed first (a scene torn down at exit).
+EscapeButton::~EscapeButton() {
+    std::erase(Marked(), this);
+}
+
 bool EscapeButton::Reachable() const {
     GameObject* self = gameObject();
     auto* button = self->GetComponent<Button>();

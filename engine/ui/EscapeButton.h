@@ -18,6 +18,7 @@ public:
     // Presses it; false when there is none.
     static bool PressTop();
 
+    ~EscapeButton() override;
     void Awake() override;
     void OnDestroy() override;
 

@@ -1,5 +1,7 @@
 #include "UIDailyRewardPanel.h"
 
+#include <algorithm>
+
 #include "DailyItem.h"
 #include "UIIcons.h"
 #include "UIManager.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/DailyRewardData.h"
 #include "game/foundation/DataAssetManager.h"
+#include "game/foundation/ExcelRowsReader.h"
 #include "game/foundation/ExtendTools.h"
 #include "game/foundation/PlayerDataManager.h"
 
@@ -45,18 +48,58 @@ std::shared_ptr<engine::Sprite> UIDailyRewardPanel::Picture(const std::string& n
     return nullptr;
 }
 
-std::shared_ptr<engine::Sprite> UIDailyRewardPanel::PictureOf(const DailyItemData& reward) {
+namespace {
+// The picture column a day of this kind shows, and its name; nullptr for coins.
+const char* PictureColumn(const DailyItemData& reward) {
     switch (reward.rewardType) {
         case DailyRewardType::Coin:
             return nullptr;
         case DailyRewardType::Dress:
-            return Picture(reward.dressSprite);
+            return "dressSprite";
         case DailyRewardType::Decorate:
-            return Picture(reward.decorateSprite);
+            return "decorateSprite";
         case DailyRewardType::Cat:
-            return Picture(reward.catSprite);
+            return "catSprite";
     }
     return nullptr;
+}
+const std::string& PictureName(const DailyItemData& reward) {
+    static const std::string none;
+    switch (reward.rewardType) {
+        case DailyRewardType::Dress:
+            return reward.dressSprite;
+        case DailyRewardType::Decorate:
+            return reward.decorateSprite;
+        case DailyRewardType::Cat:
+            return reward.catSprite;
+        default:
+            return none;
+    }
+}
+}  // namespace
+
+std::vector<DataProblem> UIDailyRewardPanel::ValidatePictures() {
+    std::vector<DataProblem> problems;
+    DataProblems ignored;  // the table's own faults are the table check's to name
+    auto table = DataAssetManager::LoadAsset<DailyRewardData>(DailyRewardData::AssetName, ignored);
+    if (!table) return problems;
+    const auto& icons = UIIcons::Names();
+    for (size_t i = 0; i < table->list.size(); ++i) {
+        const DailyItemData& day = table->list[i];
+        const char* column = PictureColumn(day);
+        if (!column) continue;
+        const std::string& name = PictureName(day);
+        bool drawn = std::find(icons.begin(), icons.end(), name) != icons.end() || UIIcons::CatSprite(name);
+        if (!drawn)
+            problems.push_back({DataAssetManager::FileLabel(std::string(DataAssetManager::Folder) +
+                                                            DailyRewardData::AssetName),
+                                ExcelRowLabel(i, nullptr), column, "no picture \"" + name + "\""});
+    }
+    return problems;
+}
+
+std::shared_ptr<engine::Sprite> UIDailyRewardPanel::PictureOf(const DailyItemData& reward) {
+    return PictureColumn(reward) ? Picture(PictureName(reward)) : nullptr;
 }
 
 void UIDailyRewardPanel::OnItemClick(int index) {

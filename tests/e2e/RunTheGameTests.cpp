@@ -130,19 +130,32 @@ TEST_F(GameRun, BrokenDataIsNamedAndStopsTheStart) {
     EXPECT_EQ(Purrhaven({"validate-data"}).status, 0);
 }
 
-// The decoration table names pictures: a look's icon that does not exist is named, like a broken table.
-TEST_F(GameRun, ADecorationPictureThatDoesNotExistIsNamed) {
-    fs::copy(PURRHAVEN_ASSETS_DIR, dir / "data", fs::copy_options::recursive);
-    const fs::path table = dir / "data/ExcelAsset/DecorateItemInfoExcelData.json";
-    auto document = nlohmann::json::parse(scriptrun::ReadFile(table));
-    document["items"][0]["ItemIconNameArr"][2] = "Deco_Bed_7";
-    std::ofstream(table) << document.dump();
-    Outcome check = Purrhaven({"validate-data", "--data", (dir / "data").string()});
-    EXPECT_EQ(check.status, 1);
-    EXPECT_NE(check.out.find("DecorateItemInfoExcelData.json: row 1 (Id 401), column ItemIconNameArr: look 2: "
-                             "no picture \"Decorate/Deco_Bed_7\""),
-              std::string::npos)
-        << check.out;
+// The decoration and daily tables name pictures: one that does not exist is named, like a broken table.
+TEST_F(GameRun, APictureATableNamesThatDoesNotExistIsNamed) {
+    struct Case {
+        std::string table;  // under ExcelAsset/
+        std::function<void(nlohmann::json&)> edit;
+        std::string mention;
+    };
+    const Case cases[] = {
+        {"DecorateItemInfoExcelData", [](nlohmann::json& d) { d["items"][0]["ItemIconNameArr"][2] = "Deco_Bed_7"; },
+         "DecorateItemInfoExcelData.json: row 1 (Id 401), column ItemIconNameArr: look 2: no picture "
+         "\"Decorate/Deco_Bed_7\""},
+        {"DailyRewardData", [](nlohmann::json& d) { d["list"][1]["dressSprite"] = "hta"; },
+         "DailyRewardData.json: row 2, column dressSprite: no picture \"hta\""},
+    };
+    for (const auto& c : cases) {
+        fs::path data = dir / "data";
+        fs::remove_all(data);
+        fs::copy(PURRHAVEN_ASSETS_DIR, data, fs::copy_options::recursive);
+        const fs::path table = data / "ExcelAsset" / (c.table + ".json");
+        auto document = nlohmann::json::parse(scriptrun::ReadFile(table));
+        c.edit(document);
+        std::ofstream(table) << document.dump();
+        Outcome check = Purrhaven({"validate-data", "--data", data.string()});
+        EXPECT_EQ(check.status, 1) << c.mention;
+        EXPECT_NE(check.out.find(c.mention), std::string::npos) << check.out;
+    }
     EXPECT_EQ(Purrhaven({"validate-data"}).status, 0) << "every shipped picture exists";
 }
 
