@@ -49,32 +49,23 @@ std::shared_ptr<engine::Sprite> UIDailyRewardPanel::Picture(const std::string& n
 }
 
 namespace {
-// The picture column a day of this kind shows, and its name; nullptr for coins.
-const char* PictureColumn(const DailyItemData& reward) {
+struct DayPicture {
+    const char* column = nullptr;  // none for coins
+    const std::string* name = nullptr;
+};
+// The picture column a day of this kind shows, and the name in it.
+DayPicture PictureOfDay(const DailyItemData& reward) {
     switch (reward.rewardType) {
+        case DailyRewardType::Dress:
+            return {"dressSprite", &reward.dressSprite};
+        case DailyRewardType::Decorate:
+            return {"decorateSprite", &reward.decorateSprite};
+        case DailyRewardType::Cat:
+            return {"catSprite", &reward.catSprite};
         case DailyRewardType::Coin:
-            return nullptr;
-        case DailyRewardType::Dress:
-            return "dressSprite";
-        case DailyRewardType::Decorate:
-            return "decorateSprite";
-        case DailyRewardType::Cat:
-            return "catSprite";
+            break;
     }
-    return nullptr;
-}
-const std::string& PictureName(const DailyItemData& reward) {
-    static const std::string none;
-    switch (reward.rewardType) {
-        case DailyRewardType::Dress:
-            return reward.dressSprite;
-        case DailyRewardType::Decorate:
-            return reward.decorateSprite;
-        case DailyRewardType::Cat:
-            return reward.catSprite;
-        default:
-            return none;
-    }
+    return {};
 }
 }  // namespace
 
@@ -86,20 +77,21 @@ std::vector<DataProblem> UIDailyRewardPanel::ValidatePictures() {
     const auto& icons = UIIcons::Names();
     for (size_t i = 0; i < table->list.size(); ++i) {
         const DailyItemData& day = table->list[i];
-        const char* column = PictureColumn(day);
-        if (!column) continue;
-        const std::string& name = PictureName(day);
+        DayPicture picture = PictureOfDay(day);
+        if (!picture.column) continue;
+        const std::string& name = *picture.name;
         bool drawn = std::find(icons.begin(), icons.end(), name) != icons.end() || UIIcons::CatSprite(name);
         if (!drawn)
             problems.push_back({DataAssetManager::FileLabel(std::string(DataAssetManager::Folder) +
                                                             DailyRewardData::AssetName),
-                                ExcelRowLabel(i, nullptr), column, "no picture \"" + name + "\""});
+                                ExcelRowLabel(i, nullptr), picture.column, "no picture \"" + name + "\""});
     }
     return problems;
 }
 
 std::shared_ptr<engine::Sprite> UIDailyRewardPanel::PictureOf(const DailyItemData& reward) {
-    return PictureColumn(reward) ? Picture(PictureName(reward)) : nullptr;
+    DayPicture picture = PictureOfDay(reward);
+    return picture.column ? Picture(*picture.name) : nullptr;
 }
 
 void UIDailyRewardPanel::OnItemClick(int index) {
