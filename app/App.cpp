@@ -214,7 +214,13 @@ int App::RunGame() {
     RunFrames(player.get());
     // A script that could not be played to its end is a bad script, like a line that does not parse.
     int status = player && player->failed() ? 2 : 0;
-    if (options_.screenshot && !RenderSystem::SaveScreenshot(*options_.screenshot)) status = 1;
+    // An offscreen renderer starts beside the game (see StartEngine); one that could not fails the run.
+    if (!RenderSystem::WaitUntilStarted()) {
+        std::cerr << "purrhaven: the renderer could not start (see the log above)\n";
+        status = 1;
+    } else if (options_.screenshot && !RenderSystem::SaveScreenshot(*options_.screenshot)) {
+        status = 1;
+    }
     // The orderly quit: every component hears it (the house writes its offline time and saves).
     FrameLoop::NotifyQuit();
     // Progress that could not be saved is a failed run, though the game played (the log said why).
@@ -230,6 +236,8 @@ bool App::StartEngine(InputScriptPlayer* player) {
     if (player)
         for (auto& c : player->script().commands()) screenshots |= c.kind == ScriptCommand::Kind::Screenshot;
     RenderBackend backend = RenderSystem::ChooseBackend(options_.headless, screenshots);
+    // An offscreen renderer goes on starting while the first scene loads and plays; the frames stop
+    // early when it cannot start (RunFrames).
     if (!RenderSystem::Init(backend, 1334, 750, "Purrhaven")) {
         std::cerr << "purrhaven: the renderer could not start (see the log above)\n";
         return false;
@@ -277,7 +285,7 @@ void App::RunFrames(InputScriptPlayer* player) {
     long frames = 0;
     auto last = std::chrono::steady_clock::now();
     bool endless = !options_.frames && !options_.seconds;
-    while (!FrameLoop::QuitRequested() && !g_stopSignal) {
+    while (!FrameLoop::QuitRequested() && !g_stopSignal && !RenderSystem::startFailed()) {
         if (options_.frames && frames >= *options_.frames) break;
         if (options_.seconds && Time::time() >= *options_.seconds - 1e-9) break;
         // A headless run without a limit ends with its script (or at once without one).

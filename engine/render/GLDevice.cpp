@@ -219,7 +219,28 @@ GLDevice::Program* GLDevice::UseProgram(ProgramKind kind) {
 std::unique_ptr<GLDevice> GLDevice::Create(std::unique_ptr<GLContext> context, std::string& error) {
     std::unique_ptr<GLDevice> d(new GLDevice(std::move(context)));
     if (!d->Setup(error)) return nullptr;
+    d->contextId_ = GpuResources::BeginContext();
     return d;
+}
+
+std::unique_ptr<GLDevice> GLDevice::CreateForAnotherThread(std::unique_ptr<GLContext> context,
+                                                           std::string& error) {
+    std::unique_ptr<GLDevice> d(new GLDevice(std::move(context)));
+    bool ok = d->Setup(error);
+    glFlush();  // what the set-up asked of GL is done before another thread goes on with it
+    d->context_->ReleaseFromThisThread();
+    if (!ok) return nullptr;
+    return d;
+}
+
+bool GLDevice::TakeOver(std::string& error) {
+    if (!context_->MakeCurrentOnThisThread()) {
+        error = "the offscreen context cannot be made current on the drawing thread";
+        return false;
+    }
+    // The context's objects count from here: whatever the game released meanwhile was never on it.
+    contextId_ = GpuResources::BeginContext();
+    return true;
 }
 
 bool GLDevice::Setup(std::string& error) {
@@ -239,7 +260,6 @@ bool GLDevice::Setup(std::string& error) {
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     name_ = std::string(renderer ? renderer : "?") + ", OpenGL " + (version ? version : "?");
-    contextId_ = GpuResources::BeginContext();
 
     if (!BuildKind(ProgramKind::Interface, error)) return false;
 

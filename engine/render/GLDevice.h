@@ -19,6 +19,12 @@ class GLDevice : public RenderDevice {
 public:
     // Takes a current context; nullptr and `error` when GL cannot be set up.
     static std::unique_ptr<GLDevice> Create(std::unique_ptr<GLContext> context, std::string& error);
+    // Sets up GL on a thread of its own and releases the context there, for TakeOver on the thread that
+    // draws (which must not draw before). An offscreen context only.
+    static std::unique_ptr<GLDevice> CreateForAnotherThread(std::unique_ptr<GLContext> context,
+                                                            std::string& error);
+    // Makes the context current on this thread; false and `error` when it cannot.
+    bool TakeOver(std::string& error);
     ~GLDevice() override;
 
     bool drawsPixels() const override { return true; }

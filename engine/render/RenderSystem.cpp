@@ -2,8 +2,10 @@
 
 #include <SDL2/SDL.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 
 #include "Camera.h"
 #include "EglContext.h"
@@ -30,8 +32,17 @@ namespace engine {
 namespace {
 constexpr int kDefaultWidth = 1334, kDefaultHeight = 750;
 
+// An offscreen renderer starting on a thread of its own: the driver loads and the context is made
+// while the game starts. Its result is taken over by the first thing that needs the device.
+struct Started {
+    std::unique_ptr<GLDevice> device;
+    std::string error;
+};
+
 struct State {
     std::unique_ptr<RenderDevice> device;
+    std::future<Started> starting;  // valid while an offscreen start has not been taken over
+    std::shared_ptr<std::atomic<bool>> startFailed;  // set by the starting thread when it fails
     RenderBackend backend = RenderBackend::Null;
     int width = kDefaultWidth, height = kDefaultHeight;
     int hook = 0;
@@ -77,12 +88,31 @@ bool OnLayers(uint32_t mask, int layer) {
 }
 
 FrameLighting CurrentLighting();
+
+// The device, once a start in the background has been waited for and taken over; nullptr when there
+// is none (or it could not start: the cause is logged then, once).
+RenderDevice* Device() {
+    auto& s = S();
+    if (!s.starting.valid()) return s.device.get();
+    Started started = s.starting.get();
+    s.startFailed.reset();
+    if (started.device && started.device->TakeOver(started.error)) {
+        s.device = std::move(started.device);
+        Log::Info(std::string("renderer: ") + BackendName(s.backend) + " (" + s.device->name() + ")");
+    } else {
+        started.device.reset();
+        Log::Error(std::string("the ") + BackendName(s.backend) + " renderer cannot start: " + started.error);
+    }
+    return s.device.get();
+}
 }  // namespace
 
 // A frame drawn on demand shows the world as it stands, interface included.
 void RenderSystem::DrawIfOnDemand() {
     auto& s = S();
-    if (!s.onDemand || !s.device || !s.device->drawsPixels()) return;
+    if (!s.onDemand) return;
+    RenderDevice* device = Device();
+    if (!device || !device->drawsPixels()) return;
     if (InterfaceBuilder()) InterfaceBuilder()();
     DrawFrame();
 }
@@ -106,12 +136,20 @@ bool RenderSystem::Init(RenderBackend backend, int width, int height, const std:
     height = std::max(1, height);
     std::string error;
     std::unique_ptr<GLContext> context;
-    if (backend == RenderBackend::Window)
-        context = SdlWindowContext::Create(width, height, title, error);
-    else if (backend == RenderBackend::Offscreen)
-        context = EglContext::Create(width, height, error);
+    if (backend == RenderBackend::Window) context = SdlWindowContext::Create(width, height, title, error);
     if (backend == RenderBackend::Null) {
         s.device = std::make_unique<NullDevice>(width, height);
+    } else if (backend == RenderBackend::Offscreen) {
+        // Nothing is drawn before the game has started: the start goes on beside it.
+        auto failed = std::make_shared<std::atomic<bool>>(false);
+        s.startFailed = failed;
+        s.starting = std::async(std::launch::async, [width, height, failed] {
+            Started started;
+            if (auto egl = EglContext::Create(width, height, started.error))
+                started.device = GLDevice::CreateForAnotherThread(std::move(egl), started.error);
+            if (!started.device) *failed = true;
+            return started;
+        });
     } else {
         if (context) {
             if (auto gl = GLDevice::Create(std::move(context), error)) s.device = std::move(gl);
@@ -128,7 +166,7 @@ bool RenderSystem::Init(RenderBackend backend, int width, int height, const std:
     s.statsToCount = false;
     s.onDemand = false;
     s.hook = FrameLoop::AddHook(FrameLoop::Phase::Render, [] { RenderFrame(); });
-    Log::Info(std::string("renderer: ") + BackendName(backend) + " (" + s.device->name() + ")");
+    if (s.device) Log::Info(std::string("renderer: ") + BackendName(backend) + " (" + s.device->name() + ")");
     return true;
 }
 
@@ -137,6 +175,8 @@ void RenderSystem::Shutdown() {
     if (s.hook) FrameLoop::RemoveHook(s.hook);
     s.hook = 0;
     s.queue.Clear();
+    if (s.starting.valid()) s.starting.get();  // what it made goes with it
+    s.startFailed.reset();
     s.device.reset();
     s.backend = RenderBackend::Null;
     s.width = kDefaultWidth;
@@ -144,7 +184,18 @@ void RenderSystem::Shutdown() {
 }
 
 bool RenderSystem::isInitialised() {
-    return S().device != nullptr;
+    return S().device != nullptr || S().starting.valid();
+}
+
+bool RenderSystem::WaitUntilStarted() {
+    return Device() != nullptr;
+}
+
+bool RenderSystem::startFailed() {
+    auto& s = S();
+    if (!s.startFailed || !*s.startFailed) return false;
+    Device();  // logs the cause
+    return true;
 }
 RenderBackend RenderSystem::backend() {
     return S().backend;
@@ -209,7 +260,7 @@ void RenderSystem::RunEffects(const std::vector<ImageEffect*>& effects, std::sha
 void Graphics::Blit(const RenderTexture& source, RenderTexture* destination, const ImageShader* shader,
                     const Material* properties, int pass) {
     auto& s = S();
-    if (!s.device || &source == destination) return;
+    if (!Device() || &source == destination) return;
     glm::vec4 rect;
     if (destination)
         rect = glm::vec4(0, 0, destination->width(), destination->height());
@@ -228,6 +279,7 @@ void RenderSystem::SetDrawsOnDemand(bool onDemand) {
 
 bool RenderSystem::drawsEveryFrame() {
     auto& s = S();
+    if (s.starting.valid()) return !s.onDemand;  // an offscreen renderer draws pixels
     return !s.device || (s.device->drawsPixels() && !s.onDemand);
 }
 
@@ -237,7 +289,8 @@ void RenderSystem::SetInterfaceBuilder(std::function<void()> build) {
 
 void RenderSystem::RenderFrame() {
     auto& s = S();
-    if (!s.device) {
+    if (s.starting.valid() && !s.onDemand) Device();
+    if (!s.device && !s.starting.valid()) {
         UIBatch::Clear();
         return;
     }
@@ -322,12 +375,12 @@ void RenderSystem::DrawFrame() {
 }
 
 void RenderSystem::WaitForGpu() {
-    if (S().device) S().device->Finish();
+    if (RenderDevice* device = Device()) device->Finish();
 }
 
 std::shared_ptr<Texture> RenderSystem::ReadScreenPixels() {
     auto& s = S();
-    if (!s.device) {
+    if (!Device()) {
         Log::Error("no screen pixels: the renderer is not started");
         return nullptr;
     }
@@ -343,7 +396,7 @@ std::shared_ptr<Texture> RenderSystem::ReadScreenPixels() {
 
 std::shared_ptr<Texture> RenderSystem::ReadRenderTexture(const RenderTexture& target) {
     auto& s = S();
-    if (!s.device || !s.device->drawsPixels()) {
+    if (!Device() || !s.device->drawsPixels()) {
         Log::Error("no render texture pixels: only the offscreen or window renderer draws them");
         return nullptr;
     }
@@ -389,7 +442,8 @@ SDL_Window* RenderSystem::window() {
     return S().device ? S().device->window() : nullptr;
 }
 std::string RenderSystem::deviceName() {
-    return S().device ? S().device->name() : "none";
+    RenderDevice* device = Device();
+    return device ? device->name() : "none";
 }
 const RenderStats& RenderSystem::lastFrameStats() {
     auto& s = S();
