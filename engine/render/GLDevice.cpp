@@ -443,7 +443,8 @@ void GLDevice::UploadMesh(const Mesh& mesh) {
         g.context = contextId_;
     }
     size_t n = mesh.positions.size();
-    std::vector<float> data(n * kFloatsPerVertex);
+    std::vector<float>& data = meshUpload_;  // kept between uploads, so a frame of new meshes reuses it
+    data.resize(n * kFloatsPerVertex);
     bool hasNormals = mesh.normals.size() == n, hasUvs = mesh.uvs.size() == n,
          hasColors = mesh.colors.size() == n;
     for (size_t i = 0; i < n; ++i) {
@@ -475,34 +476,43 @@ void GLDevice::BindTexture(Texture* texture, bool repeat) {
     Texture* t = texture ? texture : &white_;
     if (t->renderTarget && t->gpuContext != contextId_) t = &white_;  // never drawn into in this context
     if (!t->renderTarget) {
-        if (t->gpuContext != contextId_ || !t->gpuHandle) {
+        bool fresh = t->gpuContext != contextId_ || !t->gpuHandle;
+        if (fresh) {
             t->gpuHandle = 0;
             glGenTextures(1, &t->gpuHandle);
-            glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         nullptr);
             t->gpuContext = contextId_;
             t->gpuVersion = 0;
         }
         if (t->gpuVersion != t->version()) {
             // Our pictures keep row 0 on top; GL's row 0 is the bottom. An Alpha8 picture goes up as
             // white RGBA: a second texture format would cost the software driver a shader variant
-            // (compiled on first use) for every state the interface draws with.
+            // (compiled on first use) for every state the interface draws with. The rows are turned
+            // over in one buffer kept for every upload, and a new texture is made with its pixels at
+            // once (the driver would clear it first otherwise).
             size_t stride = static_cast<size_t>(t->width()) * t->bytesPerPixel();
+            size_t rowOut = static_cast<size_t>(t->width()) * 4;
             bool alpha = t->format() == Texture::Format::Alpha8;
-            std::vector<uint8_t> flipped(static_cast<size_t>(t->width()) * t->height() * 4, 255);
+            upload_.resize(rowOut * t->height());
             for (int y = 0; y < t->height(); ++y) {
                 const uint8_t* from = t->pixels().data() + static_cast<size_t>(y) * stride;
-                uint8_t* to = flipped.data() + static_cast<size_t>(t->height() - 1 - y) * t->width() * 4;
-                if (!alpha)
+                uint8_t* to = upload_.data() + static_cast<size_t>(t->height() - 1 - y) * rowOut;
+                if (!alpha) {
                     std::copy_n(from, stride, to);
-                else
-                    for (int x = 0; x < t->width(); ++x) to[x * 4 + 3] = from[x];
+                } else {
+                    for (int x = 0; x < t->width(); ++x) {
+                        to[x * 4] = to[x * 4 + 1] = to[x * 4 + 2] = 255;
+                        to[x * 4 + 3] = from[x];
+                    }
+                }
             }
             glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                            flipped.data());
+            if (fresh)
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             upload_.data());
+            else
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                                upload_.data());
             t->gpuVersion = t->version();
         }
     }

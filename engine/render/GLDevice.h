@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GLContext.h"
 #include "RenderDevice.h"
@@ -85,6 +86,8 @@ private:
     unsigned uiVertexArray_ = 0, uiVertexBuffer_ = 0, uiIndexBuffer_ = 0;
     unsigned samplers_[2][2] = {{0, 0}, {0, 0}};  // [repeat][linear]
     Texture white_{1, 1};
+    std::vector<uint8_t> upload_;  // a picture's rows turned over for the driver, kept between uploads
+    std::vector<float> meshUpload_;  // a mesh's vertices interleaved for the driver, likewise
     bool frameDrawn_ = false;
     unsigned blitVertexArray_ = 0;
     // Compiled image shader passes by (shader id, pass); 0 for those that do not compile.
