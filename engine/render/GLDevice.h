@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,9 +22,10 @@ public:
     // Takes a current context; nullptr and `error` when GL cannot be set up.
     static std::unique_ptr<GLDevice> Create(std::unique_ptr<GLContext> context, std::string& error);
     // Sets up GL on a thread of its own and releases the context there, for TakeOver on the thread that
-    // draws (which must not draw before). An offscreen context only.
+    // draws (which must not draw before). An offscreen context only. Until `wanted` is set, the driver
+    // is also made ready for the drawing a frame usually does (see WarmUp).
     static std::unique_ptr<GLDevice> CreateForAnotherThread(std::unique_ptr<GLContext> context,
-                                                            std::string& error);
+                                                            const std::atomic<bool>& wanted, std::string& error);
     // Makes the context current on this thread; false and `error` when it cannot.
     bool TakeOver(std::string& error);
     ~GLDevice() override;
@@ -47,6 +49,7 @@ public:
 private:
     explicit GLDevice(std::unique_ptr<GLContext> context) : context_(std::move(context)) {}
     bool Setup(std::string& error);
+    void WarmUp(const std::atomic<bool>& wanted);
     void DeletePending();
     void EnsureScreenTarget(int width, int height);
     void BindTarget(RenderTexture* target);

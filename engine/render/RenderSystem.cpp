@@ -39,10 +39,16 @@ struct Started {
     std::string error;
 };
 
+// Between the starting thread and the game.
+struct StartSignals {
+    std::atomic<bool> failed{false};  // set by the starting thread
+    std::atomic<bool> wanted{false};  // set by the game when it waits for the device
+};
+
 struct State {
     std::unique_ptr<RenderDevice> device;
     std::future<Started> starting;  // valid while an offscreen start has not been taken over
-    std::shared_ptr<std::atomic<bool>> startFailed;  // set by the starting thread when it fails
+    std::shared_ptr<StartSignals> signals;
     RenderBackend backend = RenderBackend::Null;
     int width = kDefaultWidth, height = kDefaultHeight;
     int hook = 0;
@@ -94,8 +100,9 @@ FrameLighting CurrentLighting();
 RenderDevice* Device() {
     auto& s = S();
     if (!s.starting.valid()) return s.device.get();
+    s.signals->wanted = true;
     Started started = s.starting.get();
-    s.startFailed.reset();
+    s.signals.reset();
     if (started.device && started.device->TakeOver(started.error)) {
         s.device = std::move(started.device);
         Log::Info(std::string("renderer: ") + BackendName(s.backend) + " (" + s.device->name() + ")");
@@ -141,13 +148,13 @@ bool RenderSystem::Init(RenderBackend backend, int width, int height, const std:
         s.device = std::make_unique<NullDevice>(width, height);
     } else if (backend == RenderBackend::Offscreen) {
         // Nothing is drawn before the game has started: the start goes on beside it.
-        auto failed = std::make_shared<std::atomic<bool>>(false);
-        s.startFailed = failed;
-        s.starting = std::async(std::launch::async, [width, height, failed] {
+        auto signals = std::make_shared<StartSignals>();
+        s.signals = signals;
+        s.starting = std::async(std::launch::async, [width, height, signals] {
             Started started;
             if (auto egl = EglContext::Create(width, height, started.error))
-                started.device = GLDevice::CreateForAnotherThread(std::move(egl), started.error);
-            if (!started.device) *failed = true;
+                started.device = GLDevice::CreateForAnotherThread(std::move(egl), signals->wanted, started.error);
+            if (!started.device) signals->failed = true;
             return started;
         });
     } else {
@@ -175,8 +182,11 @@ void RenderSystem::Shutdown() {
     if (s.hook) FrameLoop::RemoveHook(s.hook);
     s.hook = 0;
     s.queue.Clear();
-    if (s.starting.valid()) s.starting.get();  // what it made goes with it
-    s.startFailed.reset();
+    if (s.starting.valid()) {
+        s.signals->wanted = true;
+        s.starting.get();  // what it made goes with it
+    }
+    s.signals.reset();
     s.device.reset();
     s.backend = RenderBackend::Null;
     s.width = kDefaultWidth;
@@ -193,7 +203,7 @@ bool RenderSystem::WaitUntilStarted() {
 
 bool RenderSystem::startFailed() {
     auto& s = S();
-    if (!s.startFailed || !*s.startFailed) return false;
+    if (!s.signals || !s.signals->failed) return false;
     Device();  // logs the cause
     return true;
 }
