@@ -458,20 +458,17 @@ void GLDevice::EnsureScreenTarget(int width, int height) {
     if (screenFramebuffer_) {
         glDeleteFramebuffers(1, &screenFramebuffer_);
         glDeleteRenderbuffers(1, &screenColor_);
-        glDeleteRenderbuffers(1, &screenDepth_);
+        if (screenDepth_) glDeleteRenderbuffers(1, &screenDepth_);
     }
     screenWidth_ = width;
     screenHeight_ = height;
+    screenDepth_ = 0;  // made when a camera draws straight onto the screen (see BeginCamera)
     glGenFramebuffers(1, &screenFramebuffer_);
     glGenRenderbuffers(1, &screenColor_);
-    glGenRenderbuffers(1, &screenDepth_);
     glBindRenderbuffer(GL_RENDERBUFFER, screenColor_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, screenDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, screenColor_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, screenDepth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("the screen framebuffer is incomplete at " + std::to_string(width) + "x" +
                    std::to_string(height));
@@ -532,6 +529,18 @@ void GLDevice::BindTarget(RenderTexture* target) {
 
 void GLDevice::BeginCamera(const Camera& camera) {
     BindTarget(camera.targetTexture.get());
+    // The screen's depth buffer, for the first camera that draws onto it: a frame whose cameras all
+    // draw into textures (image effects) never needs one.
+    if (!camera.targetTexture && !screenDepth_) {
+        glGenRenderbuffers(1, &screenDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, screenDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, screenWidth_, screenHeight_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, screenDepth_);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearDepth(1.0);
+        glClear(GL_DEPTH_BUFFER_BIT);  // as the frame's start would have left it
+    }
     if (camera.targetTexture) camera.targetTexture->gpu.drawn = true;
     glm::vec4 r = camera.pixelRect();
     GLint x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
