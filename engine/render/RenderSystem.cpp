@@ -34,21 +34,21 @@ constexpr int kDefaultWidth = 1334, kDefaultHeight = 750;
 
 // An offscreen renderer starting on a thread of its own: the driver loads and the context is made
 // while the game starts. Its result is taken over by the first thing that needs the device.
-struct Started {
+struct OffscreenStart {
     std::unique_ptr<GLDevice> device;
     std::string error;
 };
 
 // Between the starting thread and the game.
-struct StartSignals {
+struct OffscreenStartSignals {
     std::atomic<bool> failed{false};  // set by the starting thread
     std::atomic<bool> wanted{false};  // set by the game when it waits for the device
 };
 
-struct State {
+struct RenderSystemState {
     std::unique_ptr<RenderDevice> device;
-    std::future<Started> starting;  // valid while an offscreen start has not been taken over
-    std::shared_ptr<StartSignals> signals;
+    std::future<OffscreenStart> starting;  // valid while an offscreen start has not been taken over
+    std::shared_ptr<OffscreenStartSignals> signals;
     RenderBackend backend = RenderBackend::Null;
     int width = kDefaultWidth, height = kDefaultHeight;
     int hook = 0;
@@ -61,8 +61,8 @@ struct State {
     bool onDemand = false;
     bool statsToCount = false;  // the last frame was only planned and nobody asked for its counts yet
 };
-State& S() {
-    static State s;
+RenderSystemState& System() {
+    static RenderSystemState s;
     return s;
 }
 // Outlives Init and Shutdown: the interface sets it once.
@@ -97,11 +97,11 @@ FrameLighting CurrentLighting();
 
 // The device, once a start in the background has been waited for and taken over; nullptr when there
 // is none (or it could not start: the cause is logged then, once).
-RenderDevice* Device() {
-    auto& s = S();
+RenderDevice* StartedDevice() {
+    auto& s = System();
     if (!s.starting.valid()) return s.device.get();
     s.signals->wanted = true;
-    Started started = s.starting.get();
+    OffscreenStart started = s.starting.get();
     s.signals.reset();
     if (started.device && started.device->TakeOver(started.error)) {
         s.device = std::move(started.device);
@@ -116,9 +116,9 @@ RenderDevice* Device() {
 
 // A frame drawn on demand shows the world as it stands, interface included.
 void RenderSystem::DrawIfOnDemand() {
-    auto& s = S();
+    auto& s = System();
     if (!s.onDemand) return;
-    RenderDevice* device = Device();
+    RenderDevice* device = StartedDevice();
     if (!device || !device->drawsPixels()) return;
     if (InterfaceBuilder()) InterfaceBuilder()();
     DrawFrame();
@@ -138,7 +138,7 @@ FrameLighting CurrentLighting() {
 
 bool RenderSystem::Init(RenderBackend backend, int width, int height, const std::string& title) {
     if (isInitialised()) Shutdown();
-    auto& s = S();
+    auto& s = System();
     width = std::max(1, width);
     height = std::max(1, height);
     std::string error;
@@ -148,10 +148,10 @@ bool RenderSystem::Init(RenderBackend backend, int width, int height, const std:
         s.device = std::make_unique<NullDevice>(width, height);
     } else if (backend == RenderBackend::Offscreen) {
         // Nothing is drawn before the game has started: the start goes on beside it.
-        auto signals = std::make_shared<StartSignals>();
+        auto signals = std::make_shared<OffscreenStartSignals>();
         s.signals = signals;
         s.starting = std::async(std::launch::async, [width, height, signals] {
-            Started started;
+            OffscreenStart started;
             if (auto egl = EglContext::Create(width, height, started.error))
                 started.device = GLDevice::CreateForAnotherThread(std::move(egl), signals->wanted, started.error);
             if (!started.device) signals->failed = true;
@@ -178,7 +178,7 @@ bool RenderSystem::Init(RenderBackend backend, int width, int height, const std:
 }
 
 void RenderSystem::Shutdown() {
-    auto& s = S();
+    auto& s = System();
     if (s.hook) FrameLoop::RemoveHook(s.hook);
     s.hook = 0;
     s.queue.Clear();
@@ -194,21 +194,21 @@ void RenderSystem::Shutdown() {
 }
 
 bool RenderSystem::isInitialised() {
-    return S().device != nullptr || S().starting.valid();
+    return System().device != nullptr || System().starting.valid();
 }
 
 bool RenderSystem::WaitUntilStarted() {
-    return Device() != nullptr;
+    return StartedDevice() != nullptr;
 }
 
 bool RenderSystem::startFailed() {
-    auto& s = S();
+    auto& s = System();
     if (!s.signals || !s.signals->failed) return false;
-    Device();  // logs the cause
+    StartedDevice();  // logs the cause
     return true;
 }
 RenderBackend RenderSystem::backend() {
-    return S().backend;
+    return System().backend;
 }
 
 RenderBackend RenderSystem::ChooseBackend(bool headless, bool screenshot) {
@@ -222,7 +222,7 @@ RenderBackend RenderSystem::ChooseBackend(bool headless, bool screenshot) {
 void RenderSystem::DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers,
                               const std::vector<Outline*>& outlines, const FrameLighting& lighting,
                               int64_t frame) {
-    auto& s = S();
+    auto& s = System();
     s.device->BeginCamera(camera);
     glm::mat4 viewProjection = camera.viewProjectionMatrix();
     Frustum frustum(viewProjection);
@@ -248,7 +248,7 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Renderer*>& rend
 
 void RenderSystem::RunEffects(const std::vector<ImageEffect*>& effects, std::shared_ptr<RenderTexture> image,
                               RenderTexture* output, const glm::vec4& outputRect) {
-    auto& s = S();
+    auto& s = System();
     s.effectOutput = output;
     s.effectRect = outputRect;
     s.inEffect = true;
@@ -269,8 +269,8 @@ void RenderSystem::RunEffects(const std::vector<ImageEffect*>& effects, std::sha
 
 void Graphics::Blit(const RenderTexture& source, RenderTexture* destination, const ImageShader* shader,
                     const Material* properties, int pass) {
-    auto& s = S();
-    if (!Device() || &source == destination) return;
+    auto& s = System();
+    if (!StartedDevice() || &source == destination) return;
     glm::vec4 rect;
     if (destination)
         rect = glm::vec4(0, 0, destination->width(), destination->height());
@@ -284,11 +284,11 @@ void Graphics::Blit(const RenderTexture& source, RenderTexture* destination, con
 }
 
 void RenderSystem::SetDrawsOnDemand(bool onDemand) {
-    S().onDemand = onDemand;
+    System().onDemand = onDemand;
 }
 
 bool RenderSystem::drawsEveryFrame() {
-    auto& s = S();
+    auto& s = System();
     if (s.starting.valid()) return !s.onDemand;  // an offscreen renderer draws pixels
     return !s.device || (s.device->drawsPixels() && !s.onDemand);
 }
@@ -298,8 +298,8 @@ void RenderSystem::SetInterfaceBuilder(std::function<void()> build) {
 }
 
 void RenderSystem::RenderFrame() {
-    auto& s = S();
-    if (s.starting.valid() && !s.onDemand) Device();
+    auto& s = System();
+    if (s.starting.valid() && !s.onDemand) StartedDevice();
     if (!s.device && !s.starting.valid()) {
         UIBatch::Clear();
         return;
@@ -312,7 +312,7 @@ void RenderSystem::RenderFrame() {
 
 // Only what the world needs of a frame: which cameras draw. What they see is worked out when asked.
 void RenderSystem::PlanFrame() {
-    auto& s = S();
+    auto& s = System();
     int64_t frame = Time::frameCount();
     s.stats = {};
     for (Camera* camera : Camera::allCameras())
@@ -332,7 +332,7 @@ bool RenderSystem::SeenByACamera(const Renderer& renderer) {
 }
 
 void RenderSystem::DrawFrame() {
-    auto& s = S();
+    auto& s = System();
     int64_t frame = Time::frameCount();
     s.device->BeginFrame(s.width, s.height);
     s.stats = {};
@@ -385,12 +385,12 @@ void RenderSystem::DrawFrame() {
 }
 
 void RenderSystem::WaitForGpu() {
-    if (RenderDevice* device = Device()) device->Finish();
+    if (RenderDevice* device = StartedDevice()) device->Finish();
 }
 
 std::shared_ptr<Texture> RenderSystem::ReadScreenPixels() {
-    auto& s = S();
-    if (!Device()) {
+    auto& s = System();
+    if (!StartedDevice()) {
         Log::Error("no screen pixels: the renderer is not started");
         return nullptr;
     }
@@ -405,8 +405,8 @@ std::shared_ptr<Texture> RenderSystem::ReadScreenPixels() {
 }
 
 std::shared_ptr<Texture> RenderSystem::ReadRenderTexture(const RenderTexture& target) {
-    auto& s = S();
-    if (!Device() || !s.device->drawsPixels()) {
+    auto& s = System();
+    if (!StartedDevice() || !s.device->drawsPixels()) {
         Log::Error("no render texture pixels: only the offscreen or window renderer draws them");
         return nullptr;
     }
@@ -443,20 +443,20 @@ bool RenderSystem::ToggleFullscreen() {
 }
 
 int RenderSystem::screenWidth() {
-    return S().width;
+    return System().width;
 }
 int RenderSystem::screenHeight() {
-    return S().height;
+    return System().height;
 }
 SDL_Window* RenderSystem::window() {
-    return S().device ? S().device->window() : nullptr;
+    return System().device ? System().device->window() : nullptr;
 }
 std::string RenderSystem::deviceName() {
-    RenderDevice* device = Device();
+    RenderDevice* device = StartedDevice();
     return device ? device->name() : "none";
 }
 const RenderStats& RenderSystem::lastFrameStats() {
-    auto& s = S();
+    auto& s = System();
     if (!s.statsToCount) return s.stats;
     s.statsToCount = false;
     auto renderers = Renderer::activeRenderers();
