@@ -158,7 +158,11 @@ std::optional<DocumentModel> DocumentParser::Parse(const std::string& documentNa
         errors.push_back(documentName + ": malformed JSON: " + error);
         return std::nullopt;
     }
-    json root = std::move(*parsed);
+    return FromJson(documentName, *parsed, errors);
+}
+
+std::optional<DocumentModel> DocumentParser::FromJson(const std::string& documentName, const json& root,
+                                                     std::vector<std::string>& errors) {
     size_t errorsBefore = errors.size();
     if (!root.is_object()) {
         errors.push_back(documentName + ": expected an object {\"objects\": [...]}");
@@ -183,7 +187,7 @@ std::optional<DocumentModel> DocumentParser::Parse(const std::string& documentNa
     return doc;
 }
 
-std::optional<DocumentModel> DocumentParser::Load(const std::string& path, std::vector<std::string>& errors) {
+std::optional<json> DocumentParser::ReadJson(const std::string& path, std::vector<std::string>& errors) {
     auto file = Resources::FindFile(path, {"json"});
     if (!file) return std::nullopt;
     std::ifstream in(*file, std::ios::binary);
@@ -193,7 +197,16 @@ std::optional<DocumentModel> DocumentParser::Load(const std::string& path, std::
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(path + ".json", text.str(), errors);
+    std::string error;
+    auto parsed = ParseJson(text.str(), error);
+    if (!parsed) errors.push_back(path + ".json: malformed JSON: " + error);
+    return parsed;
+}
+
+std::optional<DocumentModel> DocumentParser::Load(const std::string& path, std::vector<std::string>& errors) {
+    auto root = ReadJson(path, errors);
+    if (!root) return std::nullopt;
+    return FromJson(path + ".json", *root, errors);
 }
 
 }  // namespace engine
