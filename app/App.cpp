@@ -16,6 +16,7 @@
 #include "PrefsCommand.h"
 #include "Simulation.h"
 #include "engine/assets/BuildList.h"
+#include "engine/assets/DataState.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/audio/AudioDevice.h"
@@ -70,12 +71,21 @@ bool App::SetUpData() {
     return true;
 }
 
-bool App::CheckData(std::ostream& out) {
+bool App::CheckData(std::ostream& out, bool mayRemember) {
     auto problems = ValidateGameData();
     for (auto& p : OrbVolley::ValidateLevels()) problems.push_back(p);
     // Scenes and prefabs name the game's components.
     RegisterGameComponents();
-    for (auto& p : ValidateDocuments()) problems.push_back(p);
+    // Building every document is most of the check; data that passed as it stands now passes again.
+    std::optional<CheckedDataMemory> memory;
+    if (auto file = CheckedDataMemory::DefaultFile(); mayRemember && file) memory.emplace(*file);
+    DataState state;
+    if (memory) state = DataState::Current();
+    if (!memory || !memory->Holds(state)) {
+        auto documents = ValidateDocuments();
+        problems.insert(problems.end(), documents.begin(), documents.end());
+        if (memory && problems.empty()) memory->Remember(state);
+    }
     for (auto& p : problems) out << FormatProblem(p) << "\n";
     return problems.empty();
 }
@@ -118,7 +128,7 @@ int App::Run() {
                        : RunPlaytestCommand(options_.toolArgs, std::cout, std::cerr);
         case AppOptions::Command::Play:
             // A broken data file stops the start before anything is built.
-            if (!CheckData(std::cerr)) {
+            if (!CheckData(std::cerr, /*mayRemember=*/true)) {
                 std::cerr << "purrhaven: the data has faults (listed above); not starting\n";
                 return 1;
             }
