@@ -18,9 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A state whose newest change is younger than this is not settled.
-constexpr long long kSettleNanoseconds = 2'000'000'000LL;
-
 long long Nanoseconds(const timespec& t) {
     return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
 }
@@ -37,7 +34,7 @@ bool Describe(const std::string& path, std::string& line, long long& changed) {
 
 }  // namespace
 
-DataState DataState::Current() {
+DataState DataState::Current(std::chrono::nanoseconds settle) {
     DataState state;
     long long newest = 0;
     std::string out;
@@ -63,7 +60,7 @@ DataState DataState::Current() {
     }
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    state.settled = newest <= Nanoseconds(now) - kSettleNanoseconds;
+    state.settled = newest <= Nanoseconds(now) - settle.count();
     state.listing = std::move(out);
     return state;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,8 @@ struct DataState {
     std::string listing;  // one line per root, file and the executable
     bool settled = false;
 
-    static DataState Current();
+    // Settled when nothing changed in the last `settle`.
+    static DataState Current(std::chrono::nanoseconds settle = std::chrono::seconds(2));
 };
 
 // The last data state whose check passed, kept as a file (the state's listing, as it stands).
