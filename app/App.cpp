@@ -19,6 +19,7 @@
 #include "engine/assets/DataState.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneDocument.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -261,6 +262,8 @@ bool App::StartEngine(InputScriptPlayer* player) {
     // A headless run has no audio device: sources keep their playback state (what plays, and for how
     // long) without a mixer, so no clip is converted for a device nobody hears.
     AudioDevice::Open({.silent = options_.headless});
+    // Nor does it hold the samples of the clips it loads.
+    AudioClip::SetKeepSamples(!options_.headless);
 
     InputSystem::Install(windowed_);
     InputSystem::SetSdlEventListener([](const SDL_Event& e) {

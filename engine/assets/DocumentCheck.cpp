@@ -54,9 +54,10 @@ std::vector<std::string> DocumentCheck::Check(const std::string& path) {
     });
 }
 
-std::vector<std::string> DocumentCheck::Check(const std::string& documentName, const nlohmann::json& root) {
+std::vector<std::string> DocumentCheck::Check(const std::string& documentName, nlohmann::json root) {
     return Catching([&](std::vector<std::string>& errors) {
-        if (auto document = DocumentParser::FromJson(documentName, root, errors)) BuildAndDestroy(*document, errors);
+        if (auto document = DocumentParser::FromJson(documentName, std::move(root), errors))
+            BuildAndDestroy(*document, errors);
     });
 }
 

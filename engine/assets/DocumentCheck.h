@@ -20,7 +20,7 @@ public:
     static std::vector<std::string> Check(const std::string& path);
     // The same for a document already read as JSON; `documentName` ("Prefabs/Coin.json") is used in
     // the lines.
-    static std::vector<std::string> Check(const std::string& documentName, const nlohmann::json& root);
+    static std::vector<std::string> Check(const std::string& documentName, nlohmann::json root);
     // The same for a document already read into its model (a cached prefab's): only the building and
     // the fields are checked.
     static std::vector<std::string> Check(const DocumentModel& document);

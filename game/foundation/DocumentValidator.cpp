@@ -3,7 +3,6 @@
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <set>
 
 #include "SoundName.h"
@@ -94,25 +93,21 @@ std::vector<DataProblem> ValidateDocuments() {
     auto check = [&](const std::string& path, bool prefab) {
         const std::string name = path + ".json";
         std::vector<std::string> lines;
-        std::optional<nlohmann::json> root;
-        auto cached = prefab ? engine::ResourceLoaders::Cached<engine::Prefab>(path) : nullptr;
-        if (cached) {
-            lines = engine::DocumentCheck::Check(cached->Document());
-        } else if ((root = engine::DocumentParser::ReadJson(path, lines))) {
-            lines = engine::DocumentCheck::Check(name, *root);
-        } else if (lines.empty()) {
-            lines.push_back(name + ": the document is missing");
-        }
-        for (const auto& line : lines)
-            if (seen.insert(line).second) problems.push_back(ProblemOf(line, name));
-        if (cached) {
+        std::vector<DataProblem> prefabPaths;
+        if (auto cached = prefab ? engine::ResourceLoaders::Cached<engine::Prefab>(path) : nullptr) {
             const auto& objects = cached->Document().objects;
             for (size_t i = 0; i < objects.size(); ++i)
-                CheckPrefabPathsOf(objects[i], "objects[" + std::to_string(i) + "]", name, problems);
-        } else if (root) {
-            // A document that does not read (bad syntax, too deep) is named by the lines above.
-            CheckPrefabPaths(*root, name, "", problems);
-        }
+                CheckPrefabPathsOf(objects[i], "objects[" + std::to_string(i) + "]", name, prefabPaths);
+            lines = engine::DocumentCheck::Check(cached->Document());
+        } else if (auto root = engine::DocumentParser::ReadJson(path, lines)) {
+            CheckPrefabPaths(*root, name, "", prefabPaths);
+            lines = engine::DocumentCheck::Check(name, std::move(*root));
+        } else if (lines.empty()) {
+            lines.push_back(name + ": the document is missing");
+        }  // a document that does not read (bad syntax, too deep) is named by its one line
+        for (const auto& line : lines)
+            if (seen.insert(line).second) problems.push_back(ProblemOf(line, name));
+        problems.insert(problems.end(), prefabPaths.begin(), prefabPaths.end());
     };
     for (const auto& path : DocumentsIn("Scenes"))
         if (path != "Scenes/BuildList") check(path, false);
