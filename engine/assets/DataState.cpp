@@ -18,17 +18,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-long long Nanoseconds(const timespec& t) {
+long long StampNanoseconds(const timespec& t) {
     return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
 }
 
 // "<size> <inode> <device> <modified> <changed>" of `path`; false when it cannot be looked at.
-bool Describe(const std::string& path, std::string& line, long long& changed) {
+bool DescribeDataFile(const std::string& path, std::string& line, long long& changed) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return false;
-    changed = Nanoseconds(st.st_ctim);
+    changed = StampNanoseconds(st.st_ctim);
     line = std::to_string(st.st_size) + " " + std::to_string(st.st_ino) + " " + std::to_string(st.st_dev) + " " +
-           std::to_string(Nanoseconds(st.st_mtim)) + " " + std::to_string(changed);
+           std::to_string(StampNanoseconds(st.st_mtim)) + " " + std::to_string(changed);
     return true;
 }
 
@@ -42,7 +42,7 @@ DataState DataState::Current(std::chrono::nanoseconds settle) {
         long long changed = 0;
         std::string line;
         // What cannot be looked at is named as such: it is part of the state too.
-        if (!Describe(path, line, changed)) line = "unreadable";
+        if (!DescribeDataFile(path, line, changed)) line = "unreadable";
         newest = std::max(newest, changed);
         out += label + " " + line + "\n";
     };
@@ -60,7 +60,7 @@ DataState DataState::Current(std::chrono::nanoseconds settle) {
     }
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    state.settled = newest <= Nanoseconds(now) - settle.count();
+    state.settled = newest <= StampNanoseconds(now) - settle.count();
     state.listing = std::move(out);
     return state;
 }

@@ -15,7 +15,7 @@ namespace {
 // The error lines of `check(errors)`: those it adds, then what the loaders log meanwhile (part of the
 // answer, not of the log), each once.
 template <class Check>
-std::vector<std::string> Catching(Check check) {
+std::vector<std::string> CatchingLoaderLines(Check check) {
     std::vector<std::string> errors;
     std::vector<std::string> logged;
     Log::Sink previous = Log::SetSink([&logged](LogLevel level, const std::string& line) {
@@ -28,7 +28,7 @@ std::vector<std::string> Catching(Check check) {
     return errors;
 }
 
-void BuildAndDestroy(const DocumentModel& document, std::vector<std::string>& errors) {
+void BuildInScratchAndDestroy(const DocumentModel& document, std::vector<std::string>& errors) {
     {
         Scene scratch;
         scratch.name = "document check";
@@ -46,23 +46,23 @@ void BuildAndDestroy(const DocumentModel& document, std::vector<std::string>& er
 }  // namespace
 
 std::vector<std::string> DocumentCheck::Check(const std::string& path) {
-    return Catching([&path](std::vector<std::string>& errors) {
+    return CatchingLoaderLines([&path](std::vector<std::string>& errors) {
         if (auto document = DocumentParser::Load(path, errors))
-            BuildAndDestroy(*document, errors);
+            BuildInScratchAndDestroy(*document, errors);
         else if (errors.empty())
             errors.push_back(path + ".json: the document is missing");
     });
 }
 
 std::vector<std::string> DocumentCheck::Check(const std::string& documentName, nlohmann::json root) {
-    return Catching([&](std::vector<std::string>& errors) {
+    return CatchingLoaderLines([&](std::vector<std::string>& errors) {
         if (auto document = DocumentParser::FromJson(documentName, std::move(root), errors))
-            BuildAndDestroy(*document, errors);
+            BuildInScratchAndDestroy(*document, errors);
     });
 }
 
 std::vector<std::string> DocumentCheck::Check(const DocumentModel& document) {
-    return Catching([&document](std::vector<std::string>& errors) { BuildAndDestroy(document, errors); });
+    return CatchingLoaderLines([&document](std::vector<std::string>& errors) { BuildInScratchAndDestroy(document, errors); });
 }
 
 }  // namespace engine
