@@ -46,6 +46,8 @@
 #include "game/foundation/DataValidator.h"
 #include "game/foundation/DocumentValidator.h"
 #include "game/foundation/PlayerDataManager.h"
+#include "game/ui/DecorateArt.h"
+#include "game/ui/UIDailyRewardPanel.h"
 #include "game/ui/DesktopKeys.h"
 #include "game/ui/GameLanguage.h"
 #include "game/platform/VideoInterlude.h"
@@ -82,11 +84,14 @@ bool App::CheckData(std::ostream& out, bool mayRemember) {
     if (auto file = CheckedDataMemory::DefaultFile(); mayRemember && file) memory.emplace(*file);
     DataState state;
     if (memory) state = DataState::Current();
-    if (!memory || !memory->Holds(state)) {
+    const bool remembered = memory && memory->Holds(state);
+    if (!remembered) {
         auto documents = ValidateDocuments();
         problems.insert(problems.end(), documents.begin(), documents.end());
-        if (memory && problems.empty()) memory->Remember(state);
     }
+    for (auto& p : DecorateArt::ValidateTable()) problems.push_back(p);
+    for (auto& p : UIDailyRewardPanel::ValidatePictures()) problems.push_back(p);
+    if (memory && !remembered && problems.empty()) memory->Remember(state);
     for (auto& p : problems) out << FormatProblem(p) << "\n";
     return problems.empty();
 }
