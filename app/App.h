@@ -25,7 +25,7 @@ private:
     bool OpenStore();
     // Checks every data file; writes each problem as a line to `out`. True when there is none. With
     // `mayRemember`, the scene and prefab documents of a data state whose check passed before are not
-    // built again (see engine::DataState); the tables are always checked.
+    // built again (see engine::DataState); the rest is always checked.
     bool CheckData(std::ostream& out, bool mayRemember = false);
     int RunGame();
     // Renderer, audio, input and interface, connected to each other.
