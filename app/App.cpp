@@ -16,8 +16,10 @@
 #include "PrefsCommand.h"
 #include "Simulation.h"
 #include "engine/assets/BuildList.h"
+#include "engine/assets/DataState.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneDocument.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -72,14 +74,24 @@ bool App::SetUpData() {
     return true;
 }
 
-bool App::CheckData(std::ostream& out) {
+bool App::CheckData(std::ostream& out, bool mayRemember) {
     auto problems = ValidateGameData();
     for (auto& p : OrbVolley::ValidateLevels()) problems.push_back(p);
     // Scenes and prefabs name the game's components.
     RegisterGameComponents();
-    for (auto& p : ValidateDocuments()) problems.push_back(p);
+    // Building every document is most of the check; data that passed as it stands now passes again.
+    std::optional<CheckedDataMemory> memory;
+    if (auto file = CheckedDataMemory::DefaultFile(); mayRemember && file) memory.emplace(*file);
+    DataState state;
+    if (memory) state = DataState::Current();
+    const bool remembered = memory && memory->Holds(state);
+    if (!remembered) {
+        auto documents = ValidateDocuments();
+        problems.insert(problems.end(), documents.begin(), documents.end());
+    }
     for (auto& p : DecorateArt::ValidateTable()) problems.push_back(p);
     for (auto& p : UIDailyRewardPanel::ValidatePictures()) problems.push_back(p);
+    if (memory && !remembered && problems.empty()) memory->Remember(state);
     for (auto& p : problems) out << FormatProblem(p) << "\n";
     return problems.empty();
 }
@@ -122,7 +134,7 @@ int App::Run() {
                        : RunPlaytestCommand(options_.toolArgs, std::cout, std::cerr);
         case AppOptions::Command::Play:
             // A broken data file stops the start before anything is built.
-            if (!CheckData(std::cerr)) {
+            if (!CheckData(std::cerr, /*mayRemember=*/true)) {
                 std::cerr << "purrhaven: the data has faults (listed above); not starting\n";
                 return 1;
             }
@@ -263,6 +275,8 @@ bool App::StartEngine(InputScriptPlayer* player) {
     // A headless run has no audio device: sources keep their playback state (what plays, and for how
     // long) without a mixer, so no clip is converted for a device nobody hears.
     AudioDevice::Open({.silent = options_.headless});
+    // Nor does it hold the samples of the clips it loads.
+    AudioClip::SetKeepSamples(!options_.headless);
 
     InputSystem::Install(windowed_);
     InputSystem::SetSdlEventListener([](const SDL_Event& e) {
