@@ -64,7 +64,18 @@ std::shared_ptr<Texture> Texture::White() {
     return white;
 }
 
+std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
+    auto t = std::make_shared<Texture>(0, 0);
+    t->width_ = std::max(1, width);
+    t->height_ = std::max(1, height);
+    t->pixels_.clear();
+    t->pixels_.shrink_to_fit();
+    t->renderTarget = true;
+    return t;
+}
+
 Texture::Color32 Texture::GetPixel(int x, int y) const {
+    if (pixels_.empty()) return {0, 0, 0, 0};
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     size_t at = static_cast<size_t>(y) * width_ + x;
@@ -74,7 +85,7 @@ Texture::Color32 Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return;
     size_t at = static_cast<size_t>(y) * width_ + x;
     if (format_ == Format::Alpha8) {
         pixels_[at] = c.a;

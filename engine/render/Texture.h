@@ -22,6 +22,9 @@ public:
     // A resource path under the data folders ("CatTexture/nest"); logs "<path>丢失" when absent.
     static std::shared_ptr<Texture> Load(const std::string& resourcePath);
     static std::shared_ptr<Texture> White();
+    // The colour target of a RenderTexture: `renderTarget`, and no CPU copy of its pixels (a frame of
+    // them is megabytes nobody reads; GetPixel gives transparent black).
+    static std::shared_ptr<Texture> RenderTarget(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -46,8 +49,7 @@ public:
     unsigned gpuHandle = 0;
     uint64_t gpuVersion = 0;
     uint64_t gpuContext = 0;
-    // The colour target of a RenderTexture: its pixels live on the GPU only and are never uploaded
-    // from the CPU copy.
+    // The colour target of a RenderTexture: its pixels live on the GPU only (see RenderTarget).
     bool renderTarget = false;
 
 private:

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -35,6 +36,21 @@ TEST(TextureTest, AnAlphaPictureKeepsOneBytePerPixelAndReadsAsWhite) {
 }
 
 // A deferred picture is painted once, when first asked for, and knows its size before.
+// A render texture's colour lives on the GPU only: it holds no CPU pixels, and reading or writing one
+// of them is harmless.
+TEST(TextureTest, ARenderTargetKeepsNoCpuPixels) {
+    RenderTexture target(640, 360);
+    Texture& color = *target.texture();
+    EXPECT_TRUE(color.renderTarget);
+    EXPECT_EQ(color.width(), 640);
+    EXPECT_EQ(color.height(), 360);
+    EXPECT_TRUE(color.pixels().empty());
+    color.SetPixel(3, 4, {255, 0, 0, 255});
+    color.Fill({0, 255, 0, 255});
+    auto p = color.GetPixel(3, 4);
+    EXPECT_EQ(p.r + p.g + p.b + p.a, 0);
+}
+
 TEST(SpriteTest, ADeferredPictureIsPaintedOnceWhenFirstNeeded) {
     int paints = 0;
     auto sprite = Sprite::Deferred("dot", 6, 3, [&paints] {
