@@ -37,7 +37,8 @@ namespace {
 #endif
 #endif
 #ifdef PURRHAVEN_HEAP_OF_THE_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer's runtime (GCC ships no header for it, clang's is sanitizer/allocator_interface.h).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 long ResidentKilobytes() {
