@@ -9,9 +9,8 @@ namespace engine {
 
 RenderTexture::RenderTexture(int width, int height, bool depthBuffer)
     : width_(std::max(1, width)), height_(std::max(1, height)), depthBuffer_(depthBuffer) {
-    color_ = std::make_shared<Texture>(width_, height_);
+    color_ = Texture::RenderTarget(width_, height_);
     color_->name = "RenderTexture";
-    color_->renderTarget = true;
 }
 
 RenderTexture::~RenderTexture() {

@@ -22,7 +22,19 @@ Texture::Texture(const Texture& other)
       width_(other.width_),
       height_(other.height_),
       format_(other.format_),
-      pixels_(other.pixels_) {}
+      pixels_(other.pixels_) {
+    if (other.renderTarget) pixels_.assign(static_cast<size_t>(width_) * height_ * bytesPerPixel(), 255);
+}
+
+std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
+    std::shared_ptr<Texture> t(new Texture(1, 1));
+    t->width_ = std::max(1, width);
+    t->height_ = std::max(1, height);
+    t->pixels_.clear();
+    t->pixels_.shrink_to_fit();
+    t->renderTarget = true;
+    return t;
+}
 
 Texture::~Texture() {
     GpuResources::Release(GpuResources::Kind::Texture, gpuHandle, gpuContext);
@@ -65,6 +77,7 @@ std::shared_ptr<Texture> Texture::White() {
 }
 
 Texture::Color32 Texture::GetPixel(int x, int y) const {
+    if (pixels_.empty()) return {0, 0, 0, 0};
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     size_t at = static_cast<size_t>(y) * width_ + x;
@@ -74,7 +87,7 @@ Texture::Color32 Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return;
     size_t at = static_cast<size_t>(y) * width_ + x;
     if (format_ == Format::Alpha8) {
         pixels_[at] = c.a;

@@ -14,8 +14,11 @@ public:
     enum class Format { Rgba8, Alpha8 };
     Texture(int width, int height, Format format = Format::Rgba8);
     ~Texture();
-    // A copy has the same pixels and no GPU state of its own.
+    // A copy has the same pixels and no GPU state of its own (a render target's copy is white).
     Texture(const Texture& other);
+    // The colour target of a RenderTexture: its pixels live on the GPU only, so it keeps no CPU copy
+    // (pixels() is empty; GetPixel reads transparent black).
+    static std::shared_ptr<Texture> RenderTarget(int width, int height);
     Texture& operator=(const Texture&) = delete;
     // PNG or JPEG through stb; nullptr when the file is missing or unreadable.
     static std::shared_ptr<Texture> LoadFromFile(const std::string& path);
@@ -46,8 +49,7 @@ public:
     unsigned gpuHandle = 0;
     uint64_t gpuVersion = 0;
     uint64_t gpuContext = 0;
-    // The colour target of a RenderTexture: its pixels live on the GPU only and are never uploaded
-    // from the CPU copy.
+    // The colour target of a RenderTexture (see RenderTarget()): never uploaded from the CPU.
     bool renderTarget = false;
 
 private:

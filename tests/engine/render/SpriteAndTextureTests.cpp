@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -32,6 +33,25 @@ TEST(TextureTest, AnAlphaPictureKeepsOneBytePerPixelAndReadsAsWhite) {
     EXPECT_EQ(copy.format(), Texture::Format::Alpha8);
     EXPECT_EQ(copy.pixels(), t.pixels());
     EXPECT_EQ(Texture(4, 2).pixels().size(), 32u);
+}
+
+// A render target's pixels live on the GPU: no CPU copy is kept, reads are transparent black and
+// writes do nothing; a copy is an ordinary white picture of the same size, safe to draw.
+TEST(TextureTest, ARenderTargetKeepsNoCpuPixels) {
+    auto target = Texture::RenderTarget(640, 360);
+    EXPECT_TRUE(target->renderTarget);
+    EXPECT_EQ(target->width(), 640);
+    EXPECT_EQ(target->height(), 360);
+    EXPECT_TRUE(target->pixels().empty());
+    target->SetPixel(1, 1, {1, 2, 3, 4});
+    target->Fill({1, 2, 3, 4});
+    EXPECT_EQ(target->GetPixel(1, 1).a, 0);
+    EXPECT_TRUE(RenderTexture(64, 32).texture()->pixels().empty()) << "a render texture's colour";
+    Texture copy(*target);
+    EXPECT_FALSE(copy.renderTarget);
+    ASSERT_EQ(copy.pixels().size(), 640u * 360u * 4u);
+    EXPECT_EQ(copy.GetPixel(639, 359).r, 255);
+    EXPECT_EQ(copy.GetPixel(639, 359).a, 255);
 }
 
 // A deferred picture is painted once, when first asked for, and knows its size before.
