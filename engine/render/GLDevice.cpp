@@ -314,6 +314,7 @@ void GLDevice::EnsureScreenTarget(int width, int height) {
     }
     screenWidth_ = width;
     screenHeight_ = height;
+    ++screenTarget_;
     glGenFramebuffers(1, &screenFramebuffer_);
     glGenRenderbuffers(1, &screenColor_);
     glGenRenderbuffers(1, &screenDepth_);
@@ -357,7 +358,7 @@ void GLDevice::BindTarget(RenderTexture* target) {
     }
     if (target->gpu.context != contextId_ || !target->gpu.framebuffer) {
         Texture& color = *target->texture();
-        GLuint tex = 0, fbo = 0, depth = 0;
+        GLuint tex = 0, fbo = 0;
         glGenTextures(1, &tex);
         glBindTexture(GL_TEXTURE_2D, tex);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target->width(), target->height(), 0, GL_RGBA,
@@ -365,21 +366,35 @@ void GLDevice::BindTarget(RenderTexture* target) {
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
-        if (target->hasDepthBuffer()) {
-            glGenRenderbuffers(1, &depth);
-            glBindRenderbuffer(GL_RENDERBUFFER, depth);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target->width(), target->height());
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
-        }
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            Log::Error("a render texture of " + std::to_string(target->width()) + "x" +
-                       std::to_string(target->height()) + " cannot be drawn into");
         color.gpuHandle = tex;
         color.gpuContext = contextId_;
         color.gpuVersion = color.version();
-        target->gpu = {fbo, depth, contextId_, false};
+        target->gpu = {fbo, 0, contextId_, false, 0};
+        if (target->hasDepthBuffer()) AttachDepth(*target);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log::Error("a render texture of " + std::to_string(target->width()) + "x" +
+                       std::to_string(target->height()) + " cannot be drawn into");
+        return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target->gpu.framebuffer);
+    // The screen target was made again (a new size): the depth buffer borrowed from the old one is gone.
+    if (target->gpu.screenDepth && target->gpu.screenDepth != screenTarget_) AttachDepth(*target);
+}
+
+void GLDevice::AttachDepth(RenderTexture& target) {
+    auto& g = target.gpu;
+    bool borrow = target.temporary && target.width() == screenWidth_ && target.height() == screenHeight_;
+    unsigned depth = screenDepth_;
+    g.screenDepth = borrow ? screenTarget_ : 0;
+    if (!borrow) {
+        if (!g.depthBuffer) {
+            glGenRenderbuffers(1, &g.depthBuffer);
+            glBindRenderbuffer(GL_RENDERBUFFER, g.depthBuffer);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width(), target.height());
+        }
+        depth = g.depthBuffer;
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
 void GLDevice::BeginCamera(const Camera& camera) {

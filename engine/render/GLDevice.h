@@ -43,6 +43,9 @@ private:
     void DeletePending();
     void EnsureScreenTarget(int width, int height);
     void BindTarget(RenderTexture* target);
+    // Attaches the depth buffer of a render texture's framebuffer (bound): the screen's for a temporary
+    // of the screen's size, its own otherwise.
+    void AttachDepth(RenderTexture& target);
     void UploadMesh(const Mesh& mesh);
     void BindTexture(Texture* texture, bool repeat);
     void DrawItemNow(const DrawItem& item);
@@ -76,6 +79,7 @@ private:
     FrameLighting lighting_{};
     unsigned screenFramebuffer_ = 0, screenColor_ = 0, screenDepth_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
+    uint64_t screenTarget_ = 0;  // counts the screen targets made, so a borrowed depth buffer is known stale
     unsigned uiVertexArray_ = 0, uiVertexBuffer_ = 0, uiIndexBuffer_ = 0;
     unsigned samplers_[2][2] = {{0, 0}, {0, 0}};  // [repeat][linear]
     Texture white_{1, 1};

@@ -36,6 +36,7 @@ std::shared_ptr<RenderTexture> Graphics::GetTemporary(int width, int height, boo
             return p.texture;
         }
     auto texture = std::make_shared<RenderTexture>(width, height, depthBuffer);
+    texture->temporary = true;
     pool.push_back({texture, true, frame});
     return texture;
 }
