@@ -44,6 +44,8 @@
 #include "game/foundation/DataValidator.h"
 #include "game/foundation/DocumentValidator.h"
 #include "game/foundation/PlayerDataManager.h"
+#include "game/ui/DecorateArt.h"
+#include "game/ui/UIDailyRewardPanel.h"
 #include "game/ui/DesktopKeys.h"
 #include "game/ui/GameLanguage.h"
 #include "game/platform/VideoInterlude.h"
@@ -76,6 +78,8 @@ bool App::CheckData(std::ostream& out) {
     // Scenes and prefabs name the game's components.
     RegisterGameComponents();
     for (auto& p : ValidateDocuments()) problems.push_back(p);
+    for (auto& p : DecorateArt::ValidateTable()) problems.push_back(p);
+    for (auto& p : UIDailyRewardPanel::ValidatePictures()) problems.push_back(p);
     for (auto& p : problems) out << FormatProblem(p) << "\n";
     return problems.empty();
 }

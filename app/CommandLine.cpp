@@ -184,6 +184,7 @@ options:
 
 keys:
   Esc                   close the panel on top; with none open, ask before leaving for the title
+                        (in an arcade game: its back button, or give up / go home on its panels)
   Space, P              pause and resume (losing the window's focus pauses too)
   F11, Alt+Enter        full screen on and off
 

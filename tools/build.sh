@@ -6,6 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
 PRESET="${PRESET:-default}"
+# The presets build with Ninja. A build folder made by another generator (Unix Makefiles, before) cannot
+# be reused by CMake: start it afresh.
+dir="build/$PRESET"
+if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt"; then
+  was=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$dir/CMakeCache.txt")
+  echo "$dir was made by the ${was:-unknown} generator, the build now uses Ninja: starting $dir afresh" >&2
+  rm -rf "$dir"
+fi
 extra=()
 if [ "${CI:-}" = "true" ]; then extra+=("-DPURRHAVEN_WERROR=ON"); fi
 cmake --preset "$PRESET" "${extra[@]}" >/dev/null

@@ -8,30 +8,30 @@
 
 namespace engine {
 namespace {
-struct State {
+struct LoaderState {
     std::map<std::type_index, ResourceLoaders::Loader<void>> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
 };
-State& S() {
-    static State state;
+LoaderState& Loaders() {
+    static LoaderState state;
     return state;
 }
 }  // namespace
 
 void ResourceLoaders::RegisterErased(std::type_index type, ErasedLoader loader) {
-    auto& s = S();
+    auto& s = Loaders();
     s.loaders[type] = std::move(loader);
     for (auto it = s.cache.begin(); it != s.cache.end();)
         it = it->first.first == type ? s.cache.erase(it) : std::next(it);
 }
 
 bool ResourceLoaders::HasErased(std::type_index type) {
-    return S().loaders.count(type) > 0;
+    return Loaders().loaders.count(type) > 0;
 }
 
 std::shared_ptr<void> ResourceLoaders::LoadErased(std::type_index type, const std::string& typeName,
                                                   const std::string& path) {
-    auto& s = S();
+    auto& s = Loaders();
     auto key = std::make_pair(type, path);
     if (auto hit = s.cache.find(key); hit != s.cache.end()) return hit->second;
     auto loader = s.loaders.find(type);
@@ -51,15 +51,15 @@ std::shared_ptr<void> ResourceLoaders::LoadErased(std::type_index type, const st
 }
 
 size_t ResourceLoaders::CachedCount() {
-    return S().cache.size();
+    return Loaders().cache.size();
 }
 void ResourceLoaders::ClearCache() {
-    S().cache.clear();
+    Loaders().cache.clear();
 }
 
 void ResourceLoaders::Reset() {
-    S().cache.clear();
-    S().loaders.clear();
+    Loaders().cache.clear();
+    Loaders().loaders.clear();
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ struct PendingDestroy {
 };
 constexpr int kDefaultMaxFixedSteps = 8;
 using ComponentList = std::vector<std::weak_ptr<Component>>;
-struct State {
+struct LoopState {
     std::vector<HookEntry> hooks;
     int nextHookId = 1;
     // Every component, in the order they were made. Components switched on and waiting for Start;
@@ -39,13 +39,13 @@ struct State {
     int maxFixedSteps = kDefaultMaxFixedSteps;
     bool wallClockFollows = true;
 };
-State& S() {
-    static State state;
+LoopState& Loop() {
+    static LoopState state;
     return state;
 }
 
 void RunHooks(FrameLoop::Phase phase) {
-    auto& hooks = S().hooks;
+    auto& hooks = Loop().hooks;
     for (size_t i = 0; i < hooks.size(); ++i)
         if (hooks[i].phase == phase) {
             auto hook = hooks[i].hook;  // a hook may remove itself
@@ -55,7 +55,7 @@ void RunHooks(FrameLoop::Phase phase) {
 
 template <class Call>
 void ForEachLive(Call call) {
-    auto& list = S().components;
+    auto& list = Loop().components;
     size_t count = list.size();
     for (size_t i = 0; i < count && i < list.size(); ++i) {
         auto c = list[i].lock();
@@ -71,35 +71,35 @@ bool Gone(const std::weak_ptr<Component>& w) {
 }  // namespace
 
 int FrameLoop::AddHook(Phase phase, Hook hook) {
-    int id = S().nextHookId++;
-    S().hooks.push_back({id, phase, std::move(hook)});
+    int id = Loop().nextHookId++;
+    Loop().hooks.push_back({id, phase, std::move(hook)});
     return id;
 }
 
 void FrameLoop::RemoveHook(int id) {
-    auto& hooks = S().hooks;
+    auto& hooks = Loop().hooks;
     hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](auto& h) { return h.id == id; }),
                 hooks.end());
 }
 
 void FrameLoop::Register(Component* c) {
-    S().components.push_back(std::static_pointer_cast<Component>(c->shared_from_this()));
+    Loop().components.push_back(std::static_pointer_cast<Component>(c->shared_from_this()));
 }
 
 void FrameLoop::NoteEnabled(Component* c) {
     if (c->started_ || c->queuedToStart_) return;
     c->queuedToStart_ = true;
-    S().unstarted.push_back(std::static_pointer_cast<Component>(c->shared_from_this()));
+    Loop().unstarted.push_back(std::static_pointer_cast<Component>(c->shared_from_this()));
 }
 
 void FrameLoop::NoteComponentGone() {
-    S().someComponentGone = true;
+    Loop().someComponentGone = true;
 }
 
 // One pass: the callback on every started, live and enabled component of the pass's list. Components
 // whose flag for the callback turned off (they do not override it) leave the list.
 void FrameLoop::RunPass(Pass pass) {
-    auto& s = S();
+    auto& s = Loop();
     struct Callback {
         ComponentList& list;
         bool Component::*wants;
@@ -128,7 +128,7 @@ void FrameLoop::RunPass(Pass pass) {
 // Start, once, on each component switched on since the last frame and still on; it then joins the
 // update lists. One switched off again before its Start leaves the queue until it comes back on.
 void FrameLoop::StartWhatIsReady() {
-    auto& s = S();
+    auto& s = Loop();
     if (s.unstarted.empty()) return;
     ComponentList waiting;
     waiting.swap(s.unstarted);  // components switched on by a Start queue up for the next frame
@@ -145,11 +145,11 @@ void FrameLoop::StartWhatIsReady() {
 
 void FrameLoop::QueueDestroy(Object* o, float delaySeconds) {
     if (delaySeconds <= 0) o->destroyed_ = true;  // handles see it gone at once
-    S().destroyQueue.push_back({o->weak_from_this(), Time::time() + std::max(0.0f, delaySeconds)});
+    Loop().destroyQueue.push_back({o->weak_from_this(), Time::time() + std::max(0.0f, delaySeconds)});
 }
 
 void FrameLoop::ProcessDestroyQueue() {
-    auto& queue = S().destroyQueue;
+    auto& queue = Loop().destroyQueue;
     std::vector<std::shared_ptr<Object>> due;
     for (auto it = queue.begin(); it != queue.end();) {
         if (it->at <= Time::time()) {
@@ -163,7 +163,7 @@ void FrameLoop::ProcessDestroyQueue() {
         o->destroyed_ = false;  // let DoDestroy run its full course
         o->DoDestroy();
     }
-    auto& s = S();
+    auto& s = Loop();
     if (!s.someComponentGone) return;
     s.someComponentGone = false;
     for (ComponentList* list : {&s.components, &s.unstarted, &s.fixedUpdaters, &s.updaters, &s.lateUpdaters})
@@ -171,7 +171,7 @@ void FrameLoop::ProcessDestroyQueue() {
 }
 
 void FrameLoop::Step(float unscaledSeconds) {
-    auto& s = S();
+    auto& s = Loop();
     bool paused = Time::paused_;
     Time::unscaledDeltaTime_ = paused ? 0.0f : unscaledSeconds;
     Time::deltaTime_ = Time::unscaledDeltaTime_ * Time::timeScale_;
@@ -216,11 +216,11 @@ void FrameLoop::RunFrames(int frames, float frameSeconds) {
 }
 
 void FrameLoop::SetMaxFixedStepsPerFrame(int steps) {
-    S().maxFixedSteps = std::max(0, steps);
+    Loop().maxFixedSteps = std::max(0, steps);
 }
 
 void FrameLoop::SetWallClockFollowsGameTime(bool follows) {
-    S().wallClockFollows = follows;
+    Loop().wallClockFollows = follows;
 }
 
 void FrameLoop::SetPaused(bool paused) {
@@ -236,7 +236,7 @@ void FrameLoop::NotifyQuit() {
 void FrameLoop::Reset() {
     RoutineScheduler::Clear();
     SceneManager::Reset();
-    auto& s = S();
+    auto& s = Loop();
     s.destroyQueue.clear();
     for (ComponentList* list : {&s.components, &s.unstarted, &s.fixedUpdaters, &s.updaters, &s.lateUpdaters})
         list->clear();

@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-struct State {
+struct SceneManagerState {
     std::vector<std::string> buildList;
     std::map<std::string, SceneManager::Builder> builders;
     std::function<bool(Scene&)> documentLoader;
@@ -20,8 +20,8 @@ struct State {
     std::vector<std::function<void(Scene&, LoadSceneMode)>> loadedListeners;
     std::vector<std::function<void(const std::string&)>> unloadedListeners;
 };
-State& S() {
-    static State state;
+SceneManagerState& Manager() {
+    static SceneManagerState state;
     return state;
 }
 
@@ -31,44 +31,44 @@ void DestroyScene(Scene& scene) {
 }
 }  // namespace
 
-void SceneManager::SetBuildList(std::vector<std::string> names) { S().buildList = std::move(names); }
-const std::vector<std::string>& SceneManager::BuildList() { return S().buildList; }
+void SceneManager::SetBuildList(std::vector<std::string> names) { Manager().buildList = std::move(names); }
+const std::vector<std::string>& SceneManager::BuildList() { return Manager().buildList; }
 
 int SceneManager::BuildIndexOf(const std::string& name) {
-    auto& list = S().buildList;
+    auto& list = Manager().buildList;
     auto it = std::find(list.begin(), list.end(), name);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
 std::string SceneManager::NameOfBuildIndex(int index) {
-    auto& list = S().buildList;
+    auto& list = Manager().buildList;
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : std::string();
 }
 
 void SceneManager::RegisterBuilder(const std::string& sceneName, Builder builder) {
-    S().builders[sceneName] = std::move(builder);
+    Manager().builders[sceneName] = std::move(builder);
 }
 
 void SceneManager::SetDocumentLoader(std::function<bool(Scene&)> loader,
                                      std::function<bool(const std::string&)> hasDocument) {
-    S().documentLoader = std::move(loader);
-    S().hasDocument = std::move(hasDocument);
+    Manager().documentLoader = std::move(loader);
+    Manager().hasDocument = std::move(hasDocument);
 }
 
 bool SceneManager::CanLoad(const std::string& sceneName) {
-    if (sceneName == "Untitled" || S().builders.count(sceneName)) return true;
-    if (!S().documentLoader) return false;
-    if (S().hasDocument) return S().hasDocument(sceneName);
+    if (sceneName == "Untitled" || Manager().builders.count(sceneName)) return true;
+    if (!Manager().documentLoader) return false;
+    if (Manager().hasDocument) return Manager().hasDocument(sceneName);
     Scene probe;
     probe.name = sceneName;
     DeferredActivation batch;  // the probe's objects go again before any of them wakes
-    bool ok = S().documentLoader(probe);
+    bool ok = Manager().documentLoader(probe);
     DestroyScene(probe);
     return ok;
 }
 
 Scene* SceneManager::DoLoad(const std::string& name, LoadSceneMode mode) {
-    auto& s = S();
+    auto& s = Manager();
     auto builder = s.builders.find(name);
     if (builder == s.builders.end() && name != "Untitled" && !s.documentLoader) {
         Log::Error("scene " + name + " 丢失");
@@ -123,7 +123,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     op->kind = AsyncOperation::Kind::Load;
     op->sceneName = sceneName;
     op->mode = mode;
-    S().operations.push_back(op);
+    Manager().operations.push_back(op);
     return op;
 }
 
@@ -132,7 +132,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
 }
 
 bool SceneManager::UnloadScene(const std::string& sceneName) {
-    auto& s = S();
+    auto& s = Manager();
     for (auto it = s.scenes.begin(); it != s.scenes.end(); ++it) {
         if ((*it)->name != sceneName) continue;
         std::unique_ptr<Scene> scene = std::move(*it);
@@ -149,12 +149,12 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
     auto op = std::make_shared<AsyncOperation>();
     op->kind = AsyncOperation::Kind::Unload;
     op->sceneName = sceneName;
-    S().operations.push_back(op);
+    Manager().operations.push_back(op);
     return op;
 }
 
 void SceneManager::UpdateAsyncOperations() {
-    auto& ops = S().operations;
+    auto& ops = Manager().operations;
     // Operations run one after another, in the order asked for.
     if (ops.empty()) return;
     auto op = ops.front();
@@ -174,32 +174,32 @@ void SceneManager::UpdateAsyncOperations() {
     if (op->completed) op->completed(*op);
 }
 
-Scene* SceneManager::GetActiveScene() { return S().active; }
+Scene* SceneManager::GetActiveScene() { return Manager().active; }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
-    for (auto& s : S().scenes)
+    for (auto& s : Manager().scenes)
         if (s.get() == scene) {
-            S().active = scene;
+            Manager().active = scene;
             return true;
         }
     return false;
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) {
-    for (auto& s : S().scenes)
+    for (auto& s : Manager().scenes)
         if (s->name == name) return s.get();
     return nullptr;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(S().scenes.size()); }
+int SceneManager::sceneCount() { return static_cast<int>(Manager().scenes.size()); }
 
 Scene* SceneManager::GetSceneAt(int index) {
-    auto& scenes = S().scenes;
+    auto& scenes = Manager().scenes;
     return index >= 0 && index < static_cast<int>(scenes.size()) ? scenes[index].get() : nullptr;
 }
 
 Scene& SceneManager::DontDestroyOnLoadScene() {
-    auto& s = S();
+    auto& s = Manager();
     if (!s.persistent) {
         s.persistent = std::make_unique<Scene>();
         s.persistent->name = "DontDestroyOnLoad";
@@ -220,15 +220,15 @@ void SceneManager::DontDestroyOnLoad(GameObject* root) {
 }
 
 void SceneManager::AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener) {
-    S().loadedListeners.push_back(std::move(listener));
+    Manager().loadedListeners.push_back(std::move(listener));
 }
 
 void SceneManager::AddSceneUnloadedListener(std::function<void(const std::string&)> listener) {
-    S().unloadedListeners.push_back(std::move(listener));
+    Manager().unloadedListeners.push_back(std::move(listener));
 }
 
 void SceneManager::Reset() {
-    auto& s = S();
+    auto& s = Manager();
     s.operations.clear();
     auto scenes = std::move(s.scenes);
     s.scenes.clear();

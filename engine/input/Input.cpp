@@ -23,7 +23,7 @@ struct ButtonState {
     bool held = false, down = false, up = false;
 };
 
-struct State {
+struct InputState {
     std::vector<QueuedEvent> queue;
     glm::vec2 mouse{0.0f};
     ButtonState buttons[kButtonCount];
@@ -35,8 +35,8 @@ struct State {
     ScenePointerDispatcher scene;
 };
 
-State& S() {
-    static State state;
+InputState& Inputs() {
+    static InputState state;
     return state;
 }
 
@@ -45,7 +45,7 @@ bool ValidButton(int button) {
 }
 
 void UpdateTouch(bool pressedNow, bool releasedNow) {
-    State& s = S();
+    InputState& s = Inputs();
     Touch& t = s.touch;
     if (pressedNow) {
         t = Touch{0, TouchPhase::Began, s.mouse, glm::vec2(0.0f)};
@@ -73,82 +73,82 @@ void UpdateTouch(bool pressedNow, bool releasedNow) {
 }  // namespace
 
 bool Input::GetMouseButtonDown(int button) {
-    return ValidButton(button) && S().buttons[button].down;
+    return ValidButton(button) && Inputs().buttons[button].down;
 }
 bool Input::GetMouseButton(int button) {
-    return ValidButton(button) && S().buttons[button].held;
+    return ValidButton(button) && Inputs().buttons[button].held;
 }
 bool Input::GetMouseButtonUp(int button) {
-    return ValidButton(button) && S().buttons[button].up;
+    return ValidButton(button) && Inputs().buttons[button].up;
 }
 glm::vec2 Input::mousePosition() {
-    return S().mouse;
+    return Inputs().mouse;
 }
 
 int Input::touchCount() {
-    return S().touchCount;
+    return Inputs().touchCount;
 }
 
 Touch Input::GetTouch(int index) {
-    if (index != 0 || S().touchCount == 0) return Touch{0, TouchPhase::Ended, S().mouse, glm::vec2(0.0f)};
-    return S().touch;
+    if (index != 0 || Inputs().touchCount == 0) return Touch{0, TouchPhase::Ended, Inputs().mouse, glm::vec2(0.0f)};
+    return Inputs().touch;
 }
 
 bool Input::GetKey(std::string_view name) {
-    return S().keysHeld.count(KeyNames::Normalize(name)) > 0;
+    return Inputs().keysHeld.count(KeyNames::Normalize(name)) > 0;
 }
 bool Input::GetKeyDown(std::string_view name) {
-    return S().keysDown.count(KeyNames::Normalize(name)) > 0;
+    return Inputs().keysDown.count(KeyNames::Normalize(name)) > 0;
 }
 bool Input::GetKeyUp(std::string_view name) {
-    return S().keysUp.count(KeyNames::Normalize(name)) > 0;
+    return Inputs().keysUp.count(KeyNames::Normalize(name)) > 0;
 }
 
 bool Input::anyKey() {
-    const State& s = S();
+    const InputState& s = Inputs();
     return !s.keysHeld.empty() ||
            std::any_of(std::begin(s.buttons), std::end(s.buttons), [](auto& b) { return b.held; });
 }
 
 bool Input::anyKeyDown() {
-    const State& s = S();
+    const InputState& s = Inputs();
     return !s.keysDown.empty() ||
            std::any_of(std::begin(s.buttons), std::end(s.buttons), [](auto& b) { return b.down; });
 }
 
 bool Input::IsPointerOverInterface() {
-    const auto& hitTest = S().scene.interfaceHitTest;
-    return hitTest && hitTest(S().mouse);
+    const auto& hitTest = Inputs().scene.interfaceHitTest;
+    return hitTest && hitTest(Inputs().mouse);
 }
 
 void Input::SetWindowSize(int width, int height) {
-    if (width > 0 && height > 0) S().windowSize = glm::vec2(width, height);
+    if (width > 0 && height > 0) Inputs().windowSize = glm::vec2(width, height);
 }
 
 glm::vec2 Input::WindowToScreen(float windowX, float windowY) {
-    glm::vec2 size = S().windowSize;
+    glm::vec2 size = Inputs().windowSize;
     return {windowX * kScreenWidth / size.x, (size.y - windowY) * kScreenHeight / size.y};
 }
 
 void Input::InjectPress(glm::vec2 position, int button) {
-    if (ValidButton(button)) S().queue.push_back({QueuedEvent::Kind::Press, position, button, {}, false});
+    if (ValidButton(button)) Inputs().queue.push_back({QueuedEvent::Kind::Press, position, button, {}, false});
 }
 
 void Input::InjectMove(glm::vec2 position) {
-    S().queue.push_back({QueuedEvent::Kind::Move, position, 0, {}, false});
+    Inputs().queue.push_back({QueuedEvent::Kind::Move, position, 0, {}, false});
 }
 
 void Input::InjectRelease(glm::vec2 position, int button) {
-    if (ValidButton(button)) S().queue.push_back({QueuedEvent::Kind::Release, position, button, {}, false});
+    if (ValidButton(button)) Inputs().queue.push_back({QueuedEvent::Kind::Release, position, button, {}, false});
 }
 
 void Input::InjectKey(std::string_view name, bool down) {
     std::string key = KeyNames::Normalize(name);
-    if (!key.empty()) S().queue.push_back({QueuedEvent::Kind::Key, glm::vec2(0.0f), 0, std::move(key), down});
+    if (!key.empty()) Inputs().queue.push_back({QueuedEvent::Kind::Key, glm::vec2(0.0f), 0, std::move(key), down});
 }
 
 void Input::InjectReleaseAll() {
-    State& s = S();
+    InputState& s = Inputs();
     // Judged against the state after the events already queued.
     bool held[kButtonCount];
     std::set<std::string> keys = s.keysHeld;
@@ -171,14 +171,14 @@ void Input::InjectReleaseAll() {
 }
 
 void Input::SetScenePicker(ScenePicker picker) {
-    S().scene.picker = std::move(picker);
+    Inputs().scene.picker = std::move(picker);
 }
 void Input::SetInterfaceHitTest(InterfaceHitTest hitTest) {
-    S().scene.interfaceHitTest = std::move(hitTest);
+    Inputs().scene.interfaceHitTest = std::move(hitTest);
 }
 
 void Input::Update() {
-    State& s = S();
+    InputState& s = Inputs();
     for (ButtonState& b : s.buttons) b.down = b.up = false;
     s.keysDown.clear();
     s.keysUp.clear();
@@ -226,7 +226,7 @@ void Input::Update() {
 }
 
 void Input::Reset() {
-    S() = State{};
+    Inputs() = InputState{};
 }
 
 }  // namespace engine

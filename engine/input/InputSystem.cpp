@@ -9,14 +9,14 @@
 
 namespace engine {
 namespace {
-struct State {
+struct HookState {
     int hookId = 0;
     bool pumpSdl = false;
     InputScriptPlayer* player = nullptr;
     InputSystem::SdlEventListener listener;
 };
-State& S() {
-    static State state;
+HookState& Hook() {
+    static HookState state;
     return state;
 }
 
@@ -73,42 +73,42 @@ void Translate(const SDL_Event& e) {
 }  // namespace
 
 void InputSystem::Install(bool pumpSdlEvents) {
-    S().pumpSdl = pumpSdlEvents;
-    if (S().hookId == 0) S().hookId = FrameLoop::AddHook(FrameLoop::Phase::Input, [] { RunInputPhase(); });
+    Hook().pumpSdl = pumpSdlEvents;
+    if (Hook().hookId == 0) Hook().hookId = FrameLoop::AddHook(FrameLoop::Phase::Input, [] { RunInputPhase(); });
 }
 
 void InputSystem::Uninstall() {
-    if (S().hookId != 0) FrameLoop::RemoveHook(S().hookId);
-    S().hookId = 0;
-    S().pumpSdl = false;
+    if (Hook().hookId != 0) FrameLoop::RemoveHook(Hook().hookId);
+    Hook().hookId = 0;
+    Hook().pumpSdl = false;
 }
 
 bool InputSystem::installed() {
-    return S().hookId != 0;
+    return Hook().hookId != 0;
 }
 
 void InputSystem::PumpSdlEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         Translate(e);
-        if (S().listener) S().listener(e);
+        if (Hook().listener) Hook().listener(e);
     }
 }
 
 void InputSystem::SetSdlEventListener(SdlEventListener listener) {
-    S().listener = std::move(listener);
+    Hook().listener = std::move(listener);
 }
 
 void InputSystem::SetScriptPlayer(InputScriptPlayer* player) {
-    S().player = player;
+    Hook().player = player;
 }
 InputScriptPlayer* InputSystem::scriptPlayer() {
-    return S().player;
+    return Hook().player;
 }
 
 void InputSystem::RunInputPhase() {
-    if (S().pumpSdl) PumpSdlEvents();
-    if (S().player) S().player->Advance();
+    if (Hook().pumpSdl) PumpSdlEvents();
+    if (Hook().player) Hook().player->Advance();
     Input::Update();
 }
 

@@ -10,18 +10,18 @@
 
 namespace engine {
 namespace {
-std::vector<Handle<Camera>>& Enabled() {
+std::vector<Handle<Camera>>& EnabledCameras() {
     static std::vector<Handle<Camera>> list;
     return list;
 }
 }  // namespace
 
 void Camera::OnEnable() {
-    Enabled().push_back(Handle<Camera>(this));
+    EnabledCameras().push_back(Handle<Camera>(this));
 }
 
 void Camera::OnDisable() {
-    auto& list = Enabled();
+    auto& list = EnabledCameras();
     list.erase(std::remove_if(list.begin(), list.end(),
                               [this](const Handle<Camera>& h) { return !h || h.Get() == this; }),
                list.end());
@@ -29,7 +29,7 @@ void Camera::OnDisable() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (const auto& h : Enabled())
+    for (const auto& h : EnabledCameras())
         if (Camera* c = h.Get(); c && c->isActiveAndEnabled()) out.push_back(c);
     return out;
 }

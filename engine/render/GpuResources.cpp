@@ -2,40 +2,40 @@
 
 namespace engine {
 namespace {
-struct State {
+struct GpuState {
     uint64_t current = 0;
     uint64_t last = 0;
     std::vector<GpuResources::Pending> pending;
 };
-State& S() {
-    static State s;
+GpuState& Gpu() {
+    static GpuState s;
     return s;
 }
 }  // namespace
 
 uint64_t GpuResources::context() {
-    return S().current;
+    return Gpu().current;
 }
 
 uint64_t GpuResources::BeginContext() {
-    S().pending.clear();
-    S().current = ++S().last;
-    return S().current;
+    Gpu().pending.clear();
+    Gpu().current = ++Gpu().last;
+    return Gpu().current;
 }
 
 void GpuResources::EndContext() {
-    S().current = 0;
-    S().pending.clear();
+    Gpu().current = 0;
+    Gpu().pending.clear();
 }
 
 void GpuResources::Release(Kind kind, unsigned handle, uint64_t ownerContext) {
-    if (handle == 0 || ownerContext == 0 || ownerContext != S().current) return;
-    S().pending.push_back({kind, handle});
+    if (handle == 0 || ownerContext == 0 || ownerContext != Gpu().current) return;
+    Gpu().pending.push_back({kind, handle});
 }
 
 std::vector<GpuResources::Pending> GpuResources::TakePending() {
     std::vector<Pending> out;
-    out.swap(S().pending);
+    out.swap(Gpu().pending);
     return out;
 }
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 namespace {
-std::vector<Handle<Light>>& Enabled() {
+std::vector<Handle<Light>>& EnabledLights() {
     static std::vector<Handle<Light>> list;
     return list;
 }
@@ -18,11 +18,11 @@ glm::vec3 Light::direction() const {
 }
 
 void Light::OnEnable() {
-    Enabled().push_back(Handle<Light>(this));
+    EnabledLights().push_back(Handle<Light>(this));
 }
 
 void Light::OnDisable() {
-    auto& list = Enabled();
+    auto& list = EnabledLights();
     list.erase(std::remove_if(list.begin(), list.end(),
                               [this](const Handle<Light>& h) { return !h || h.Get() == this; }),
                list.end());
@@ -30,7 +30,7 @@ void Light::OnDisable() {
 
 Light* Light::main() {
     Light* best = nullptr;
-    for (const auto& h : Enabled())
+    for (const auto& h : EnabledLights())
         if (Light* l = h.Get(); l && l->isActiveAndEnabled() && (!best || l->priority > best->priority))
             best = l;
     return best;

@@ -11,7 +11,7 @@
 
 namespace engine {
 namespace {
-std::vector<Handle<Outline>>& Enabled() {
+std::vector<Handle<Outline>>& EnabledOutlines() {
     static std::vector<Handle<Outline>> list;
     return list;
 }
@@ -23,11 +23,11 @@ const Material& OutlineMaterial() {
 }  // namespace
 
 void Outline::OnEnable() {
-    Enabled().push_back(Handle<Outline>(this));
+    EnabledOutlines().push_back(Handle<Outline>(this));
 }
 
 void Outline::OnDisable() {
-    auto& list = Enabled();
+    auto& list = EnabledOutlines();
     list.erase(std::remove_if(list.begin(), list.end(),
                               [this](const Handle<Outline>& h) { return !h || h.Get() == this; }),
                list.end());
@@ -35,7 +35,7 @@ void Outline::OnDisable() {
 
 std::vector<Outline*> Outline::activeOutlines() {
     std::vector<Outline*> out;
-    for (const auto& h : Enabled())
+    for (const auto& h : EnabledOutlines())
         if (Outline* o = h.Get(); o && o->isActiveAndEnabled()) out.push_back(o);
     return out;
 }

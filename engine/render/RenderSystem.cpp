@@ -30,7 +30,7 @@ namespace engine {
 namespace {
 constexpr int kDefaultWidth = 1334, kDefaultHeight = 750;
 
-struct State {
+struct RenderSystemState {
     std::unique_ptr<RenderDevice> device;
     RenderBackend backend = RenderBackend::Null;
     int width = kDefaultWidth, height = kDefaultHeight;
@@ -44,8 +44,8 @@ struct State {
     bool onDemand = false;
     bool statsToCount = false;  // the last frame was only planned and nobody asked for its counts yet
 };
-State& S() {
-    static State s;
+RenderSystemState& System() {
+    static RenderSystemState s;
     return s;
 }
 // Outlives Init and Shutdown: the interface sets it once.
@@ -81,7 +81,7 @@ FrameLighting CurrentLighting();
 
 // A frame drawn on demand shows the world as it stands, interface included.
 void RenderSystem::DrawIfOnDemand() {
-    auto& s = S();
+    auto& s = System();
     if (!s.onDemand || !s.device || !s.device->drawsPixels()) return;
     if (InterfaceBuilder()) InterfaceBuilder()();
     DrawFrame();
@@ -101,7 +101,7 @@ FrameLighting CurrentLighting() {
 
 bool RenderSystem::Init(RenderBackend backend, int width, int height, const std::string& title) {
     if (isInitialised()) Shutdown();
-    auto& s = S();
+    auto& s = System();
     width = std::max(1, width);
     height = std::max(1, height);
     std::string error;
@@ -133,7 +133,7 @@ bool RenderSystem::Init(RenderBackend backend, int width, int height, const std:
 }
 
 void RenderSystem::Shutdown() {
-    auto& s = S();
+    auto& s = System();
     if (s.hook) FrameLoop::RemoveHook(s.hook);
     s.hook = 0;
     s.queue.Clear();
@@ -144,10 +144,10 @@ void RenderSystem::Shutdown() {
 }
 
 bool RenderSystem::isInitialised() {
-    return S().device != nullptr;
+    return System().device != nullptr;
 }
 RenderBackend RenderSystem::backend() {
-    return S().backend;
+    return System().backend;
 }
 
 RenderBackend RenderSystem::ChooseBackend(bool headless, bool screenshot) {
@@ -161,7 +161,7 @@ RenderBackend RenderSystem::ChooseBackend(bool headless, bool screenshot) {
 void RenderSystem::DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers,
                               const std::vector<Outline*>& outlines, const FrameLighting& lighting,
                               int64_t frame) {
-    auto& s = S();
+    auto& s = System();
     s.device->BeginCamera(camera);
     glm::mat4 viewProjection = camera.viewProjectionMatrix();
     Frustum frustum(viewProjection);
@@ -187,7 +187,7 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Renderer*>& rend
 
 void RenderSystem::RunEffects(const std::vector<ImageEffect*>& effects, std::shared_ptr<RenderTexture> image,
                               RenderTexture* output, const glm::vec4& outputRect) {
-    auto& s = S();
+    auto& s = System();
     s.effectOutput = output;
     s.effectRect = outputRect;
     s.inEffect = true;
@@ -208,7 +208,7 @@ void RenderSystem::RunEffects(const std::vector<ImageEffect*>& effects, std::sha
 
 void Graphics::Blit(const RenderTexture& source, RenderTexture* destination, const ImageShader* shader,
                     const Material* properties, int pass) {
-    auto& s = S();
+    auto& s = System();
     if (!s.device || &source == destination) return;
     glm::vec4 rect;
     if (destination)
@@ -223,11 +223,11 @@ void Graphics::Blit(const RenderTexture& source, RenderTexture* destination, con
 }
 
 void RenderSystem::SetDrawsOnDemand(bool onDemand) {
-    S().onDemand = onDemand;
+    System().onDemand = onDemand;
 }
 
 bool RenderSystem::drawsEveryFrame() {
-    auto& s = S();
+    auto& s = System();
     return !s.device || (s.device->drawsPixels() && !s.onDemand);
 }
 
@@ -236,7 +236,7 @@ void RenderSystem::SetInterfaceBuilder(std::function<void()> build) {
 }
 
 void RenderSystem::RenderFrame() {
-    auto& s = S();
+    auto& s = System();
     if (!s.device) {
         UIBatch::Clear();
         return;
@@ -249,7 +249,7 @@ void RenderSystem::RenderFrame() {
 
 // Only what the world needs of a frame: which cameras draw. What they see is worked out when asked.
 void RenderSystem::PlanFrame() {
-    auto& s = S();
+    auto& s = System();
     int64_t frame = Time::frameCount();
     s.stats = {};
     for (Camera* camera : Camera::allCameras())
@@ -269,7 +269,7 @@ bool RenderSystem::SeenByACamera(const Renderer& renderer) {
 }
 
 void RenderSystem::DrawFrame() {
-    auto& s = S();
+    auto& s = System();
     int64_t frame = Time::frameCount();
     s.device->BeginFrame(s.width, s.height);
     s.stats = {};
@@ -322,11 +322,11 @@ void RenderSystem::DrawFrame() {
 }
 
 void RenderSystem::WaitForGpu() {
-    if (S().device) S().device->Finish();
+    if (System().device) System().device->Finish();
 }
 
 std::shared_ptr<Texture> RenderSystem::ReadScreenPixels() {
-    auto& s = S();
+    auto& s = System();
     if (!s.device) {
         Log::Error("no screen pixels: the renderer is not started");
         return nullptr;
@@ -342,7 +342,7 @@ std::shared_ptr<Texture> RenderSystem::ReadScreenPixels() {
 }
 
 std::shared_ptr<Texture> RenderSystem::ReadRenderTexture(const RenderTexture& target) {
-    auto& s = S();
+    auto& s = System();
     if (!s.device || !s.device->drawsPixels()) {
         Log::Error("no render texture pixels: only the offscreen or window renderer draws them");
         return nullptr;
@@ -380,19 +380,19 @@ bool RenderSystem::ToggleFullscreen() {
 }
 
 int RenderSystem::screenWidth() {
-    return S().width;
+    return System().width;
 }
 int RenderSystem::screenHeight() {
-    return S().height;
+    return System().height;
 }
 SDL_Window* RenderSystem::window() {
-    return S().device ? S().device->window() : nullptr;
+    return System().device ? System().device->window() : nullptr;
 }
 std::string RenderSystem::deviceName() {
-    return S().device ? S().device->name() : "none";
+    return System().device ? System().device->name() : "none";
 }
 const RenderStats& RenderSystem::lastFrameStats() {
-    auto& s = S();
+    auto& s = System();
     if (!s.statsToCount) return s.stats;
     s.statsToCount = false;
     auto renderers = Renderer::activeRenderers();

@@ -7,18 +7,18 @@
 
 namespace engine {
 namespace {
-std::vector<Handle<Renderer>>& Enabled() {
+std::vector<Handle<Renderer>>& EnabledRenderers() {
     static std::vector<Handle<Renderer>> list;
     return list;
 }
 }  // namespace
 
 void Renderer::OnEnable() {
-    Enabled().push_back(Handle<Renderer>(this));
+    EnabledRenderers().push_back(Handle<Renderer>(this));
 }
 
 void Renderer::OnDisable() {
-    auto& list = Enabled();
+    auto& list = EnabledRenderers();
     list.erase(std::remove_if(list.begin(), list.end(),
                               [this](const Handle<Renderer>& h) { return !h || h.Get() == this; }),
                list.end());
@@ -35,7 +35,7 @@ bool Renderer::isVisible() const {
 
 std::vector<Renderer*> Renderer::activeRenderers() {
     std::vector<Renderer*> out;
-    auto& list = Enabled();
+    auto& list = EnabledRenderers();
     out.reserve(list.size());
     for (const auto& h : list)
         if (Renderer* r = h.Get(); r && r->isActiveAndEnabled()) out.push_back(r);

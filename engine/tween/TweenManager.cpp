@@ -7,13 +7,13 @@
 
 namespace engine {
 namespace {
-struct State {
+struct TweenState {
     std::vector<std::shared_ptr<TweenCore>> running;
     std::vector<std::shared_ptr<TweenCore>> added;  // join `running` at the next update
     bool hookInstalled = false;
 };
-State& S() {
-    static State state;
+TweenState& Running() {
+    static TweenState state;
     return state;
 }
 }  // namespace
@@ -21,8 +21,8 @@ State& S() {
 template <class Call>
 int TweenManager::ForEachLive(Call call) {
     // Callbacks may add tweens while we walk: take copies of the lists first.
-    std::vector<std::shared_ptr<TweenCore>> all = S().running;
-    all.insert(all.end(), S().added.begin(), S().added.end());
+    std::vector<std::shared_ptr<TweenCore>> all = Running().running;
+    all.insert(all.end(), Running().added.begin(), Running().added.end());
     int count = 0;
     for (auto& t : all)
         if (t->IsAlive() && !t->IsNested()) count += call(*t);
@@ -30,7 +30,7 @@ int TweenManager::ForEachLive(Call call) {
 }
 
 void TweenManager::Add(const std::shared_ptr<TweenCore>& tween) {
-    auto& s = S();
+    auto& s = Running();
     if (!s.hookInstalled) {
         s.hookInstalled = true;
         FrameLoop::AddHook(FrameLoop::Phase::Update, &TweenManager::Update);
@@ -39,7 +39,7 @@ void TweenManager::Add(const std::shared_ptr<TweenCore>& tween) {
 }
 
 void TweenManager::Update() {
-    auto& s = S();
+    auto& s = Running();
     s.running.insert(s.running.end(), s.added.begin(), s.added.end());
     s.added.clear();
     float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
@@ -110,7 +110,7 @@ bool TweenManager::IsTweening(const Object* target) {
 }
 
 void TweenManager::Clear() {
-    auto& s = S();
+    auto& s = Running();
     for (auto& t : s.running) t->KillQuietly();
     for (auto& t : s.added) t->KillQuietly();
     s.running.clear();

@@ -11,7 +11,7 @@ struct Injected {
     glm::vec2 position;
 };
 
-struct State {
+struct EventSystemState {
     std::function<PointerState()> source;
     std::vector<Injected> queue;
     bool pressed = false;
@@ -23,8 +23,8 @@ struct State {
     Handle<GameObject> press, rawPress, drag, current;
 };
 
-State& S() {
-    static State state;
+EventSystemState& Events() {
+    static EventSystemState state;
     return state;
 }
 
@@ -44,7 +44,7 @@ GameObject* FindHandler(GameObject* g) {
 }
 
 void RefreshEventObjects() {
-    auto& s = S();
+    auto& s = Events();
     s.event.pointerPress = s.press.Get();
     s.event.rawPointerPress = s.rawPress.Get();
     s.event.pointerDrag = s.drag.Get();
@@ -60,7 +60,7 @@ bool Deliver(GameObject* g, Call call) {
         if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
         if (T* handler = dynamic_cast<T*>(c.get())) {
             RefreshEventObjects();
-            call(*handler, S().event);
+            call(*handler, Events().event);
             handled = true;
         }
     }
@@ -73,7 +73,7 @@ GameObject* TopHit(glm::vec2 position) {
 }
 
 void UpdateDrag() {
-    auto& s = S();
+    auto& s = Events();
     GameObject* drag = s.drag.Get();
     if (!drag) return;
     if (!s.event.dragging &&
@@ -96,7 +96,7 @@ void UpdateDrag() {
 }
 
 void Move(glm::vec2 position) {
-    auto& s = S();
+    auto& s = Events();
     s.hasPosition = true;
     s.position = position;
     if (!s.pressed) return;
@@ -108,7 +108,7 @@ void Move(glm::vec2 position) {
 void Release(glm::vec2 position);
 
 void Press(glm::vec2 position) {
-    auto& s = S();
+    auto& s = Events();
     if (s.pressed) Release(s.position);
     s.hasPosition = true;
     s.position = position;
@@ -140,7 +140,7 @@ void Press(glm::vec2 position) {
 }
 
 void Release(glm::vec2 position) {
-    auto& s = S();
+    auto& s = Events();
     if (!s.pressed) return;
     if (position != s.event.position) Move(position);
     GameObject* hit = TopHit(position);
@@ -167,20 +167,20 @@ void Release(glm::vec2 position) {
 }  // namespace
 
 void EventSystem::SetPointerSource(std::function<PointerState()> source) {
-    S().source = std::move(source);
+    Events().source = std::move(source);
 }
 void EventSystem::InjectPointerDown(glm::vec2 p) {
-    S().queue.push_back({Injected::Down, p});
+    Events().queue.push_back({Injected::Down, p});
 }
 void EventSystem::InjectPointerMove(glm::vec2 p) {
-    S().queue.push_back({Injected::Move, p});
+    Events().queue.push_back({Injected::Move, p});
 }
 void EventSystem::InjectPointerUp(glm::vec2 p) {
-    S().queue.push_back({Injected::Up, p});
+    Events().queue.push_back({Injected::Up, p});
 }
 
 void EventSystem::Process() {
-    auto& s = S();
+    auto& s = Events();
     if (s.clearPressOnUi) {
         s.pressOnUi = false;
         s.clearPressOnUi = false;
@@ -213,16 +213,16 @@ void EventSystem::Install() {
 }
 
 bool EventSystem::IsPointerOverGameObject() {
-    auto& s = S();
+    auto& s = Events();
     return s.pressOnUi || (s.hasPosition && IsPointerOverUi(s.position));
 }
 
 bool EventSystem::IsPointerHeld() {
-    return S().pressed;
+    return Events().pressed;
 }
 
 glm::vec2 EventSystem::PointerPosition() {
-    return S().position;
+    return Events().position;
 }
 
 bool EventSystem::IsPointerOverUi(glm::vec2 referencePosition) {
@@ -234,8 +234,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 referencePosition) 
 }
 
 void EventSystem::Reset() {
-    auto& s = S();
-    s = State{};
+    auto& s = Events();
+    s = EventSystemState{};
 }
 
 }  // namespace engine

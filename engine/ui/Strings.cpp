@@ -12,13 +12,13 @@ namespace engine {
 namespace {
 using Table = std::unordered_map<std::string, std::string>;
 
-struct State {
+struct StringState {
     Strings::Language language = Strings::Language::Chinese;
     uint64_t version = 1;
     std::optional<Table> tables[2];
 };
-State& S() {
-    static State state;
+StringState& Tables() {
+    static StringState state;
     return state;
 }
 
@@ -29,7 +29,7 @@ bool IsDigit(char c) {
 // The table of a language, read on first use; a broken or missing file is named once and gives an
 // empty table (every text then shows as written).
 const Table& TableOf(Strings::Language language) {
-    std::optional<Table>& slot = S().tables[static_cast<int>(language)];
+    std::optional<Table>& slot = Tables().tables[static_cast<int>(language)];
     if (slot) return *slot;
     slot.emplace();
     std::string path = std::string("Texts/") + Strings::Code(language);
@@ -86,17 +86,17 @@ std::string Fill(const std::string& pattern, const std::vector<std::string>& num
 }  // namespace
 
 Strings::Language Strings::language() {
-    return S().language;
+    return Tables().language;
 }
 
 void Strings::SetLanguage(Language language) {
-    if (S().language == language) return;
-    S().language = language;
-    ++S().version;
+    if (Tables().language == language) return;
+    Tables().language = language;
+    ++Tables().version;
 }
 
 uint64_t Strings::version() {
-    return S().version;
+    return Tables().version;
 }
 
 std::string Strings::Pattern(const std::string& text, std::vector<std::string>* numbers) {
@@ -131,7 +131,7 @@ std::optional<std::string> Strings::Find(Language language, const std::string& w
 
 std::string Strings::Translate(const std::string& written) {
     if (written.empty()) return written;
-    auto shown = Find(S().language, written);
+    auto shown = Find(Tables().language, written);
     return shown ? *shown : written;
 }
 
@@ -159,9 +159,9 @@ std::optional<Strings::Language> Strings::FromCode(std::string_view code) {
 }
 
 void Strings::Reload() {
-    S().tables[0].reset();
-    S().tables[1].reset();
-    ++S().version;
+    Tables().tables[0].reset();
+    Tables().tables[1].reset();
+    ++Tables().version;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "CanvasGroup.h"
 #include "Carousel.h"
 #include "ContentSizeFitter.h"
+#include "EscapeButton.h"
 #include "FontCreator.h"
 #include "GridLayoutGroup.h"
 #include "HorizontalLayoutGroup.h"
@@ -240,6 +241,7 @@ void RegisterUiComponents() {
                       {"preferred", ContentSizeFitter::FitMode::PreferredSize}});
         });
     RegisterComponent<FontCreator>("FontCreator");
+    RegisterComponent<EscapeButton>("EscapeButton");
 }
 
 }  // namespace engine

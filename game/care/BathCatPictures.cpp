@@ -17,7 +17,7 @@ using glm::vec4;
 using P = IconPainter;
 
 namespace {
-const vec4 kInk = P::Hex(0x5A3A22);
+const vec4 kBathInk = P::Hex(0x5A3A22);
 
 vec4 Shade(vec4 c, float by) {
     return vec4(glm::vec3(c) * by, c.w);
@@ -35,7 +35,7 @@ P::Distance Silhouette() {
 std::shared_ptr<engine::Sprite> DrawBody(int id, vec4 fur) {
     P p(440, 470);
     P::Distance outline = Silhouette();
-    p.Fill(P::Grow(outline, 5), kInk);
+    p.Fill(P::Grow(outline, 5), kBathInk);
     p.FillGradient(outline, glm::mix(fur, vec4(1.0f), 0.12f), Shade(fur, 0.9f));
     vec4 patch = Shade(fur, 0.72f);
     p.Fill(P::Ellipse({150, 150}, {55, 45}), patch);  // a marking over one eye
@@ -46,13 +46,13 @@ std::shared_ptr<engine::Sprite> DrawBody(int id, vec4 fur) {
     p.Fill(P::Ellipse({220, 350}, {85, 95}), vec4(1.0f, 0.97f, 0.93f, 0.9f));   // belly
     p.Fill(P::Ellipse({220, 222}, {60, 40}), vec4(1.0f, 0.98f, 0.95f, 0.95f));  // muzzle
     p.Fill(P::Triangle({206, 200}, {234, 200}, {220, 216}), P::Hex(0xF07A8A));
-    p.Fill(P::Segment({220, 216}, {204, 232}, 3), kInk);
-    p.Fill(P::Segment({220, 216}, {236, 232}, 3), kInk);
+    p.Fill(P::Segment({220, 216}, {204, 232}, 3), kBathInk);
+    p.Fill(P::Segment({220, 216}, {236, 232}, 3), kBathInk);
     for (float side : {-1.0f, 1.0f}) {
-        p.Fill(P::Segment({220 + side * 60, 214}, {220 + side * 125, 200}, 2), kInk);
-        p.Fill(P::Segment({220 + side * 60, 228}, {220 + side * 122, 236}, 2), kInk);
+        p.Fill(P::Segment({220 + side * 60, 214}, {220 + side * 125, 200}, 2), kBathInk);
+        p.Fill(P::Segment({220 + side * 60, 228}, {220 + side * 122, 236}, 2), kBathInk);
         p.Fill(P::Ellipse({220 + side * 85, 235}, {18, 10}), P::Hex(0xFF9AA8, 0.55f));
-        p.Fill(P::Grow(P::Ellipse({220 + side * 70, 440}, {42, 26}), 4), kInk);  // paws
+        p.Fill(P::Grow(P::Ellipse({220 + side * 70, 440}, {42, 26}), 4), kBathInk);  // paws
         p.Fill(P::Ellipse({220 + side * 70, 440}, {42, 26}), glm::mix(fur, vec4(1.0f), 0.35f));
     }
     return CareIcons::Finish(p, "Bath_Cat" + std::to_string(id) + "_Body");
@@ -60,7 +60,7 @@ std::shared_ptr<engine::Sprite> DrawBody(int id, vec4 fur) {
 
 std::shared_ptr<engine::Sprite> DrawEye(int id, vec4 iris, bool left) {
     P p(72, 72);
-    p.Fill(P::Circle({36, 36}, 32), kInk);
+    p.Fill(P::Circle({36, 36}, 32), kBathInk);
     p.Fill(P::Circle({36, 36}, 28), P::Hex(0xFFFFFF));
     p.Fill(P::Circle({36, 38}, 20), iris);
     p.Fill(P::Ellipse({36, 38}, {8, 15}), P::Hex(0x1A1410));
@@ -73,7 +73,7 @@ std::shared_ptr<engine::Sprite> DrawTail(int id, vec4 fur) {
     P::Distance tail =
         P::Union(P::Union(P::Segment({42, 250}, {70, 150}, 22), P::Segment({70, 150}, {110, 50}, 20)),
                  P::Circle({112, 44}, 24));
-    p.Fill(P::Grow(tail, 5), kInk);
+    p.Fill(P::Grow(tail, 5), kBathInk);
     p.Fill(tail, fur);
     p.Fill(P::Circle({112, 44}, 18), Shade(fur, 0.72f));
     return CareIcons::Finish(p, "Bath_Cat" + std::to_string(id) + "_Tail");

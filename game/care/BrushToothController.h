@@ -55,6 +55,7 @@ public:
     engine::Image *catBody = nullptr, *catTail = nullptr, *catEye = nullptr;
     engine::RectTransform *catRect = nullptr, *BGRect = nullptr;
     engine::Button* closeBtn = nullptr;
+    engine::Button* CloseButton() override { return closeBtn; }
     engine::Image* progress = nullptr;
     BrushDrag* brushDrag = nullptr;
     engine::GameObject *mouthClose = nullptr, *mouthOpen = nullptr, *mouthClose_Ani = nullptr;

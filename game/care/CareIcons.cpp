@@ -14,7 +14,7 @@ using glm::vec4;
 using P = IconPainter;
 
 namespace {
-const vec4 kInk = CareIcons::Ink();
+const vec4 kIconInk = CareIcons::Ink();
 void Outlined(P& p, const P::Distance& shape, vec4 top, vec4 bottom, float ink = 4.0f) {
     CareIcons::Outlined(p, shape, top, bottom, ink);
 }
@@ -24,7 +24,7 @@ void Flea(P& p, vec2 c, float s) {
         for (int i = 0; i < 3; ++i)
             p.Fill(P::Segment(c + vec2(side * 10, -6.0f + 7 * i) * s,
                               c + vec2(side * 24, -12.0f + 11 * i) * s, 2.5f * s),
-                   kInk);
+                   kIconInk);
     p.Fill(P::Ellipse(c, vec2(13, 17) * s), P::Hex(0x6B3A1E));
     p.Fill(P::Circle(c + vec2(0, -18) * s, 8 * s), P::Hex(0x4A2612));
     p.Fill(P::Ellipse(c + vec2(-4, -4) * s, vec2(4, 6) * s), P::Hex(0xFFFFFF, 0.45f));

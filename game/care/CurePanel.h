@@ -29,6 +29,7 @@ public:
     static constexpr float kHandSeconds = 4.0f;
 
     engine::Button* closeBtn = nullptr;
+    engine::Button* CloseButton() override { return closeBtn; }
     std::vector<IllItem*> illItems;
     UIMiniGamePanel* uiminigame = nullptr;
     // Picture names (care icons) per cat look, for the three ailments and their cures.

@@ -11,7 +11,7 @@ using glm::vec4;
 using P = IconPainter;
 
 namespace {
-const vec4 kInk = CareIcons::Ink();
+const vec4 kMedicalInk = CareIcons::Ink();
 
 // A cat's head filling a 160 x 160 card: ill (sad brows, the ailment) or cured (smiling, a tick).
 std::shared_ptr<engine::Sprite> Head(const std::string& name, int ailment, int look, bool cured) {
@@ -26,19 +26,19 @@ std::shared_ptr<engine::Sprite> Head(const std::string& name, int ailment, int l
     p.Fill(P::Triangle({74, 100}, {86, 100}, {80, 107}), P::Hex(0xF07A8A));
     if (cured) {
         for (float x : {60.0f, 100.0f})
-            p.Fill(P::Subtract(P::Ring({x, 92}, 10, 3), P::RoundedBox({x, 100}, {14, 8}, 0)), kInk);
-        p.Fill(P::Subtract(P::Ring({80, 108}, 10, 3), P::RoundedBox({80, 100}, {14, 8}, 0)), kInk);
+            p.Fill(P::Subtract(P::Ring({x, 92}, 10, 3), P::RoundedBox({x, 100}, {14, 8}, 0)), kMedicalInk);
+        p.Fill(P::Subtract(P::Ring({80, 108}, 10, 3), P::RoundedBox({80, 100}, {14, 8}, 0)), kMedicalInk);
         CareIcons::Outlined(p, P::Circle({132, 132}, 20), P::Hex(0x7CD35A), P::Hex(0x3FA33A), 3);
         p.Fill(P::Segment({122, 132}, {130, 140}, 4), P::Hex(0xFFFFFF));
         p.Fill(P::Segment({130, 140}, {143, 124}, 4), P::Hex(0xFFFFFF));
         return CareIcons::Finish(p, name);
     }
     for (float side : {-1.0f, 1.0f}) {
-        p.Fill(P::Circle({80 + side * 20, 90}, 6), kInk);
+        p.Fill(P::Circle({80 + side * 20, 90}, 6), kMedicalInk);
         p.Fill(P::Segment({80 + side * 12, 78 - 4.0f}, {80 + side * 30, 78 + 2.0f}, 2.5f),
-               kInk);  // sad brows
+               kMedicalInk);  // sad brows
     }
-    p.Fill(P::Segment({72, 116}, {88, 116}, 2.5f), kInk);
+    p.Fill(P::Segment({72, 116}, {88, 116}, 2.5f), kMedicalInk);
     if (ailment == 1) {  // fever: red cheeks and a hot thermometer
         for (float side : {-1.0f, 1.0f})
             p.Fill(P::Ellipse({80 + side * 34, 106}, {11, 7}), P::Hex(0xFF5A5A, 0.8f));

@@ -11,7 +11,7 @@ using glm::vec4;
 using P = IconPainter;
 
 namespace {
-const vec4 kInk = CareIcons::Ink();
+const vec4 kToothInk = CareIcons::Ink();
 
 // One tooth row: white teeth over the gums.
 void Teeth(P& p, vec2 centre, float width, float y, bool top) {
@@ -30,17 +30,17 @@ std::shared_ptr<engine::Sprite> Eyes(const std::string& name, int catId, int kin
     P p(200, 80);
     for (float x : {48.0f, 152.0f}) {
         if (kind == 0) {  // calm: round open eyes
-            p.Fill(P::Circle({x, 40}, 32), kInk);
+            p.Fill(P::Circle({x, 40}, 32), kToothInk);
             p.Fill(P::Circle({x, 40}, 28), P::Hex(0xFFFFFF));
             p.Fill(P::Circle({x, 42}, 20), iris);
             p.Fill(P::Ellipse({x, 42}, {8, 15}), P::Hex(0x1A1410));
             p.Fill(P::Circle({x + 7, 32}, 6), P::Hex(0xFFFFFF));
         } else if (kind == 1) {  // brushing: happy arcs
-            p.Fill(P::Subtract(P::Ring({x, 52}, 24, 5), P::RoundedBox({x, 70}, {34, 18}, 0)), kInk);
+            p.Fill(P::Subtract(P::Ring({x, 52}, 24, 5), P::RoundedBox({x, 70}, {34, 18}, 0)), kToothInk);
         } else {  // among the germs: squeezed shut
             float side = x < 100 ? 1.0f : -1.0f;
-            p.Fill(P::Segment({x - 22 * side, 24}, {x + 18 * side, 40}, 5), kInk);
-            p.Fill(P::Segment({x + 18 * side, 40}, {x - 22 * side, 56}, 5), kInk);
+            p.Fill(P::Segment({x - 22 * side, 24}, {x + 18 * side, 40}, 5), kToothInk);
+            p.Fill(P::Segment({x + 18 * side, 40}, {x - 22 * side, 56}, 5), kToothInk);
         }
     }
     return CareIcons::Finish(p, name);
@@ -78,8 +78,8 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
     }
     if (name == "Tooth_MouthClosed") {
         P p(170, 90);
-        p.Fill(P::Subtract(P::Ring({60, 30}, 24, 4), P::RoundedBox({60, 10}, {30, 24}, 0)), kInk);
-        p.Fill(P::Subtract(P::Ring({110, 30}, 24, 4), P::RoundedBox({110, 10}, {30, 24}, 0)), kInk);
+        p.Fill(P::Subtract(P::Ring({60, 30}, 24, 4), P::RoundedBox({60, 10}, {30, 24}, 0)), kToothInk);
+        p.Fill(P::Subtract(P::Ring({110, 30}, 24, 4), P::RoundedBox({110, 10}, {30, 24}, 0)), kToothInk);
         return CareIcons::Finish(p, name);
     }
     if (name == "Tooth_MouthOpen") {
@@ -133,15 +133,15 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
         P p(64, 64);
         for (int i = 0; i < 8; ++i) {
             float t = 0.785f * i;
-            p.Fill(P::Segment({32, 32}, {32 + 28 * std::cos(t), 32 + 28 * std::sin(t)}, 3), kInk);
+            p.Fill(P::Segment({32, 32}, {32 + 28 * std::cos(t), 32 + 28 * std::sin(t)}, 3), kToothInk);
             p.Fill(P::Circle({32 + 28 * std::cos(t), 32 + 28 * std::sin(t)}, 4), body);
         }
         CareIcons::Outlined(p, P::Circle({32, 32}, 20), glm::mix(body, vec4(1.0f), 0.3f), body, 3);
         p.Fill(P::Circle({25, 28}, 5), P::Hex(0xFFFFFF));
         p.Fill(P::Circle({39, 28}, 5), P::Hex(0xFFFFFF));
-        p.Fill(P::Circle({26, 29}, 2.5f), kInk);
-        p.Fill(P::Circle({38, 29}, 2.5f), kInk);
-        p.Fill(P::Segment({26, 41}, {38, 39}, 2), kInk);
+        p.Fill(P::Circle({26, 29}, 2.5f), kToothInk);
+        p.Fill(P::Circle({38, 29}, 2.5f), kToothInk);
+        p.Fill(P::Segment({26, 41}, {38, 39}, 2), kToothInk);
         return CareIcons::Finish(p, name);
     }
     if (name == "Tooth_Sweeper") {
@@ -179,7 +179,7 @@ std::shared_ptr<engine::Sprite> Draw(const std::string& name) {
     if (name == "Tooth_Cup") {  // a glass of water with a handle
         P p(130, 160);
         P::Distance glass = P::RoundedBox({60, 86}, {46, 66}, 14);
-        p.Fill(P::Subtract(P::Grow(glass, 4), glass), kInk);
+        p.Fill(P::Subtract(P::Grow(glass, 4), glass), kToothInk);
         p.Fill(glass, P::Hex(0xE9F7FF));
         p.Fill(P::RoundedBox({60, 100}, {40, 48}, 10), P::Hex(0x6EC6FF));
         p.Fill(P::Segment({30, 70}, {30, 136}, 4), P::Hex(0xFFFFFF, 0.7f));

@@ -63,6 +63,10 @@ const std::string& PlayerDataManager::SaveProblem() {
     return saveRefusedBecause_.empty() ? saveFailedBecause_ : saveRefusedBecause_;
 }
 
+bool PlayerDataManager::SaveRefused() {
+    return !saveRefusedBecause_.empty();
+}
+
 void PlayerDataManager::RefuseUntilBackedUp(const std::string& kind, const PreferenceValue& value,
                                             const std::string& because) {
     saveRefusedBecause_ = because;

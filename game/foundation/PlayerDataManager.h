@@ -28,6 +28,9 @@ public:
     // could not be written (a read-only store). Empty while saving works. Each new problem is logged
     // once, not at every save.
     static const std::string& SaveProblem();
+    // Whether that problem is a refusal (the stored record could not be read, and stays as it is)
+    // rather than a store that cannot be written.
+    static bool SaveRefused();
 
     // Forgets the record in memory (tests), so the next access loads again.
     static void Reset();

@@ -12,13 +12,11 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/DailyRewardSave.h"
 #include "game/foundation/ExtendTools.h"
+#include "game/ui/ShowPart.h"
 
 using engine::Tweens;
 
 namespace {
-void Show(engine::GameObject* object, bool show) {
-    if (object) object->SetActive(show);
-}
 void SetPicture(engine::Image* image, std::shared_ptr<engine::Sprite> picture) {
     if (!image) return;
     image->sprite = std::move(picture);

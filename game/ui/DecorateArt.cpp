@@ -6,8 +6,13 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
+#include "game/foundation/DataAssetManager.h"
+#include "game/foundation/DecorateItemInfoExcelData.h"
+#include "game/foundation/ExcelRowsReader.h"
 
 namespace {
 using glm::vec3;
@@ -115,9 +120,16 @@ std::optional<Pattern> PatternOf(const std::string& kind, int n) {
             case 2:
                 return [=](float u, float v) { return Dots(u, v, 4, 0.2f, Hex(0xFFE3EC), Hex(0xFFFFFF)); };
         }
-    } else if (kind == "Sofa") {
-        const unsigned colours[] = {0xE2846F, 0x8FC7A4, 0x9AA7E8};
-        if (n >= 0 && n < 3) return [c = Hex(colours[n])](float, float) { return c; };
+    } else if (kind == "Sofa" || kind == "Bath" || kind == "Litter" || kind == "Box") {
+        // Looks that are models: the model's colour.
+        const std::map<std::string, std::vector<unsigned>> colours{
+            {"Sofa", {0xE2846F, 0x8FC7A4, 0x9AA7E8}},
+            {"Bath", {0xEAF4FB, 0x9FD3E6, 0xF7C6D9}},
+            {"Litter", {0xC9D6DF, 0xF4C27A}},
+            {"Box", {0xD8A86B, 0xE9C98F, 0xB9D7A8}}};
+        const std::vector<unsigned>& looks = colours.at(kind);
+        if (n >= 0 && static_cast<size_t>(n) < looks.size())
+            return [c = Hex(looks[static_cast<size_t>(n)])](float, float) { return c; };
     }
     return std::nullopt;
 }
@@ -173,7 +185,8 @@ std::shared_ptr<engine::Texture> Badge(int size, const std::string& name, const 
 const std::map<std::string, std::string>& LabelKinds() {
     static const std::map<std::string, std::string> kinds{
         {"墙壁", "Wall"}, {"地板", "Floor"}, {"地毯", "Carpet"}, {"窗帘", "Curtain"},
-        {"沙发", "Sofa"}, {"猫窝", "Bed"},   {"柜子", "Cabinet"}};
+        {"沙发", "Sofa"}, {"猫窝", "Bed"},   {"柜子", "Cabinet"}, {"浴缸", "Bath"}, {"猫砂盆", "Litter"},
+        {"纸箱", "Box"}};
     return kinds;
 }
 
@@ -186,15 +199,56 @@ std::shared_ptr<engine::Texture> Cached(Cache& cache, const std::string& name,
     if (t) cache[name] = t;
     return t;
 }
+// The pattern of a tiling picture "<Kind>_<n>"; nothing for another name.
+std::optional<Pattern> TexturePattern(const std::string& name) {
+    std::string kind;
+    int n = 0;
+    if (!Split(name, kind, n)) return std::nullopt;
+    return PatternOf(kind, n);
+}
+
+// How an icon is drawn: its pattern, and whether it is a label's badge (normal or chosen).
+struct IconPlan {
+    Pattern pattern;
+    bool label = false;
+    bool chosen = false;
+};
+
+std::optional<IconPlan> PlanIcon(const std::string& name) {
+    for (const char* suffix : {"_通常", "_选中"}) {
+        std::string s = suffix;
+        if (name.size() <= s.size() || name.compare(name.size() - s.size(), s.size(), s) != 0) continue;
+        auto kind = LabelKinds().find(name.substr(0, name.size() - s.size()));
+        if (kind == LabelKinds().end()) return std::nullopt;
+        auto pattern = PatternOf(kind->second, kind->second == "Sofa" ? 0 : 1);
+        if (!pattern) return std::nullopt;
+        return IconPlan{*pattern, true, s == "_选中"};
+    }
+    const std::string prefix = "Deco_";
+    if (name.rfind(prefix, 0) != 0) return std::nullopt;
+    std::string kind;
+    int n = 0;
+    if (!Split(name.substr(prefix.size()), kind, n)) return std::nullopt;
+    auto pattern = PatternOf(kind, n);
+    if (!pattern) return std::nullopt;
+    // A plain look shows the thing's usual colour rather than white.
+    const std::map<std::string, unsigned> usual{{"Wall", 0xF6E3C4},   {"Floor", 0xD9B98B},
+                                                {"Carpet", 0xE7BFDD}, {"Curtain", 0xF7B9C8},
+                                                {"Bed", 0xF3A9C2},    {"Cabinet", 0xB98A5E}};
+    vec3 tint = usual.count(kind) ? Hex(usual.at(kind)) : vec3(1.0f);
+    return IconPlan{[p = *pattern, tint](float u, float v) { return p(u, v) * tint; }};
+}
+
+// A picture of the data folders in place of the drawn one.
+bool IsFile(const std::string& path) {
+    return engine::Resources::FindFile(path, {"png", "jpg"}).has_value();
+}
 }  // namespace
 
 std::shared_ptr<engine::Texture> DecorateArt::Texture(const std::string& name) {
     static Cache cache;
     return Cached(cache, name, [&]() -> std::shared_ptr<engine::Texture> {
-        std::string kind;
-        int n = 0;
-        if (!Split(name, kind, n)) return nullptr;
-        auto pattern = PatternOf(kind, n);
+        auto pattern = TexturePattern(name);
         if (!pattern) return nullptr;
         float size = static_cast<float>(kTextureSize);
         return Draw(kTextureSize, name, [&](float x, float y) {
@@ -206,29 +260,43 @@ std::shared_ptr<engine::Texture> DecorateArt::Texture(const std::string& name) {
 std::shared_ptr<engine::Texture> DecorateArt::Icon(const std::string& name) {
     static Cache cache;
     return Cached(cache, name, [&]() -> std::shared_ptr<engine::Texture> {
-        for (const char* suffix : {"_通常", "_选中"}) {
-            std::string s = suffix;
-            if (name.size() <= s.size() || name.compare(name.size() - s.size(), s.size(), s) != 0) continue;
-            auto kind = LabelKinds().find(name.substr(0, name.size() - s.size()));
-            if (kind == LabelKinds().end()) return nullptr;
-            bool chosen = s == "_选中";
-            auto pattern = PatternOf(kind->second, kind->second == "Sofa" ? 0 : 1);
-            if (!pattern) return nullptr;
-            return Badge(kLabelSize, name, *pattern, true, chosen ? Hex(0xFF9F43) : Hex(0x6B4E71));
-        }
-        const std::string prefix = "Deco_";
-        if (name.rfind(prefix, 0) != 0) return nullptr;
-        std::string kind;
-        int n = 0;
-        if (!Split(name.substr(prefix.size()), kind, n)) return nullptr;
-        auto pattern = PatternOf(kind, n);
-        if (!pattern) return nullptr;
-        // A plain look shows the thing's usual colour rather than white.
-        const std::map<std::string, unsigned> usual{{"Wall", 0xF6E3C4},   {"Floor", 0xD9B98B},
-                                                    {"Carpet", 0xE7BFDD}, {"Curtain", 0xF7B9C8},
-                                                    {"Bed", 0xF3A9C2},    {"Cabinet", 0xB98A5E}};
-        vec3 tint = usual.count(kind) ? Hex(usual.at(kind)) : vec3(1.0f);
-        Pattern tinted = [p = *pattern, tint](float u, float v) { return p(u, v) * tint; };
-        return Badge(kIconSize, name, tinted, false, Hex(0x6B4E71));
+        auto plan = PlanIcon(name);
+        if (!plan) return nullptr;
+        if (plan->label)
+            return Badge(kLabelSize, name, plan->pattern, true, plan->chosen ? Hex(0xFF9F43) : Hex(0x6B4E71));
+        return Badge(kIconSize, name, plan->pattern, false, Hex(0x6B4E71));
     });
+}
+
+bool DecorateArt::HasTexture(const std::string& name) {
+    return TexturePattern(name).has_value() || IsFile(std::string(kTextureFolder) + name);
+}
+
+bool DecorateArt::HasIcon(const std::string& name) {
+    return PlanIcon(name).has_value() || IsFile(std::string(kIconFolder) + name);
+}
+
+std::vector<DataProblem> DecorateArt::ValidateTable() {
+    std::vector<DataProblem> problems;
+    // The table's own faults are the table check's to name.
+    DataProblems ignored;
+    auto table = DataAssetManager::LoadAsset<DecorateItemInfoExcelData>(DecorateItemInfoExcelData::AssetName, ignored);
+    if (!table) return problems;
+    const std::string file =
+        DataAssetManager::FileLabel(std::string(DataAssetManager::Folder) + DecorateItemInfoExcelData::AssetName);
+    for (size_t i = 0; i < table->items.size(); ++i) {
+        const auto& row = table->items[i];
+        const std::string label = ExcelRowLabel(i, &row.Id);
+        for (size_t look = 0; look < row.ItemIconNameArr.size(); ++look)
+            if (!HasIcon(row.ItemIconNameArr[look]))
+                problems.push_back({file, label, "ItemIconNameArr",
+                                    "look " + std::to_string(look) + ": no picture \"" + kIconFolder +
+                                        row.ItemIconNameArr[look] + "\""});
+        if (row.DecorateName.empty()) continue;  // said by the table check
+        for (const char* state : {"_通常", "_选中"})
+            if (!HasIcon(row.DecorateName + state))
+                problems.push_back({file, label, "DecorateName",
+                                    "no label picture \"" + std::string(kIconFolder) + row.DecorateName + state + "\""});
+    }
+    return problems;
 }

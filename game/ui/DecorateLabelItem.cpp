@@ -14,11 +14,9 @@
 #include "engine/ui/Toggle.h"
 #include "game/foundation/AssetManager.h"
 #include "game/foundation/DecorateItemInfoExcelData.h"
+#include "game/ui/ShowPart.h"
 
 namespace {
-void Show(engine::GameObject* o, bool show) {
-    if (o) o->SetActive(show);
-}
 constexpr float kWcIconSize = 45.0f;
 }  // namespace
 

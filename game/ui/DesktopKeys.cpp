@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EscapeButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -63,8 +64,8 @@ void DesktopKeys::Update() {
     } else if (Input::GetKeyDown("escape")) {
         if (paused)
             engine::FrameLoop::SetPaused(false);
-        else if (UIManager* ui = UIManager::getInstance())
-            ui->OnEscape();
+        else if (!engine::EscapeButton::PressTop())  // an arcade game, or the cartoon over anything
+            if (UIManager* ui = UIManager::getInstance()) ui->OnEscape();
     } else if (paused && Input::GetMouseButtonDown(0)) {
         engine::FrameLoop::SetPaused(false);
     }

@@ -5,8 +5,9 @@ namespace engine {
 class GameObject;
 }
 
-// The desktop's keys, in every scene: Esc closes the house's top panel or asks before leaving for
-// the title (see UIManager::OnEscape) and resumes a paused game; Space or P pause and resume; F11
+// The desktop's keys, in every scene: Esc presses the marked back or close button of an arcade game
+// or of the video cartoon (see engine::EscapeButton), else closes the house's top panel or asks
+// before leaving for the title (see UIManager::OnEscape), and resumes a paused game; Space or P pause and resume; F11
 // or Alt+Enter switch full screen. While the game is paused (by a key, or because the window lost
 // the focus, as a phone sent to the background) a "paused" overlay covers the screen; a tap on it
 // resumes.

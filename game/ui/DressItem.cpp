@@ -14,12 +14,7 @@
 #include "game/foundation/CatDressExcelData.h"
 #include "game/foundation/DressUnlockType.h"
 #include "game/foundation/PlayerDataManager.h"
-
-namespace {
-void Show(engine::GameObject* o, bool show) {
-    if (o) o->SetActive(show);
-}
-}  // namespace
+#include "game/ui/ShowPart.h"
 
 bool DressItem::IsUnlocked() const {
     if (!info) return false;

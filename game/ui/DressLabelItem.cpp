@@ -7,11 +7,9 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/CatDressExcelData.h"
 #include "game/foundation/DressUnlockType.h"
+#include "game/ui/ShowPart.h"
 
 namespace {
-void Show(engine::GameObject* o, bool show) {
-    if (o) o->SetActive(show);
-}
 bool Shown(engine::GameObject* o) {
     return o && o->activeSelf();
 }

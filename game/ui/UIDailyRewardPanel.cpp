@@ -1,5 +1,7 @@
 #include "UIDailyRewardPanel.h"
 
+#include <algorithm>
+
 #include "DailyItem.h"
 #include "UIIcons.h"
 #include "UIManager.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/DailyRewardData.h"
 #include "game/foundation/DataAssetManager.h"
+#include "game/foundation/ExcelRowsReader.h"
 #include "game/foundation/ExtendTools.h"
 #include "game/foundation/PlayerDataManager.h"
 
@@ -45,18 +48,50 @@ std::shared_ptr<engine::Sprite> UIDailyRewardPanel::Picture(const std::string& n
     return nullptr;
 }
 
-std::shared_ptr<engine::Sprite> UIDailyRewardPanel::PictureOf(const DailyItemData& reward) {
+namespace {
+struct DayPicture {
+    const char* column = nullptr;  // none for coins
+    const std::string* name = nullptr;
+};
+// The picture column a day of this kind shows, and the name in it.
+DayPicture PictureOfDay(const DailyItemData& reward) {
     switch (reward.rewardType) {
-        case DailyRewardType::Coin:
-            return nullptr;
         case DailyRewardType::Dress:
-            return Picture(reward.dressSprite);
+            return {"dressSprite", &reward.dressSprite};
         case DailyRewardType::Decorate:
-            return Picture(reward.decorateSprite);
+            return {"decorateSprite", &reward.decorateSprite};
         case DailyRewardType::Cat:
-            return Picture(reward.catSprite);
+            return {"catSprite", &reward.catSprite};
+        case DailyRewardType::Coin:
+            break;
     }
-    return nullptr;
+    return {};
+}
+}  // namespace
+
+std::vector<DataProblem> UIDailyRewardPanel::ValidatePictures() {
+    std::vector<DataProblem> problems;
+    DataProblems ignored;  // the table's own faults are the table check's to name
+    auto table = DataAssetManager::LoadAsset<DailyRewardData>(DailyRewardData::AssetName, ignored);
+    if (!table) return problems;
+    const auto& icons = UIIcons::Names();
+    for (size_t i = 0; i < table->list.size(); ++i) {
+        const DailyItemData& day = table->list[i];
+        DayPicture picture = PictureOfDay(day);
+        if (!picture.column) continue;
+        const std::string& name = *picture.name;
+        bool drawn = std::find(icons.begin(), icons.end(), name) != icons.end() || UIIcons::CatSprite(name);
+        if (!drawn)
+            problems.push_back({DataAssetManager::FileLabel(std::string(DataAssetManager::Folder) +
+                                                            DailyRewardData::AssetName),
+                                ExcelRowLabel(i, nullptr), picture.column, "no picture \"" + name + "\""});
+    }
+    return problems;
+}
+
+std::shared_ptr<engine::Sprite> UIDailyRewardPanel::PictureOf(const DailyItemData& reward) {
+    DayPicture picture = PictureOfDay(reward);
+    return picture.column ? Picture(*picture.name) : nullptr;
 }
 
 void UIDailyRewardPanel::OnItemClick(int index) {

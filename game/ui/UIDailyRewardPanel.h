@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UIBase.h"
+#include "game/foundation/DataProblem.h"
 
 namespace engine {
 class Button;
@@ -39,6 +40,8 @@ public:
     static std::shared_ptr<engine::Sprite> Picture(const std::string& name);
     // The picture of a day that is not coins (nullptr for coins).
     static std::shared_ptr<engine::Sprite> PictureOf(const DailyItemData& reward);
+    // The days of the daily table whose picture does not exist (nothing is drawn).
+    static std::vector<DataProblem> ValidatePictures();
 
     void ReadFields(const nlohmann::json& f, engine::FieldContext& ctx);
 

@@ -24,6 +24,7 @@
 #include "game/foundation/DressUnlockType.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/platform/SDKManager.h"
+#include "game/ui/ShowPart.h"
 
 using engine::Tweens;
 
@@ -42,9 +43,6 @@ void OnClick(engine::Button* button, std::function<void()> action) {
     if (button) button->onClick.AddListener(std::move(action));
 }
 
-void Show(engine::GameObject* o, bool show) {
-    if (o) o->SetActive(show);
-}
 
 DressManager* Room() {
     return DressManager::getInstance();

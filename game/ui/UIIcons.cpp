@@ -452,8 +452,8 @@ void UIIcons::InstallTextureLoader() {
             return engine::Texture::LoadFromFile(*file);
         const std::string folder = "CatTexture/";
         if (path.rfind(folder, 0) == 0) return CatTexture(path.substr(folder.size()));
-        for (const auto& [art, draw] : {std::pair{std::string("DecoratreTexture/"), &DecorateArt::Texture},
-                                        std::pair{std::string("Decorate/"), &DecorateArt::Icon}})
+        for (const auto& [art, draw] : {std::pair{std::string(DecorateArt::kTextureFolder), &DecorateArt::Texture},
+                                        std::pair{std::string(DecorateArt::kIconFolder), &DecorateArt::Icon}})
             if (path.rfind(art, 0) == 0) return draw(path.substr(art.size()));
         return nullptr;
     });

@@ -11,15 +11,13 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/foundation/SoundManager.h"
+#include "game/ui/ShowPart.h"
 
 using engine::Tweens;
 
 namespace {
 void Show(engine::Button* button, bool show) {
     if (button) button->gameObject()->SetActive(show);
-}
-void Show(engine::GameObject* object, bool show) {
-    if (object) object->SetActive(show);
 }
 // The breathing of a button that wants attention.
 void Breathe(engine::Transform& t, float seconds, bool linear) {

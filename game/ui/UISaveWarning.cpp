@@ -44,7 +44,11 @@ void UISaveWarning::Update() {
         if (strip->activeSelf()) strip->SetActive(false);
         return;
     }
-    if (text) text->text = "Progress cannot be saved: " + problem;
+    // The player reads what is wrong in the language shown; the log has the details.
+    if (text)
+        text->text = PlayerDataManager::SaveRefused()
+                         ? "Progress cannot be saved: the stored progress could not be read"
+                         : "Progress cannot be saved: the save file cannot be written";
     if (!strip->activeSelf()) strip->SetActive(true);
     // Always in front of the panels.
     transform().SetAsLastSibling();

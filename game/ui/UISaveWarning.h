@@ -7,7 +7,7 @@ class Text;
 }  // namespace engine
 
 // A strip across the top of the house interface, shown while the save record cannot be saved,
-// saying so and why (the saving keeps being retried behind it; the strip goes once it works).
+// saying so and why in the player's language (the saving keeps being retried behind it; the strip goes once it works).
 class UISaveWarning : public engine::Component {
 public:
     engine::GameObject* strip = nullptr;

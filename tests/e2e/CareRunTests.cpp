@@ -108,6 +108,18 @@ TEST_F(CareRun, TheBathOfSevenStepsPaysTenOnce) {
         EXPECT_TRUE(exists(dir / shot)) << shot;
 }
 
+// Esc in the teeth (2) and medical (0) close-ups does what their close button does: home to the
+// chooser, whose entry starts the activity again (a close-up left open would take that tap).
+TEST_F(CareRun, EscLeavesACloseUpForTheChooser) {
+    for (auto [script, id] : {std::pair{"teeth-esc.txt", 2}, std::pair{"medical-esc.txt", 0}}) {
+        PrepareHouse();
+        std::string log;
+        auto after = Play(script, &log);
+        EXPECT_EQ(Count(log, "care activity " + std::to_string(id) + " starts"), 2) << script << "\n" << log;
+        EXPECT_EQ(Count(log, "care activity " + std::to_string(id) + " won"), 0) << script;
+    }
+}
+
 // Teeth brushing (2) and the medical check (0), played to the end from the chooser: ten coins once,
 // the entry resting 15 minutes from the win and refusing the press on the way out. One script a test:
 // each plays for a while.

@@ -130,6 +130,35 @@ TEST_F(GameRun, BrokenDataIsNamedAndStopsTheStart) {
     EXPECT_EQ(Purrhaven({"validate-data"}).status, 0);
 }
 
+// The decoration and daily tables name pictures: one that does not exist is named, like a broken table.
+TEST_F(GameRun, APictureATableNamesThatDoesNotExistIsNamed) {
+    struct Case {
+        std::string table;  // under ExcelAsset/
+        std::function<void(nlohmann::json&)> edit;
+        std::string mention;
+    };
+    const Case cases[] = {
+        {"DecorateItemInfoExcelData", [](nlohmann::json& d) { d["items"][0]["ItemIconNameArr"][2] = "Deco_Bed_7"; },
+         "DecorateItemInfoExcelData.json: row 1 (Id 401), column ItemIconNameArr: look 2: no picture "
+         "\"Decorate/Deco_Bed_7\""},
+        {"DailyRewardData", [](nlohmann::json& d) { d["list"][1]["dressSprite"] = "hta"; },
+         "DailyRewardData.json: row 2, column dressSprite: no picture \"hta\""},
+    };
+    for (const auto& c : cases) {
+        fs::path data = dir / "data";
+        fs::remove_all(data);
+        fs::copy(PURRHAVEN_ASSETS_DIR, data, fs::copy_options::recursive);
+        const fs::path table = data / "ExcelAsset" / (c.table + ".json");
+        auto document = nlohmann::json::parse(scriptrun::ReadFile(table));
+        c.edit(document);
+        std::ofstream(table) << document.dump();
+        Outcome check = Purrhaven({"validate-data", "--data", data.string()});
+        EXPECT_EQ(check.status, 1) << c.mention;
+        EXPECT_NE(check.out.find(c.mention), std::string::npos) << check.out;
+    }
+    EXPECT_EQ(Purrhaven({"validate-data"}).status, 0) << "every shipped picture exists";
+}
+
 // A broken scene or prefab is named, with what is wrong in it, and the game does not start on it
 // (it used to start to a black window, or a coin that silently paid nothing).
 TEST_F(GameRun, BrokenScenesAndPrefabsAreNamedAndStopTheStart) {
@@ -157,6 +186,17 @@ TEST_F(GameRun, BrokenScenesAndPrefabsAreNamedAndStopTheStart) {
                      if (c.contains("stagePrefab")) c["stagePrefab"] = "Prefabs/JumpUp/Gone";
          },
          "there is no prefab \"Prefabs/JumpUp/Gone\""},
+        {"Scenes/Home.json",
+         [](nlohmann::json& d) {
+             // The house's wall decoration, somewhere among the objects' children.
+             std::function<void(nlohmann::json&)> edit = [&](nlohmann::json& node) {
+                 if (node.is_object() && node.contains("wallTextures")) node["wallTextures"][1] = "Wall_9";
+                 if (node.is_structured())
+                     for (auto& inner : node) edit(inner);
+             };
+             edit(d);
+         },
+         "field wallTextures[1]: no decoration picture \"DecoratreTexture/Wall_9\""},
     };
     for (const auto& c : cases) {
         fs::path data = dir / "data";
@@ -546,6 +586,22 @@ TEST_F(ScriptRun, BounceLostWithOneReviveThenGivenUp) {
     // passed the second gate with them.
     EXPECT_EQ(bounce["highScore"], 2);
     EXPECT_EQ(Events(dir / "analytics.jsonl"), (std::vector<std::string>{"10410", "2010"}));
+}
+
+// Esc in an arcade game presses what a tap would: the game's back button while playing, the revive
+// offer's give-up and the end panel's home button when they are open (the back button lies under
+// their shade); and in the bubble game the start popup's close and the game's pause, back to the map.
+TEST_F(ScriptRun, EscInAnArcadeGameClosesItsPanelOrLeaves) {
+    Outcome r = PlayScript("jumpjump-esc.txt");
+    ASSERT_EQ(r.status, 0) << r.err;  // the house was back for each tap on it
+    auto record = nlohmann::json::parse(r.out);
+    const auto& jump = record["tinyGameDatas"][3];
+    EXPECT_EQ(jump["playCount"], 1) << "the run left at once is not a play; the one given up is";
+    EXPECT_TRUE(record["showBuyCat"].get<bool>());
+    EXPECT_EQ(Count(Analytics(), "\"event\":\"6601\""), 0u) << "Esc never watches the revive video";
+
+    Outcome bubble = PlayScript("bubble-esc.txt");
+    EXPECT_EQ(bubble.status, 0) << bubble.err;  // the map's level button was there again
 }
 
 // The fly game records its plays in tinyGameDatas[0] and sends the end panel's text of the level played.

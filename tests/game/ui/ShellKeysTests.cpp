@@ -2,7 +2,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/EscapeButton.h"
 #include "engine/ui/Toggle.h"
+#include "engine/assets/Prefab.h"
 #include "game/ui/DesktopKeys.h"
 #include "game/ui/UILeavePanel.h"
 #include "game/ui/UISettingsPanel.h"
@@ -105,4 +107,44 @@ TEST_F(ShellKeys, TheMainPanelsSettingsSwitchMusicAndSoundAndSaveThem) {
 
     Press("escape");
     EXPECT_FALSE(Shown(ui->settingsPanel));
+}
+
+// Where the house's panels are not in charge (an arcade game), Esc presses the marked button a tap
+// could reach: the open panel's own rather than the game's back button under its shade, then the back
+// button once the panel is closed; a back button that cannot be pressed is passed over.
+TEST_F(ShellKeys, EscInAGamePressesTheMarkedButtonATapWouldReach) {
+    auto prefab = engine::Prefab::Parse("game", R"({"objects": [{"name": "Game", "components": [
+        {"type": "RectTransform", "stretch": true}, {"type": "Canvas"}], "children": [
+      {"name": "Back", "components": [{"type": "RectTransform", "sizeDelta": [80, 80], "anchoredPosition": [-500, 280]},
+        {"type": "Image"}, {"type": "Button"}]},
+      {"name": "Panel", "components": [{"type": "RectTransform", "stretch": true}], "children": [
+        {"name": "Shade", "components": [{"type": "RectTransform", "stretch": true}, {"type": "Image"}]},
+        {"name": "Close", "components": [{"type": "RectTransform", "sizeDelta": [80, 80], "anchoredPosition": [200, 100]},
+          {"type": "Image"}, {"type": "Button"}]}]}]}]})");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* game = prefab->Instantiate();
+    engine::GameObject* back = game->FindChild("Back");
+    engine::GameObject* panel = game->FindChild("Panel");
+    engine::GameObject* close = game->FindChild("Panel/Close");
+    ASSERT_TRUE(back && panel && close);
+    back->AddComponent<engine::EscapeButton>();
+    close->AddComponent<engine::EscapeButton>();
+    int backs = 0, closes = 0;
+    back->GetComponent<engine::Button>()->onClick.AddListener([&] { ++backs; });
+    close->GetComponent<engine::Button>()->onClick.AddListener([&] {
+        ++closes;
+        panel->SetActive(false);
+    });
+    Frames(1);
+
+    Press("escape");
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(backs, 0) << "the back button lies under the panel's shade";
+    Press("escape");
+    EXPECT_EQ(backs, 1);
+    back->GetComponent<engine::Button>()->interactable = false;
+    Press("escape");
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(engine::EscapeButton::Top(), nullptr);
+    engine::Object::Destroy(game);
 }

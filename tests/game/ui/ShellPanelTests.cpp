@@ -3,6 +3,7 @@
 #include "ShellTestFixture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Strings.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UIAddCoinPanel.h"
 #include "game/ui/UIButtonAnimation.h"
@@ -193,7 +194,11 @@ TEST_F(ShellPanels, ARunThatCannotSaveSaysSoOnScreen) {
     ui.OnPanelShowEvent(ui.buyCatPanel, true, true);
     Frames(1);
     EXPECT_TRUE(ui.saveWarning->IsShown());
-    EXPECT_NE(ui.saveWarning->text->text.find(PlayerDataManager::SaveProblem()), std::string::npos);
+    // A stored record that could not be read: said in the player's language (the details are logged).
+    EXPECT_TRUE(PlayerDataManager::SaveRefused());
+    EXPECT_NE(ui.saveWarning->text->text.find("could not be read"), std::string::npos) << ui.saveWarning->text->text;
+    EXPECT_TRUE(engine::Strings::Find(engine::Strings::Language::Chinese, ui.saveWarning->text->text))
+        << ui.saveWarning->text->text;
     ASSERT_EQ(ui.saveWarning->transform().parent(), ui.buyCatPanel->transform().parent());
     EXPECT_GT(ui.saveWarning->transform().GetSiblingIndex(), ui.buyCatPanel->transform().GetSiblingIndex());
 }

@@ -1,10 +1,13 @@
 #include "ShellTestFixture.h"
 #include "engine/host/SimulatedHost.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Text.h"
 #include "game/platform/AndroidSDKManager.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/platform/SDKManager.h"
 #include "game/platform/VideoInterlude.h"
+#include "game/ui/DesktopKeys.h"
 #include "game/ui/BuyCatItem.h"
 
 namespace {
@@ -244,6 +247,24 @@ TEST_F(ShellInterlude, ClosingItEarlyPaysNothingAndKeepsThePanel) {
     engine::FrameLoop::SetPaused(false);
     EXPECT_EQ(Countdown(), "15");
     EXPECT_EQ(ui.Coin(), 5);
+}
+
+// Esc closes the cartoon as its close button does (nothing paid), not the panel under it.
+TEST_F(ShellInterlude, EscClosesItAndNotThePanelUnderIt) {
+    engine::Input::Reset();
+    engine::InputSystem::Install(false);
+    DesktopKeys::Create();
+    UIManager& ui = WatchTheAddCoinVideo();
+    Seconds(2.0f);
+    engine::Input::InjectKey("escape", true);
+    engine::Input::InjectKey("escape", false);
+    Frames(2);
+    EXPECT_EQ(VideoInterlude::Current(), nullptr);
+    Seconds(20.0f);
+    EXPECT_EQ(ui.Coin(), 5);
+    EXPECT_TRUE(Active(ui.addCoinPanel));
+    engine::InputSystem::Uninstall();
+    engine::Input::Reset();
 }
 
 // The coins are saved together with the cool-down; the panel follows 0.3 s later. A play pays once.

@@ -85,7 +85,9 @@ TEST(TextTable, TheTextsTheGameComposesHaveBothLanguages) {
     std::vector<std::string> texts = {"第 7 关", "第12关", "第 3 关 · 无尽", "无尽模式", "day4", "叫醒",
                                       "观看视频即可获得 30 金币", "X 250", "已暂停",
                                       "按空格键或点一下继续", "收集 8 个红色泡泡", "收集 3 个随机色 2 泡泡",
-                                      "下一颗心 12:05 恢复", "共 25 个泡泡", "再加 5 个泡泡，接着玩吗？"};
+                                      "下一颗心 12:05 恢复", "共 25 个泡泡", "再加 5 个泡泡，接着玩吗？",
+                                      "Progress cannot be saved: the stored progress could not be read",
+                                      "Progress cannot be saved: the save file cannot be written"};
     auto games = DataAssetManager::LoadAsset<TinyGameInfoData>();
     ASSERT_TRUE(games);
     for (auto& row : games->list) texts.push_back(row.gameName);
