@@ -493,13 +493,15 @@ void GLDevice::BindTexture(Texture* texture, bool repeat) {
         }
         size_t stride = static_cast<size_t>(t->width()) * t->bytesPerPixel();
         if (t->gpuVersion != t->version() && t->pixels().size() == stride * t->height()) {
-            // Our pictures keep row 0 on top; GL's row 0 is the bottom: rows go up one by one, so no
-            // flipped copy of the picture is made.
+            // Our pictures keep row 0 on top; GL's row 0 is the bottom.
+            std::vector<uint8_t> flipped(t->pixels().size());
+            for (int y = 0; y < t->height(); ++y)
+                std::copy_n(t->pixels().data() + static_cast<size_t>(y) * stride, stride,
+                            flipped.data() + static_cast<size_t>(t->height() - 1 - y) * stride);
             glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            for (int y = 0; y < t->height(); ++y)
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, t->height() - 1 - y, t->width(), 1, alpha ? GL_RED : GL_RGBA,
-                                GL_UNSIGNED_BYTE, t->pixels().data() + static_cast<size_t>(y) * stride);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), alpha ? GL_RED : GL_RGBA,
+                            GL_UNSIGNED_BYTE, flipped.data());
             t->gpuVersion = t->version();
         }
     }
