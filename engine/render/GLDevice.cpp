@@ -475,33 +475,34 @@ void GLDevice::BindTexture(Texture* texture, bool repeat) {
     Texture* t = texture ? texture : &white_;
     if (t->renderTarget && t->gpuContext != contextId_) t = &white_;  // never drawn into in this context
     if (!t->renderTarget) {
-        bool alpha = t->format() == Texture::Format::Alpha8;
         if (t->gpuContext != contextId_ || !t->gpuHandle) {
             t->gpuHandle = 0;
             glGenTextures(1, &t->gpuHandle);
             glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
-            // An Alpha8 picture keeps its one byte a pixel on the GPU too and reads as white at that
-            // opacity, as the picture itself does.
-            glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, t->width(), t->height(), 0,
-                         alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-            if (alpha) {
-                const GLint white[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-                glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white);
-            }
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
             t->gpuContext = contextId_;
             t->gpuVersion = 0;
         }
-        size_t stride = static_cast<size_t>(t->width()) * t->bytesPerPixel();
-        if (t->gpuVersion != t->version() && t->pixels().size() == stride * t->height()) {
-            // Our pictures keep row 0 on top; GL's row 0 is the bottom.
-            std::vector<uint8_t> flipped(t->pixels().size());
-            for (int y = 0; y < t->height(); ++y)
-                std::copy_n(t->pixels().data() + static_cast<size_t>(y) * stride, stride,
-                            flipped.data() + static_cast<size_t>(t->height() - 1 - y) * stride);
+        if (t->gpuVersion != t->version()) {
+            // Our pictures keep row 0 on top; GL's row 0 is the bottom. An Alpha8 picture goes up as
+            // white RGBA: a second texture format would cost the software driver a shader variant
+            // (compiled on first use) for every state the interface draws with.
+            size_t stride = static_cast<size_t>(t->width()) * t->bytesPerPixel();
+            bool alpha = t->format() == Texture::Format::Alpha8;
+            std::vector<uint8_t> flipped(static_cast<size_t>(t->width()) * t->height() * 4, 255);
+            for (int y = 0; y < t->height(); ++y) {
+                const uint8_t* from = t->pixels().data() + static_cast<size_t>(y) * stride;
+                uint8_t* to = flipped.data() + static_cast<size_t>(t->height() - 1 - y) * t->width() * 4;
+                if (!alpha)
+                    std::copy_n(from, stride, to);
+                else
+                    for (int x = 0; x < t->width(); ++x) to[x * 4 + 3] = from[x];
+            }
             glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), alpha ? GL_RED : GL_RGBA,
-                            GL_UNSIGNED_BYTE, flipped.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            flipped.data());
             t->gpuVersion = t->version();
         }
     }
