@@ -16,8 +16,10 @@
 #include "PrefsCommand.h"
 #include "Simulation.h"
 #include "engine/assets/BuildList.h"
+#include "engine/assets/DataState.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneDocument.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -72,14 +74,24 @@ bool App::SetUpData() {
     return true;
 }
 
-bool App::CheckData(std::ostream& out) {
+bool App::CheckData(std::ostream& out, bool mayRemember) {
     auto problems = ValidateGameData();
     for (auto& p : OrbVolley::ValidateLevels()) problems.push_back(p);
     // Scenes and prefabs name the game's components.
     RegisterGameComponents();
-    for (auto& p : ValidateDocuments()) problems.push_back(p);
+    // Building every document is most of the check; data that passed as it stands now passes again.
+    std::optional<CheckedDataMemory> memory;
+    if (auto file = CheckedDataMemory::DefaultFile(); mayRemember && file) memory.emplace(*file);
+    DataState state;
+    if (memory) state = DataState::Current();
+    const bool remembered = memory && memory->Holds(state);
+    if (!remembered) {
+        auto documents = ValidateDocuments();
+        problems.insert(problems.end(), documents.begin(), documents.end());
+    }
     for (auto& p : DecorateArt::ValidateTable()) problems.push_back(p);
     for (auto& p : UIDailyRewardPanel::ValidatePictures()) problems.push_back(p);
+    if (memory && !remembered && problems.empty()) memory->Remember(state);
     for (auto& p : problems) out << FormatProblem(p) << "\n";
     return problems.empty();
 }
@@ -122,7 +134,7 @@ int App::Run() {
                        : RunPlaytestCommand(options_.toolArgs, std::cout, std::cerr);
         case AppOptions::Command::Play:
             // A broken data file stops the start before anything is built.
-            if (!CheckData(std::cerr)) {
+            if (!CheckData(std::cerr, /*mayRemember=*/true)) {
                 std::cerr << "purrhaven: the data has faults (listed above); not starting\n";
                 return 1;
             }
@@ -218,7 +230,13 @@ int App::RunGame() {
     RunFrames(player.get());
     // A script that could not be played to its end is a bad script, like a line that does not parse.
     int status = player && player->failed() ? 2 : 0;
-    if (options_.screenshot && !RenderSystem::SaveScreenshot(*options_.screenshot)) status = 1;
+    // An offscreen renderer starts beside the game (see StartEngine); one that could not fails the run.
+    if (!RenderSystem::WaitUntilStarted()) {
+        std::cerr << "purrhaven: the renderer could not start (see the log above)\n";
+        status = 1;
+    } else if (options_.screenshot && !RenderSystem::SaveScreenshot(*options_.screenshot)) {
+        status = 1;
+    }
     // The orderly quit: every component hears it (the house writes its offline time and saves).
     FrameLoop::NotifyQuit();
     // Progress that could not be saved is a failed run, though the game played (the log said why).
@@ -234,6 +252,8 @@ bool App::StartEngine(InputScriptPlayer* player) {
     if (player)
         for (auto& c : player->script().commands()) screenshots |= c.kind == ScriptCommand::Kind::Screenshot;
     RenderBackend backend = RenderSystem::ChooseBackend(options_.headless, screenshots);
+    // An offscreen renderer goes on starting while the first scene loads and plays; the frames stop
+    // early when it cannot start (RunFrames).
     if (!RenderSystem::Init(backend, 1334, 750, "Purrhaven")) {
         std::cerr << "purrhaven: the renderer could not start (see the log above)\n";
         return false;
@@ -255,6 +275,8 @@ bool App::StartEngine(InputScriptPlayer* player) {
     // A headless run has no audio device: sources keep their playback state (what plays, and for how
     // long) without a mixer, so no clip is converted for a device nobody hears.
     AudioDevice::Open({.silent = options_.headless});
+    // Nor does it hold the samples of the clips it loads.
+    AudioClip::SetKeepSamples(!options_.headless);
 
     InputSystem::Install(windowed_);
     InputSystem::SetSdlEventListener([](const SDL_Event& e) {
@@ -281,7 +303,7 @@ void App::RunFrames(InputScriptPlayer* player) {
     long frames = 0;
     auto last = std::chrono::steady_clock::now();
     bool endless = !options_.frames && !options_.seconds;
-    while (!FrameLoop::QuitRequested() && !g_stopSignal) {
+    while (!FrameLoop::QuitRequested() && !g_stopSignal && !RenderSystem::startFailed()) {
         if (options_.frames && frames >= *options_.frames) break;
         if (options_.seconds && Time::time() >= *options_.seconds - 1e-9) break;
         // A headless run without a limit ends with its script (or at once without one).

@@ -23,8 +23,10 @@ private:
     // Opens the preference store (--prefs or the default) and locks it for this run; false, with the
     // reason printed, when the file is not a store or another game plays on it.
     bool OpenStore();
-    // Checks every data file; writes each problem as a line to `out`. True when there is none.
-    bool CheckData(std::ostream& out);
+    // Checks every data file; writes each problem as a line to `out`. True when there is none. With
+    // `mayRemember`, the scene and prefab documents of a data state whose check passed before are not
+    // built again (see engine::DataState); the rest is always checked.
+    bool CheckData(std::ostream& out, bool mayRemember = false);
     int RunGame();
     // Renderer, audio, input and interface, connected to each other.
     bool StartEngine(engine::InputScriptPlayer* player);

@@ -1,5 +1,6 @@
-// The whole process as a player starts it: the cold start to the first title frame, and the peak
-// memory of the lived-in house (six cats, every item) headless and in a window with software GL.
+// The whole process as a player starts it: the cold start to the first title frame (and a later start
+// whose data check is remembered), and the peak memory of the lived-in house (six cats, every item)
+// headless and in a window with software GL.
 // PURRHAVEN_BENCH_EXE=path measures another build of the game the same way.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -59,28 +60,48 @@ long RunGame(std::vector<std::string> args, const std::vector<std::string>& extr
     return usage.ru_maxrss;
 }
 
-// What a player waits for before the title shows, plus the exit: start, load data and the title
-// scene, draw the first frame offscreen, write it, quit. The driver's shader cache is empty each time,
-// as on a first start.
-void BM_ColdStartToFirstTitleFrame(benchmark::State& state) {
+// Starts the game to its first title frame, written offscreen, and quits; the driver's shader cache
+// is emptied first. With `remembered`, the cache folder keeps the memory of the data check that
+// passed (made by one untimed start first); otherwise it is emptied too, as on a first start.
+void StartToFirstTitleFrame(benchmark::State& state, bool remembered) {
     Folder dir;
+    auto run = [&dir] {
+        return RunGame({"--headless", "--frames", "1", "--screenshot", (dir.path / "title.png").string(),
+                        "--prefs", (dir.path / "prefs.sqlite3").string(), "--log-level", "off"},
+                       {"MESA_SHADER_CACHE_DIR=" + (dir.path / "shader-cache").string(),
+                        "XDG_CACHE_HOME=" + (dir.path / "cache").string()});
+    };
+    if (remembered && run() < 0) {
+        state.SkipWithError("the game did not end cleanly");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(dir.path / "shader-cache");
         std::filesystem::create_directories(dir.path / "shader-cache");
+        if (!remembered) std::filesystem::remove_all(dir.path / "cache");
         std::filesystem::remove(dir.path / "prefs.sqlite3");
         state.ResumeTiming();
-        long kb = RunGame({"--headless", "--frames", "1", "--screenshot", (dir.path / "title.png").string(),
-                           "--prefs", (dir.path / "prefs.sqlite3").string(), "--log-level", "off"},
-                          {"MESA_SHADER_CACHE_DIR=" + (dir.path / "shader-cache").string()});
-        if (kb < 0) {
+        if (run() < 0) {
             state.SkipWithError("the game did not end cleanly");
             break;
         }
     }
 }
+
+// What a player waits for before the title shows, plus the exit, on a first start: nothing cached.
+void BM_ColdStartToFirstTitleFrame(benchmark::State& state) {
+    StartToFirstTitleFrame(state, false);
+}
+// The same on a later start of the same data: the shader cache is still empty, the passing data check
+// is remembered.
+void BM_StartToFirstTitleFrameDataCheckRemembered(benchmark::State& state) {
+    StartToFirstTitleFrame(state, true);
+}
 BENCHMARK(BM_ColdStartToFirstTitleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartToFirstTitleFrameDataCheckRemembered)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Repetitions(9)->ReportAggregatesOnly(true);
 
 // Peak resident memory of the lived-in house over ten seconds of play, as the counter peak_MB.
 void PeakMemoryOfTheHouse(benchmark::State& state, bool windowed) {
@@ -103,7 +124,10 @@ void PeakMemoryOfTheHouse(benchmark::State& state, bool windowed) {
         std::vector<std::string> args = {"--scene", "Home", "--seconds", "10", "--prefs", prefs, "--now",
                                          "2024-05-01 10:00:00", "--seed", "5", "--log-level", "off"};
         if (!windowed) args.insert(args.begin(), "--headless");
-        kb = RunGame(args, {"LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy"});
+        // No remembered data check: the start checks every document, as a first start does.
+        std::filesystem::remove_all(dir.path / "cache");
+        kb = RunGame(args, {"LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
+                            "XDG_CACHE_HOME=" + (dir.path / "cache").string()});
         if (kb < 0) {
             state.SkipWithError("the game did not end cleanly");
             return;

@@ -1,6 +1,9 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "DocumentModel.h"
 
 namespace engine {
 
@@ -15,6 +18,12 @@ public:
     // The error lines of the document "<path>.json" (one, saying so, when it is absent); empty when it
     // loads. Lines the loaders log meanwhile (such as why a nested prefab fails) are among them.
     static std::vector<std::string> Check(const std::string& path);
+    // The same for a document already read as JSON; `documentName` ("Prefabs/Coin.json") is used in
+    // the lines.
+    static std::vector<std::string> Check(const std::string& documentName, nlohmann::json root);
+    // The same for a document already read into its model (a cached prefab's): only the building and
+    // the fields are checked.
+    static std::vector<std::string> Check(const DocumentModel& document);
 };
 
 }  // namespace engine

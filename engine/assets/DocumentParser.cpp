@@ -38,7 +38,8 @@ public:
     }
 
     // `fallback` names the node in messages while its own name is unknown.
-    bool Node(const json& j, const std::string& parentPath, const std::string& fallback, NodeEntry& out) {
+    // The components' entries are moved out of `j` into the model.
+    bool Node(json& j, const std::string& parentPath, const std::string& fallback, NodeEntry& out) {
         size_t errorsBefore = errors_.size();
         std::string path = parentPath.empty() ? fallback : parentPath + "/" + fallback;
         if (!j.is_object()) {
@@ -120,7 +121,7 @@ public:
         return errors_.size() == errorsBefore;
     }
 
-    void Component(const json& entry, const std::string& path, size_t index, NodeEntry& out) {
+    void Component(json& entry, const std::string& path, size_t index, NodeEntry& out) {
         std::string label = "components[" + std::to_string(index) + "]";
         if (!entry.is_object()) {
             Error(path, label + " must be an object, got " + entry.dump());
@@ -138,7 +139,7 @@ public:
         }
         ComponentEntry plan;
         plan.type = typeName;
-        plan.fields = entry;
+        plan.fields = std::move(entry);
         plan.fields.erase("type");
         out.components.push_back(std::move(plan));
     }
@@ -158,7 +159,11 @@ std::optional<DocumentModel> DocumentParser::Parse(const std::string& documentNa
         errors.push_back(documentName + ": malformed JSON: " + error);
         return std::nullopt;
     }
-    json root = std::move(*parsed);
+    return FromJson(documentName, std::move(*parsed), errors);
+}
+
+std::optional<DocumentModel> DocumentParser::FromJson(const std::string& documentName, json root,
+                                                     std::vector<std::string>& errors) {
     size_t errorsBefore = errors.size();
     if (!root.is_object()) {
         errors.push_back(documentName + ": expected an object {\"objects\": [...]}");
@@ -183,7 +188,7 @@ std::optional<DocumentModel> DocumentParser::Parse(const std::string& documentNa
     return doc;
 }
 
-std::optional<DocumentModel> DocumentParser::Load(const std::string& path, std::vector<std::string>& errors) {
+std::optional<json> DocumentParser::ReadJson(const std::string& path, std::vector<std::string>& errors) {
     auto file = Resources::FindFile(path, {"json"});
     if (!file) return std::nullopt;
     std::ifstream in(*file, std::ios::binary);
@@ -193,7 +198,16 @@ std::optional<DocumentModel> DocumentParser::Load(const std::string& path, std::
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(path + ".json", text.str(), errors);
+    std::string error;
+    auto parsed = ParseJson(text.str(), error);
+    if (!parsed) errors.push_back(path + ".json: malformed JSON: " + error);
+    return parsed;
+}
+
+std::optional<DocumentModel> DocumentParser::Load(const std::string& path, std::vector<std::string>& errors) {
+    auto root = ReadJson(path, errors);
+    if (!root) return std::nullopt;
+    return FromJson(path + ".json", std::move(*root), errors);
 }
 
 }  // namespace engine

@@ -18,6 +18,12 @@ public:
     // The same for a text in hand; `documentName` is used in messages.
     static std::optional<DocumentModel> Parse(const std::string& documentName, const std::string& text,
                                              std::vector<std::string>& errors);
+    // The same for a document already read as JSON (taken apart into the model).
+    static std::optional<DocumentModel> FromJson(const std::string& documentName, nlohmann::json root,
+                                                std::vector<std::string>& errors);
+    // Only the JSON of "<path>.json": nothing when the file is absent (`errors` stays empty), does not
+    // read or is malformed (one error line saying so).
+    static std::optional<nlohmann::json> ReadJson(const std::string& path, std::vector<std::string>& errors);
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ public:
 
     const std::string& DocumentName() const { return document_.name; }
     const NodeEntry& Root() const { return document_.objects.front(); }
+    const DocumentModel& Document() const { return document_; }
 
     // Registers the loader used by Load (done by Load itself when none is registered).
     static void RegisterLoader();

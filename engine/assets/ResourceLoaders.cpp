@@ -29,6 +29,12 @@ bool ResourceLoaders::HasErased(std::type_index type) {
     return Loaders().loaders.count(type) > 0;
 }
 
+std::shared_ptr<void> ResourceLoaders::CachedErased(std::type_index type, const std::string& path) {
+    auto& cache = Loaders().cache;
+    auto hit = cache.find(std::make_pair(type, path));
+    return hit == cache.end() ? nullptr : hit->second;
+}
+
 std::shared_ptr<void> ResourceLoaders::LoadErased(std::type_index type, const std::string& typeName,
                                                   const std::string& path) {
     auto& s = Loaders();

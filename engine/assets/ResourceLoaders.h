@@ -43,6 +43,12 @@ public:
         return std::static_pointer_cast<T>(LoadErased(typeid(T), TypeName<T>(), path));
     }
 
+    // The cached resource, or nullptr when none is cached; never loads.
+    template <class T>
+    static std::shared_ptr<T> Cached(const std::string& path) {
+        return std::static_pointer_cast<T>(CachedErased(typeid(T), path));
+    }
+
     // Number of cached resources (all types).
     static size_t CachedCount();
     // Forgets every cached resource; loaders stay.
@@ -54,6 +60,7 @@ private:
     using ErasedLoader = std::function<std::shared_ptr<void>(const std::string&)>;
     static void RegisterErased(std::type_index type, ErasedLoader loader);
     static bool HasErased(std::type_index type);
+    static std::shared_ptr<void> CachedErased(std::type_index type, const std::string& path);
     static std::shared_ptr<void> LoadErased(std::type_index type, const std::string& typeName,
                                             const std::string& path);
 };

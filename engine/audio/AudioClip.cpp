@@ -18,6 +18,7 @@
 namespace engine {
 namespace {
 constexpr int kMaxChannels = 8;
+bool g_keepSamples = true;
 
 bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -113,6 +114,7 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int frequen
       frequency_(std::max(1, frequency)),
       channels_(std::clamp(channels, 1, kMaxChannels)) {
     samples_.resize(samples_.size() - samples_.size() % channels_);  // whole frames only
+    frames_ = static_cast<int>(samples_.size() / channels_);
 }
 
 AudioClip::~AudioClip() {
@@ -123,8 +125,8 @@ float AudioClip::length() const {
     return static_cast<float>(sampleFrames()) / static_cast<float>(frequency_);
 }
 
-int AudioClip::sampleFrames() const {
-    return static_cast<int>(samples_.size() / channels_);
+void AudioClip::SetKeepSamples(bool keep) {
+    g_keepSamples = keep;
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& filePath) {
@@ -150,7 +152,9 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& filePath) {
         return nullptr;
     }
     std::string name = std::filesystem::path(filePath).stem().string();
-    return std::make_shared<AudioClip>(std::move(name), std::move(samples), frequency, channels);
+    auto clip = std::make_shared<AudioClip>(std::move(name), std::move(samples), frequency, channels);
+    if (!g_keepSamples) std::vector<int16_t>().swap(clip->samples_);
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {

@@ -24,6 +24,11 @@ public:
     // Loads the resource `resourcePath` ("Sounds/CommonClick") from "<path>.wav" or "<path>.ogg" in the
     // data folders. Absent: nullptr and nothing logged (callers decide); present but broken: logged.
     static std::shared_ptr<AudioClip> Load(const std::string& resourcePath);
+    // Whether the clips loaded from now on keep their samples (they do unless told otherwise). A
+    // process that opens no mixer for its whole run (a headless one) turns this off: its clips are
+    // still decoded, so a broken file is found as ever, and keep their rate, channels and length, so
+    // sources play for as long as they would; only the samples nobody hears are let go.
+    static void SetKeepSamples(bool keep);
 
     const std::string& name() const { return name_; }
     // Seconds.
@@ -31,7 +36,8 @@ public:
     int frequency() const { return frequency_; }
     int channels() const { return channels_; }
     // Sample frames (one sample per channel each).
-    int sampleFrames() const;
+    int sampleFrames() const { return frames_; }
+    // Empty for a clip loaded while samples are not kept.
     const std::vector<int16_t>& data() const { return samples_; }
 
 private:
@@ -41,6 +47,7 @@ private:
 
     std::string name_;
     std::vector<int16_t> samples_;
+    int frames_ = 0;
     int frequency_;
     int channels_;
 };

@@ -163,6 +163,10 @@ void FrameLoop::ProcessDestroyQueue() {
         o->destroyed_ = false;  // let DoDestroy run its full course
         o->DoDestroy();
     }
+    ForgetGoneComponents();
+}
+
+void FrameLoop::ForgetGoneComponents() {
     auto& s = Loop();
     if (!s.someComponentGone) return;
     s.someComponentGone = false;

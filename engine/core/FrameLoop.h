@@ -49,6 +49,9 @@ public:
     static void NoteComponentGone();
     static void NoteEnabled(Component* c);
     static void ProcessDestroyQueue();
+    // Drops destroyed components from the lists at once, not at the end of the next frame: the memory
+    // of a component made with make_shared stays taken while a list still points at it.
+    static void ForgetGoneComponents();
     static void QueueDestroy(class Object* o, float delaySeconds);
 
 private:

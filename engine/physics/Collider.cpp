@@ -2,6 +2,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstring>
+#include <unordered_set>
+
 #include "PhysicsWorld.h"
 #include "Rigidbody.h"
 #include "engine/core/GameObject.h"
@@ -171,7 +174,22 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape() const {
 
 std::unique_ptr<btCollisionShape> MeshCollider::MakeShape() const {
     auto hull = std::make_unique<btConvexHullShape>();
-    for (auto& p : points) hull->addPoint(ToBt(p), false);
+    // Each point once: a model's meshes repeat their corners (a box's for each face, a sphere's along
+    // its seam and at its poles), and every contact test visits every point of the hull. A repeat
+    // never changes the hull's answers: the farthest point in a direction is the first one found.
+    struct Bits {
+        size_t operator()(const glm::vec3& p) const {
+            uint32_t w[3];
+            std::memcpy(w, &p, sizeof w);
+            return (size_t{w[0]} * 73856093u) ^ (size_t{w[1]} * 19349663u) ^ (size_t{w[2]} * 83492791u);
+        }
+    };
+    struct Same {
+        bool operator()(const glm::vec3& a, const glm::vec3& b) const { return std::memcmp(&a, &b, sizeof a) == 0; }
+    };
+    std::unordered_set<glm::vec3, Bits, Same> seen;
+    for (auto& p : points)
+        if (seen.insert(p).second) hull->addPoint(ToBt(p), false);
     hull->recalcLocalAabb();
     return hull;
 }

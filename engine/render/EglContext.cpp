@@ -116,6 +116,15 @@ EglContext::~EglContext() {
     // stays loaded in any case (see KeepLoadedUntilExit).
 }
 
+void EglContext::ReleaseFromThisThread() {
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
+bool EglContext::MakeCurrentOnThisThread() {
+    return eglMakeCurrent(display_, surface_ ? surface_ : EGL_NO_SURFACE, surface_ ? surface_ : EGL_NO_SURFACE,
+                          context_) == EGL_TRUE;
+}
+
 void EglContext::DrawableSize(int& width, int& height) const {
     width = width_;
     height = height_;

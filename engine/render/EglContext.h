@@ -14,6 +14,8 @@ public:
     static std::unique_ptr<EglContext> Create(int width, int height, std::string& error);
     ~EglContext() override;
 
+    void ReleaseFromThisThread() override;
+    bool MakeCurrentOnThisThread() override;
     void DrawableSize(int& width, int& height) const override;
     bool presents() const override { return false; }
     void Present() override {}

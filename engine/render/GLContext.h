@@ -9,6 +9,10 @@ namespace engine {
 class GLContext {
 public:
     virtual ~GLContext() = default;
+    // Hands the context from the thread that made it to another: released there, made current here.
+    // Only an offscreen context moves (a window's stays on the thread of its window).
+    virtual void ReleaseFromThisThread() {}
+    virtual bool MakeCurrentOnThisThread() { return true; }
     // The size of the default framebuffer in pixels (the window's drawable size); offscreen contexts
     // have none and report the size asked for.
     virtual void DrawableSize(int& width, int& height) const = 0;

@@ -224,7 +224,156 @@ GLDevice::Program* GLDevice::UseProgram(ProgramKind kind) {
 std::unique_ptr<GLDevice> GLDevice::Create(std::unique_ptr<GLContext> context, std::string& error) {
     std::unique_ptr<GLDevice> d(new GLDevice(std::move(context)));
     if (!d->Setup(error)) return nullptr;
+    d->contextId_ = GpuResources::BeginContext();
     return d;
+}
+
+std::unique_ptr<GLDevice> GLDevice::CreateForAnotherThread(std::unique_ptr<GLContext> context,
+                                                           const std::atomic<bool>& wanted, std::string& error) {
+    std::unique_ptr<GLDevice> d(new GLDevice(std::move(context)));
+    bool ok = d->Setup(error);
+    if (ok) d->WarmUp(wanted);
+    glFlush();  // what the set-up asked of GL is done before another thread goes on with it
+    d->context_->ReleaseFromThisThread();
+    if (!ok) return nullptr;
+    return d;
+}
+
+// The software driver makes machine code for each program in each combination of drawing state the
+// first time it draws with it: a few milliseconds each, paid in the middle of the first frame. Drawing
+// a triangle in each combination a frame usually has (meshes opaque and blended, the interface, the
+// copy of an image) into a small target of the screen's formats makes that code while the game starts,
+// the likeliest first. It stops as soon as the device is `wanted` (with an empty driver cache each
+// combination takes tens of milliseconds, and the frame makes the ones it uses anyway). What the frame
+// draws with other state is made then, as before; the state is left as GL's defaults.
+void GLDevice::WarmUp(const std::atomic<bool>& wanted) {
+    GLuint color = 0, depth = 0, framebuffer = 0, textures[2] = {0, 0}, vertexArray = 0, buffers[2] = {0, 0};
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, 8, 8);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    glViewport(0, 0, 8, 8);
+    // Pictures of both kinds of size: a side of a power of two or not changes the sampling code.
+    const uint8_t texels[3 * 3 * 4] = {};
+    glGenTextures(2, textures);
+    for (int i = 0; i < 2; ++i) {
+        glBindTexture(GL_TEXTURE_2D, textures[i]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, i ? 3 : 1, i ? 3 : 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    }
+    // One triangle in the mesh layout; the interface's layout as it draws.
+    const float vertices[3 * kFloatsPerVertex] = {-1, -1, 0, 0, 0, -1, 0, 0, 1, 1, 1, 1,  //
+                                                  1,  -1, 0, 0, 0, -1, 1, 0, 1, 1, 1, 1,  //
+                                                  0,  1,  0, 0, 0, -1, 0, 1, 1, 1, 1, 1};
+    const uint32_t indices[3] = {0, 1, 2};
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(2, buffers);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    SetVertexLayout(stride, 0, 3 * sizeof(float), 6 * sizeof(float), 8 * sizeof(float), true);
+    const UIVertex uiVertices[3] = {{{0, 0, 0}, {0, 0}, glm::vec4(1.0f)},
+                                    {{8, 0, 0}, {1, 0}, glm::vec4(1.0f)},
+                                    {{0, 8, 0}, {0, 1}, glm::vec4(1.0f)}};
+
+    auto draw = [&](ProgramKind kind, GLuint texture, GLuint sampler) {
+        if (wanted) return;
+        std::string error;
+        if (!BuildKind(kind, error)) {
+            programs_[static_cast<int>(kind)].built = false;  // the frame that draws with it says why
+            return;
+        }
+        glUseProgram(programs_[static_cast<int>(kind)].id);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glBindSampler(0, sampler);
+        if (kind == ProgramKind::Interface) {
+            glBindVertexArray(uiVertexArray_);
+            glBindBuffer(GL_ARRAY_BUFFER, uiVertexBuffer_);
+            glBufferData(GL_ARRAY_BUFFER, sizeof uiVertices, uiVertices, GL_STREAM_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
+        } else {
+            glBindVertexArray(vertexArray);
+        }
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    };
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // The interface, as DrawInterface draws it (every frame with a panel).
+    glEnable(GL_BLEND);
+    for (GLuint texture : textures) draw(ProgramKind::Interface, texture, samplers_[0][1]);
+    // Meshes, as DrawQueue draws them: opaque, then blended without writing depth.
+    glFrontFace(GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    for (bool blended : {false, true}) {
+        if (blended)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        glDepthMask(blended ? GL_FALSE : GL_TRUE);
+        for (ProgramKind kind : {ProgramKind::Lit, ProgramKind::Unlit})
+            for (GLuint texture : textures) draw(kind, texture, samplers_[1][1]);
+    }
+    for (GLuint texture : textures) draw(ProgramKind::Unlit, texture, samplers_[0][1]);  // sheets, sprites
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    // The plain copy of an image, as Blit draws it.
+    glDisable(GL_BLEND);
+    std::string error;
+    unsigned copy = 0;
+    if (!wanted) copy = BuildProgram(kBlitVertexShader, (std::string(kBlitPrelude) + kCopyPass).c_str(), error);
+    if (copy) {
+        blitPrograms_[{0, 0}] = copy;
+        glUseProgram(copy);
+        if (!blitVertexArray_) glGenVertexArrays(1, &blitVertexArray_);
+        glBindVertexArray(blitVertexArray_);
+        glBindTexture(GL_TEXTURE_2D, textures[1]);
+        glBindSampler(0, samplers_[0][1]);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glFinish();
+
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindSampler(0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glUseProgram(0);
+    current_ = nullptr;
+    glFrontFace(GL_CCW);
+    glDepthFunc(GL_LESS);
+    glBlendFunc(GL_ONE, GL_ZERO);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &depth);
+    glDeleteTextures(1, &color);
+    glDeleteTextures(2, textures);
+    glDeleteBuffers(2, buffers);
+    glDeleteVertexArrays(1, &vertexArray);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
+bool GLDevice::TakeOver(std::string& error) {
+    if (!context_->MakeCurrentOnThisThread()) {
+        error = "the offscreen context cannot be made current on the drawing thread";
+        return false;
+    }
+    // The context's objects count from here: whatever the game released meanwhile was never on it.
+    contextId_ = GpuResources::BeginContext();
+    return true;
 }
 
 bool GLDevice::Setup(std::string& error) {
@@ -244,7 +393,6 @@ bool GLDevice::Setup(std::string& error) {
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     name_ = std::string(renderer ? renderer : "?") + ", OpenGL " + (version ? version : "?");
-    contextId_ = GpuResources::BeginContext();
 
     if (!BuildKind(ProgramKind::Interface, error)) return false;
 
@@ -315,21 +463,17 @@ void GLDevice::EnsureScreenTarget(int width, int height) {
     if (screenFramebuffer_) {
         glDeleteFramebuffers(1, &screenFramebuffer_);
         glDeleteRenderbuffers(1, &screenColor_);
-        glDeleteRenderbuffers(1, &screenDepth_);
+        if (screenDepth_) glDeleteRenderbuffers(1, &screenDepth_);
     }
     screenWidth_ = width;
     screenHeight_ = height;
-    ++screenTarget_;
+    screenDepth_ = 0;  // made when a camera draws straight onto the screen (see BeginCamera)
     glGenFramebuffers(1, &screenFramebuffer_);
     glGenRenderbuffers(1, &screenColor_);
-    glGenRenderbuffers(1, &screenDepth_);
     glBindRenderbuffer(GL_RENDERBUFFER, screenColor_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, screenDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, screenColor_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, screenDepth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("the screen framebuffer is incomplete at " + std::to_string(width) + "x" +
                    std::to_string(height));
@@ -363,7 +507,7 @@ void GLDevice::BindTarget(RenderTexture* target) {
     }
     if (target->gpu.context != contextId_ || !target->gpu.framebuffer) {
         Texture& color = *target->texture();
-        GLuint tex = 0, fbo = 0;
+        GLuint tex = 0, fbo = 0, depth = 0;
         glGenTextures(1, &tex);
         glBindTexture(GL_TEXTURE_2D, tex);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target->width(), target->height(), 0, GL_RGBA,
@@ -371,39 +515,37 @@ void GLDevice::BindTarget(RenderTexture* target) {
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
-        color.gpuHandle = tex;
-        color.gpuContext = contextId_;
-        color.gpuVersion = color.version();
-        target->gpu = {fbo, 0, contextId_, false, 0};
-        if (target->hasDepthBuffer()) AttachDepth(*target);
+        if (target->hasDepthBuffer()) {
+            glGenRenderbuffers(1, &depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target->width(), target->height());
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        }
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             Log::Error("a render texture of " + std::to_string(target->width()) + "x" +
                        std::to_string(target->height()) + " cannot be drawn into");
-        return;
+        color.gpuHandle = tex;
+        color.gpuContext = contextId_;
+        color.gpuVersion = color.version();
+        target->gpu = {fbo, depth, contextId_, false};
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target->gpu.framebuffer);
-    // The screen target was made again (a new size): the depth buffer borrowed from the old one is gone.
-    if (target->gpu.screenDepth && target->gpu.screenDepth != screenTarget_) AttachDepth(*target);
-}
-
-void GLDevice::AttachDepth(RenderTexture& target) {
-    auto& g = target.gpu;
-    bool borrow = target.temporary && target.width() == screenWidth_ && target.height() == screenHeight_;
-    unsigned depth = screenDepth_;
-    g.screenDepth = borrow ? screenTarget_ : 0;
-    if (!borrow) {
-        if (!g.depthBuffer) {
-            glGenRenderbuffers(1, &g.depthBuffer);
-            glBindRenderbuffer(GL_RENDERBUFFER, g.depthBuffer);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width(), target.height());
-        }
-        depth = g.depthBuffer;
-    }
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
 void GLDevice::BeginCamera(const Camera& camera) {
     BindTarget(camera.targetTexture.get());
+    // The screen's depth buffer, for the first camera that draws onto it: a frame whose cameras all
+    // draw into textures (image effects) never needs one.
+    if (!camera.targetTexture && !screenDepth_) {
+        glGenRenderbuffers(1, &screenDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, screenDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, screenWidth_, screenHeight_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, screenDepth_);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearDepth(1.0);
+        glClear(GL_DEPTH_BUFFER_BIT);  // as the frame's start would have left it
+    }
     if (camera.targetTexture) camera.targetTexture->gpu.drawn = true;
     glm::vec4 r = camera.pixelRect();
     GLint x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
@@ -443,7 +585,8 @@ void GLDevice::UploadMesh(const Mesh& mesh) {
         g.context = contextId_;
     }
     size_t n = mesh.positions.size();
-    std::vector<float> data(n * kFloatsPerVertex);
+    std::vector<float>& data = meshUpload_;  // kept between uploads, so a frame of new meshes reuses it
+    data.resize(n * kFloatsPerVertex);
     bool hasNormals = mesh.normals.size() == n, hasUvs = mesh.uvs.size() == n,
          hasColors = mesh.colors.size() == n;
     for (size_t i = 0; i < n; ++i) {
@@ -475,34 +618,43 @@ void GLDevice::BindTexture(Texture* texture, bool repeat) {
     Texture* t = texture ? texture : &white_;
     if (t->renderTarget && t->gpuContext != contextId_) t = &white_;  // never drawn into in this context
     if (!t->renderTarget) {
-        if (t->gpuContext != contextId_ || !t->gpuHandle) {
+        bool fresh = t->gpuContext != contextId_ || !t->gpuHandle;
+        if (fresh) {
             t->gpuHandle = 0;
             glGenTextures(1, &t->gpuHandle);
-            glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         nullptr);
             t->gpuContext = contextId_;
             t->gpuVersion = 0;
         }
         if (t->gpuVersion != t->version()) {
             // Our pictures keep row 0 on top; GL's row 0 is the bottom. An Alpha8 picture goes up as
             // white RGBA: a second texture format would cost the software driver a shader variant
-            // (compiled on first use) for every state the interface draws with.
+            // (compiled on first use) for every state the interface draws with. The rows are turned
+            // over in one buffer kept for every upload, and a new texture is made with its pixels at
+            // once (the driver would clear it first otherwise).
             size_t stride = static_cast<size_t>(t->width()) * t->bytesPerPixel();
+            size_t rowOut = static_cast<size_t>(t->width()) * 4;
             bool alpha = t->format() == Texture::Format::Alpha8;
-            std::vector<uint8_t> flipped(static_cast<size_t>(t->width()) * t->height() * 4, 255);
+            upload_.resize(rowOut * t->height());
             for (int y = 0; y < t->height(); ++y) {
                 const uint8_t* from = t->pixels().data() + static_cast<size_t>(y) * stride;
-                uint8_t* to = flipped.data() + static_cast<size_t>(t->height() - 1 - y) * t->width() * 4;
-                if (!alpha)
+                uint8_t* to = upload_.data() + static_cast<size_t>(t->height() - 1 - y) * rowOut;
+                if (!alpha) {
                     std::copy_n(from, stride, to);
-                else
-                    for (int x = 0; x < t->width(); ++x) to[x * 4 + 3] = from[x];
+                } else {
+                    for (int x = 0; x < t->width(); ++x) {
+                        to[x * 4] = to[x * 4 + 1] = to[x * 4 + 2] = 255;
+                        to[x * 4 + 3] = from[x];
+                    }
+                }
             }
             glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                            flipped.data());
+            if (fresh)
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             upload_.data());
+            else
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                                upload_.data());
             t->gpuVersion = t->version();
         }
     }

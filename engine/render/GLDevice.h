@@ -1,7 +1,9 @@
 #pragma once
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GLContext.h"
 #include "RenderDevice.h"
@@ -19,6 +21,13 @@ class GLDevice : public RenderDevice {
 public:
     // Takes a current context; nullptr and `error` when GL cannot be set up.
     static std::unique_ptr<GLDevice> Create(std::unique_ptr<GLContext> context, std::string& error);
+    // Sets up GL on a thread of its own and releases the context there, for TakeOver on the thread that
+    // draws (which must not draw before). An offscreen context only. Until `wanted` is set, the driver
+    // is also made ready for the drawing a frame usually does (see WarmUp).
+    static std::unique_ptr<GLDevice> CreateForAnotherThread(std::unique_ptr<GLContext> context,
+                                                            const std::atomic<bool>& wanted, std::string& error);
+    // Makes the context current on this thread; false and `error` when it cannot.
+    bool TakeOver(std::string& error);
     ~GLDevice() override;
 
     bool drawsPixels() const override { return true; }
@@ -40,12 +49,10 @@ public:
 private:
     explicit GLDevice(std::unique_ptr<GLContext> context) : context_(std::move(context)) {}
     bool Setup(std::string& error);
+    void WarmUp(const std::atomic<bool>& wanted);
     void DeletePending();
     void EnsureScreenTarget(int width, int height);
     void BindTarget(RenderTexture* target);
-    // Attaches the depth buffer of a render texture's framebuffer (bound): the screen's for a temporary
-    // of the screen's size, its own otherwise.
-    void AttachDepth(RenderTexture& target);
     void UploadMesh(const Mesh& mesh);
     void BindTexture(Texture* texture, bool repeat);
     void DrawItemNow(const DrawItem& item);
@@ -79,10 +86,11 @@ private:
     FrameLighting lighting_{};
     unsigned screenFramebuffer_ = 0, screenColor_ = 0, screenDepth_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
-    uint64_t screenTarget_ = 0;  // counts the screen targets made, so a borrowed depth buffer is known stale
     unsigned uiVertexArray_ = 0, uiVertexBuffer_ = 0, uiIndexBuffer_ = 0;
     unsigned samplers_[2][2] = {{0, 0}, {0, 0}};  // [repeat][linear]
     Texture white_{1, 1};
+    std::vector<uint8_t> upload_;  // a picture's rows turned over for the driver, kept between uploads
+    std::vector<float> meshUpload_;  // a mesh's vertices interleaved for the driver, likewise
     bool frameDrawn_ = false;
     unsigned blitVertexArray_ = 0;
     // Compiled image shader passes by (shader id, pass); 0 for those that do not compile.

@@ -36,7 +36,6 @@ std::shared_ptr<RenderTexture> Graphics::GetTemporary(int width, int height, boo
             return p.texture;
         }
     auto texture = std::make_shared<RenderTexture>(width, height, depthBuffer);
-    texture->temporary = true;
     pool.push_back({texture, true, frame});
     return texture;
 }

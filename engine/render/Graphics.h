@@ -20,8 +20,7 @@ public:
 
     // A bilinear render texture from the pool (with a depth buffer when asked, for a camera to draw
     // into); give it back with ReleaseTemporary. Its content is undefined until drawn. Textures
-    // unused for a while are dropped. One of the screen's size draws with the screen's own depth
-    // buffer (as the camera would have drawing straight to the screen) instead of a copy of it.
+    // unused for a while are dropped.
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, bool depthBuffer = false);
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
     // Temporary textures handed out and not yet released.

@@ -2,7 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -27,17 +29,21 @@ size_t OpenChunk(std::vector<uint8_t>& out, const char type[4]) {
     return start;
 }
 
-// Rows of RGB, each behind filter type 1 (difference to the pixel on the left): it packs flat
-// colours well at the fastest compression level. Row by row, so the picture is never held twice.
-bool Deflate(std::vector<uint8_t>& out, int width, int height, const std::vector<uint8_t>& rgba) {
+// Rows `first` to `last` - 1 of RGB, each behind filter type 1 (difference to the pixel on the left): it
+// packs flat colours well at the fastest compression level. A band of rows goes into a raw deflate
+// stream of its own, ended with a sync flush (or, for the last band, as the end of the data), so bands
+// made side by side join into one stream. Row by row, so the picture is never held twice.
+bool DeflateBand(std::vector<uint8_t>& out, uLong& adler, int width, int first, int last, bool final,
+                 const std::vector<uint8_t>& rgba) {
     z_stream z{};
-    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
+    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
     std::vector<uint8_t> row(static_cast<size_t>(width) * 3 + 1);
     row[0] = 1;
+    adler = adler32(0L, nullptr, 0);
     bool ok = true;
-    for (int y = 0; y <= height && ok; ++y) {
-        bool last = y == height;
-        if (!last) {
+    for (int y = first; y <= last && ok; ++y) {
+        bool end = y == last;
+        if (!end) {
             const uint8_t* p = &rgba[static_cast<size_t>(y) * width * 4];
             row[1] = p[0], row[2] = p[1], row[3] = p[2];
             for (int x = 1; x < width; ++x) {
@@ -47,10 +53,11 @@ bool Deflate(std::vector<uint8_t>& out, int width, int height, const std::vector
                 o[1] = static_cast<uint8_t>(q[1] - q[-3]);
                 o[2] = static_cast<uint8_t>(q[2] - q[-2]);
             }
+            adler = adler32(adler, row.data(), static_cast<uInt>(row.size()));
         }
-        z.next_in = last ? nullptr : row.data();
-        z.avail_in = last ? 0 : static_cast<uInt>(row.size());
-        int flush = last ? Z_FINISH : Z_NO_FLUSH;
+        z.next_in = end ? nullptr : row.data();
+        z.avail_in = end ? 0 : static_cast<uInt>(row.size());
+        int flush = !end ? Z_NO_FLUSH : final ? Z_FINISH : Z_SYNC_FLUSH;
         int status = Z_OK;
         do {
             size_t used = out.size();
@@ -60,11 +67,43 @@ bool Deflate(std::vector<uint8_t>& out, int width, int height, const std::vector
             z.avail_out = static_cast<uInt>(room);
             status = deflate(&z, flush);
             out.resize(used + room - z.avail_out);
-        } while (status == Z_OK && (z.avail_in > 0 || last));
-        ok = status == (last ? Z_STREAM_END : Z_OK);
+        } while (status == Z_OK && (z.avail_in > 0 || (end && (final || z.avail_out == 0))));
+        ok = end && final ? status == Z_STREAM_END : status == Z_OK || status == Z_BUF_ERROR;
     }
     deflateEnd(&z);
     return ok;
+}
+
+// The zlib stream of the picture's filtered rows: a screen-sized picture in a few bands at once.
+bool Deflate(std::vector<uint8_t>& out, int width, int height, const std::vector<uint8_t>& rgba) {
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    int bands = static_cast<int>(std::min<unsigned>({4u, cores, static_cast<unsigned>(std::max(1, height / 64))}));
+    std::vector<std::vector<uint8_t>> parts(static_cast<size_t>(bands));
+    std::vector<uLong> adlers(static_cast<size_t>(bands));
+    std::vector<char> done(static_cast<size_t>(bands), 0);
+    auto band = [&](int i) {
+        int first = height * i / bands, last = height * (i + 1) / bands;
+        done[static_cast<size_t>(i)] =
+            DeflateBand(parts[static_cast<size_t>(i)], adlers[static_cast<size_t>(i)], width, first, last,
+                        i == bands - 1, rgba);
+    };
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < bands; ++i) helpers.emplace_back(band, i);
+    band(0);
+    for (auto& t : helpers) t.join();
+    out.insert(out.end(), {0x78, 0x01});  // deflate, 32 KiB window, the fastest level
+    uLong adler = adlers[0];
+    for (int i = 0; i < bands; ++i) {
+        if (!done[static_cast<size_t>(i)]) return false;
+        out.insert(out.end(), parts[static_cast<size_t>(i)].begin(), parts[static_cast<size_t>(i)].end());
+        if (i > 0) {
+            int first = height * i / bands, last = height * (i + 1) / bands;
+            auto length = static_cast<z_off_t>(static_cast<size_t>(last - first) * (static_cast<size_t>(width) * 3 + 1));
+            adler = adler32_combine(adler, adlers[static_cast<size_t>(i)], length);
+        }
+    }
+    Put32(out, static_cast<uint32_t>(adler));
+    return true;
 }
 
 }  // namespace

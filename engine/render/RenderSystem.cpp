@@ -2,8 +2,10 @@
 
 #include <SDL2/SDL.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 
 #include "Camera.h"
 #include "EglContext.h"
@@ -30,8 +32,23 @@ namespace engine {
 namespace {
 constexpr int kDefaultWidth = 1334, kDefaultHeight = 750;
 
+// An offscreen renderer starting on a thread of its own: the driver loads and the context is made
+// while the game starts. Its result is taken over by the first thing that needs the device.
+struct OffscreenStart {
+    std::unique_ptr<GLDevice> device;
+    std::string error;
+};
+
+// Between the starting thread and the game.
+struct OffscreenStartSignals {
+    std::atomic<bool> failed{false};  // set by the starting thread
+    std::atomic<bool> wanted{false};  // set by the game when it waits for the device
+};
+
 struct RenderSystemState {
     std::unique_ptr<RenderDevice> device;
+    std::future<OffscreenStart> starting;  // valid while an offscreen start has not been taken over
+    std::shared_ptr<OffscreenStartSignals> signals;
     RenderBackend backend = RenderBackend::Null;
     int width = kDefaultWidth, height = kDefaultHeight;
     int hook = 0;
@@ -77,12 +94,32 @@ bool OnLayers(uint32_t mask, int layer) {
 }
 
 FrameLighting CurrentLighting();
+
+// The device, once a start in the background has been waited for and taken over; nullptr when there
+// is none (or it could not start: the cause is logged then, once).
+RenderDevice* StartedDevice() {
+    auto& s = System();
+    if (!s.starting.valid()) return s.device.get();
+    s.signals->wanted = true;
+    OffscreenStart started = s.starting.get();
+    s.signals.reset();
+    if (started.device && started.device->TakeOver(started.error)) {
+        s.device = std::move(started.device);
+        Log::Info(std::string("renderer: ") + BackendName(s.backend) + " (" + s.device->name() + ")");
+    } else {
+        started.device.reset();
+        Log::Error(std::string("the ") + BackendName(s.backend) + " renderer cannot start: " + started.error);
+    }
+    return s.device.get();
+}
 }  // namespace
 
 // A frame drawn on demand shows the world as it stands, interface included.
 void RenderSystem::DrawIfOnDemand() {
     auto& s = System();
-    if (!s.onDemand || !s.device || !s.device->drawsPixels()) return;
+    if (!s.onDemand) return;
+    RenderDevice* device = StartedDevice();
+    if (!device || !device->drawsPixels()) return;
     if (InterfaceBuilder()) InterfaceBuilder()();
     DrawFrame();
 }
@@ -106,12 +143,20 @@ bool RenderSystem::Init(RenderBackend backend, int width, int height, const std:
     height = std::max(1, height);
     std::string error;
     std::unique_ptr<GLContext> context;
-    if (backend == RenderBackend::Window)
-        context = SdlWindowContext::Create(width, height, title, error);
-    else if (backend == RenderBackend::Offscreen)
-        context = EglContext::Create(width, height, error);
+    if (backend == RenderBackend::Window) context = SdlWindowContext::Create(width, height, title, error);
     if (backend == RenderBackend::Null) {
         s.device = std::make_unique<NullDevice>(width, height);
+    } else if (backend == RenderBackend::Offscreen) {
+        // Nothing is drawn before the game has started: the start goes on beside it.
+        auto signals = std::make_shared<OffscreenStartSignals>();
+        s.signals = signals;
+        s.starting = std::async(std::launch::async, [width, height, signals] {
+            OffscreenStart started;
+            if (auto egl = EglContext::Create(width, height, started.error))
+                started.device = GLDevice::CreateForAnotherThread(std::move(egl), signals->wanted, started.error);
+            if (!started.device) signals->failed = true;
+            return started;
+        });
     } else {
         if (context) {
             if (auto gl = GLDevice::Create(std::move(context), error)) s.device = std::move(gl);
@@ -128,7 +173,7 @@ bool RenderSystem::Init(RenderBackend backend, int width, int height, const std:
     s.statsToCount = false;
     s.onDemand = false;
     s.hook = FrameLoop::AddHook(FrameLoop::Phase::Render, [] { RenderFrame(); });
-    Log::Info(std::string("renderer: ") + BackendName(backend) + " (" + s.device->name() + ")");
+    if (s.device) Log::Info(std::string("renderer: ") + BackendName(backend) + " (" + s.device->name() + ")");
     return true;
 }
 
@@ -137,6 +182,11 @@ void RenderSystem::Shutdown() {
     if (s.hook) FrameLoop::RemoveHook(s.hook);
     s.hook = 0;
     s.queue.Clear();
+    if (s.starting.valid()) {
+        s.signals->wanted = true;
+        s.starting.get();  // what it made goes with it
+    }
+    s.signals.reset();
     s.device.reset();
     s.backend = RenderBackend::Null;
     s.width = kDefaultWidth;
@@ -144,7 +194,18 @@ void RenderSystem::Shutdown() {
 }
 
 bool RenderSystem::isInitialised() {
-    return System().device != nullptr;
+    return System().device != nullptr || System().starting.valid();
+}
+
+bool RenderSystem::WaitUntilStarted() {
+    return StartedDevice() != nullptr;
+}
+
+bool RenderSystem::startFailed() {
+    auto& s = System();
+    if (!s.signals || !s.signals->failed) return false;
+    StartedDevice();  // logs the cause
+    return true;
 }
 RenderBackend RenderSystem::backend() {
     return System().backend;
@@ -209,7 +270,7 @@ void RenderSystem::RunEffects(const std::vector<ImageEffect*>& effects, std::sha
 void Graphics::Blit(const RenderTexture& source, RenderTexture* destination, const ImageShader* shader,
                     const Material* properties, int pass) {
     auto& s = System();
-    if (!s.device || &source == destination) return;
+    if (!StartedDevice() || &source == destination) return;
     glm::vec4 rect;
     if (destination)
         rect = glm::vec4(0, 0, destination->width(), destination->height());
@@ -228,6 +289,7 @@ void RenderSystem::SetDrawsOnDemand(bool onDemand) {
 
 bool RenderSystem::drawsEveryFrame() {
     auto& s = System();
+    if (s.starting.valid()) return !s.onDemand;  // an offscreen renderer draws pixels
     return !s.device || (s.device->drawsPixels() && !s.onDemand);
 }
 
@@ -237,7 +299,8 @@ void RenderSystem::SetInterfaceBuilder(std::function<void()> build) {
 
 void RenderSystem::RenderFrame() {
     auto& s = System();
-    if (!s.device) {
+    if (s.starting.valid() && !s.onDemand) StartedDevice();
+    if (!s.device && !s.starting.valid()) {
         UIBatch::Clear();
         return;
     }
@@ -322,12 +385,12 @@ void RenderSystem::DrawFrame() {
 }
 
 void RenderSystem::WaitForGpu() {
-    if (System().device) System().device->Finish();
+    if (RenderDevice* device = StartedDevice()) device->Finish();
 }
 
 std::shared_ptr<Texture> RenderSystem::ReadScreenPixels() {
     auto& s = System();
-    if (!s.device) {
+    if (!StartedDevice()) {
         Log::Error("no screen pixels: the renderer is not started");
         return nullptr;
     }
@@ -343,7 +406,7 @@ std::shared_ptr<Texture> RenderSystem::ReadScreenPixels() {
 
 std::shared_ptr<Texture> RenderSystem::ReadRenderTexture(const RenderTexture& target) {
     auto& s = System();
-    if (!s.device || !s.device->drawsPixels()) {
+    if (!StartedDevice() || !s.device->drawsPixels()) {
         Log::Error("no render texture pixels: only the offscreen or window renderer draws them");
         return nullptr;
     }
@@ -389,7 +452,8 @@ SDL_Window* RenderSystem::window() {
     return System().device ? System().device->window() : nullptr;
 }
 std::string RenderSystem::deviceName() {
-    return System().device ? System().device->name() : "none";
+    RenderDevice* device = StartedDevice();
+    return device ? device->name() : "none";
 }
 const RenderStats& RenderSystem::lastFrameStats() {
     auto& s = System();

@@ -43,11 +43,18 @@ struct RenderStats {
 // headless run taking screenshots) except the ones a screenshot or a read of pixels asks for.
 class RenderSystem {
 public:
-    // Starts the backend; false (and a logged error naming the cause) when it cannot. A window starts at
+    // Starts the backend; false (and a logged error naming the cause) when it cannot (for the offscreen
+    // backend, see WaitUntilStarted). A window starts at
     // `width` × `height` and may be resized; the offscreen and null backends keep that size.
     static bool Init(RenderBackend backend, int width = 1334, int height = 750,
                      const std::string& title = "Purrhaven");
     static void Shutdown();
+    // The offscreen backend starts on a thread of its own (the driver loads while the game starts), and
+    // whatever needs the device first waits for it. True once it runs; false, with the cause logged,
+    // when it could not start. Waits while it is starting; true at once for the other backends.
+    static bool WaitUntilStarted();
+    // Without waiting: whether a start in the background has failed (its cause is logged then).
+    static bool startFailed();
     static bool isInitialised();
     static RenderBackend backend();
     // Null for headless runs, Offscreen for headless runs with a screenshot or when there is no display

@@ -24,16 +24,11 @@ public:
     // null renderer, or nothing rendered into it yet.
     std::shared_ptr<Texture> ReadPixels() const;
 
-    // Made by Graphics::GetTemporary: when of the screen's size, it borrows the screen's depth buffer.
-    bool temporary = false;
-
-    // Renderer-owned GPU state (see GpuResources). `depthBuffer` is its own; a borrowed screen depth
-    // buffer is noted by the screen target it belongs to.
+    // Renderer-owned GPU state (see GpuResources).
     struct GpuState {
         unsigned framebuffer = 0, depthBuffer = 0;
         uint64_t context = 0;
         bool drawn = false;
-        uint64_t screenDepth = 0;
     };
     GpuState gpu;
 

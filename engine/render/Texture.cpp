@@ -22,19 +22,7 @@ Texture::Texture(const Texture& other)
       width_(other.width_),
       height_(other.height_),
       format_(other.format_),
-      pixels_(other.pixels_) {
-    if (other.renderTarget) pixels_.assign(static_cast<size_t>(width_) * height_ * bytesPerPixel(), 255);
-}
-
-std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
-    std::shared_ptr<Texture> t(new Texture(1, 1));
-    t->width_ = std::max(1, width);
-    t->height_ = std::max(1, height);
-    t->pixels_.clear();
-    t->pixels_.shrink_to_fit();
-    t->renderTarget = true;
-    return t;
-}
+      pixels_(other.pixels_) {}
 
 Texture::~Texture() {
     GpuResources::Release(GpuResources::Kind::Texture, gpuHandle, gpuContext);
@@ -74,6 +62,16 @@ std::shared_ptr<Texture> Texture::White() {
         return t;
     }();
     return white;
+}
+
+std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
+    auto t = std::make_shared<Texture>(0, 0);
+    t->width_ = std::max(1, width);
+    t->height_ = std::max(1, height);
+    t->pixels_.clear();
+    t->pixels_.shrink_to_fit();
+    t->renderTarget = true;
+    return t;
 }
 
 Texture::Color32 Texture::GetPixel(int x, int y) const {

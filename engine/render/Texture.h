@@ -14,17 +14,17 @@ public:
     enum class Format { Rgba8, Alpha8 };
     Texture(int width, int height, Format format = Format::Rgba8);
     ~Texture();
-    // A copy has the same pixels and no GPU state of its own (a render target's copy is white).
+    // A copy has the same pixels and no GPU state of its own.
     Texture(const Texture& other);
-    // The colour target of a RenderTexture: its pixels live on the GPU only, so it keeps no CPU copy
-    // (pixels() is empty; GetPixel reads transparent black).
-    static std::shared_ptr<Texture> RenderTarget(int width, int height);
     Texture& operator=(const Texture&) = delete;
     // PNG or JPEG through stb; nullptr when the file is missing or unreadable.
     static std::shared_ptr<Texture> LoadFromFile(const std::string& path);
     // A resource path under the data folders ("CatTexture/nest"); logs "<path>丢失" when absent.
     static std::shared_ptr<Texture> Load(const std::string& resourcePath);
     static std::shared_ptr<Texture> White();
+    // The colour target of a RenderTexture: `renderTarget`, and no CPU copy of its pixels (a frame of
+    // them is megabytes nobody reads; GetPixel gives transparent black).
+    static std::shared_ptr<Texture> RenderTarget(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -49,7 +49,7 @@ public:
     unsigned gpuHandle = 0;
     uint64_t gpuVersion = 0;
     uint64_t gpuContext = 0;
-    // The colour target of a RenderTexture (see RenderTarget()): never uploaded from the CPU.
+    // The colour target of a RenderTexture: its pixels live on the GPU only (see RenderTarget).
     bool renderTarget = false;
 
 private:

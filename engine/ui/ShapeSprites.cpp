@@ -48,24 +48,30 @@ float Polygon(glm::vec2 p, const std::vector<glm::vec2>& corners) {
     return inside ? -nearest : nearest;
 }
 
+// The shape's picture waits to be painted until it is first drawn: a run that draws nothing (or not
+// that shape) never paints it.
 std::shared_ptr<Sprite> Make(const std::string& name) {
-    std::shared_ptr<Texture> texture;
+    int width = 128, height = 128;
     glm::vec4 border{0.0f};
+    std::function<float(glm::vec2)> distance;
     if (name == "circle") {
-        texture = Paint(name, 128, 128, [](glm::vec2 p) { return glm::length(p) - 63.0f; });
+        distance = [](glm::vec2 p) { return glm::length(p) - 63.0f; };
     } else if (name == "ring") {
-        texture = Paint(name, 128, 128, [](glm::vec2 p) { return std::abs(glm::length(p) - 57.0f) - 6.0f; });
+        distance = [](glm::vec2 p) { return std::abs(glm::length(p) - 57.0f) - 6.0f; };
     } else if (name == "rounded") {
-        texture = Paint(name, 96, 96, [](glm::vec2 p) { return RoundedBox(p, {48, 48}, 28); });
+        width = height = 96;
+        distance = [](glm::vec2 p) { return RoundedBox(p, {48, 48}, 28); };
         border = glm::vec4(30.0f);
     } else if (name == "pill") {
-        texture = Paint(name, 128, 128, [](glm::vec2 p) { return glm::length(p) - 64.0f; });
+        distance = [](glm::vec2 p) { return glm::length(p) - 64.0f; };
         border = glm::vec4(63.0f);
     } else if (name == "bar") {
-        texture = Paint(name, 512, 32, [](glm::vec2 p) { return RoundedBox(p, {256, 16}, 16); });
+        width = 512;
+        height = 32;
+        distance = [](glm::vec2 p) { return RoundedBox(p, {256, 16}, 16); };
     } else if (name == "triangle") {
         const std::vector<glm::vec2> corners{{0, 50}, {54, -48}, {-54, -48}};
-        texture = Paint(name, 128, 128, [corners](glm::vec2 p) { return Polygon(p, corners) - 8.0f; });
+        distance = [corners](glm::vec2 p) { return Polygon(p, corners) - 8.0f; };
     } else if (name == "star") {
         std::vector<glm::vec2> corners;
         for (int i = 0; i < 10; ++i) {
@@ -73,11 +79,12 @@ std::shared_ptr<Sprite> Make(const std::string& name) {
             float radius = i % 2 == 0 ? 62.0f : 27.0f;
             corners.emplace_back(radius * std::cos(angle), radius * std::sin(angle) - 4.0f);
         }
-        texture = Paint(name, 128, 128, [corners](glm::vec2 p) { return Polygon(p, corners); });
+        distance = [corners](glm::vec2 p) { return Polygon(p, corners); };
     } else {
         return nullptr;
     }
-    auto sprite = Sprite::FromTexture(texture, "Shapes/" + name);
+    auto sprite = Sprite::Deferred("Shapes/" + name, width, height,
+                                   [name, width, height, distance] { return Paint(name, width, height, distance); });
     sprite->border = border;
     return sprite;
 }

@@ -8,7 +8,8 @@
 #include "SoundName.h"
 #include "TinyGameSound.h"
 #include "engine/assets/DocumentCheck.h"
-#include "engine/assets/JsonText.h"
+#include "engine/assets/DocumentParser.h"
+#include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 
 namespace {
@@ -63,12 +64,15 @@ void CheckPrefabPaths(const nlohmann::json& value, const std::string& document, 
     }
 }
 
-void CheckPrefabPathsOf(const std::string& path, std::vector<DataProblem>& problems) {
-    auto text = engine::Resources::LoadText(path);
-    if (!text) return;
-    // A document that does not read (bad syntax, too deep) is named by the document check itself.
-    std::string error;
-    if (auto document = engine::ParseJson(*text, error)) CheckPrefabPaths(*document, path + ".json", "", problems);
+// The same over a document already read into its model: the components' fields hold every such path
+// (a node's own keys name no prefab, and its "prefab" is checked by the document check).
+void CheckPrefabPathsOf(const engine::NodeEntry& node, const std::string& label, const std::string& document,
+                        std::vector<DataProblem>& problems) {
+    for (size_t i = 0; i < node.components.size(); ++i)
+        CheckPrefabPaths(node.components[i].fields, document, label + ".components[" + std::to_string(i) + "]",
+                         problems);
+    for (size_t i = 0; i < node.children.size(); ++i)
+        CheckPrefabPathsOf(node.children[i], label + ".children[" + std::to_string(i) + "]", document, problems);
 }
 
 template <class Name>
@@ -84,15 +88,31 @@ void CheckSound(Name name, std::vector<DataProblem>& problems) {
 std::vector<DataProblem> ValidateDocuments() {
     std::vector<DataProblem> problems;
     std::set<std::string> seen;
-    auto check = [&](const std::string& path) {
-        for (const auto& line : engine::DocumentCheck::Check(path))
-            if (seen.insert(line).second) problems.push_back(ProblemOf(line, path + ".json"));
-        CheckPrefabPathsOf(path, problems);
+    // Each document is read once. A prefab that an earlier document nests is in the prefab cache
+    // already, read and sound as a document; only its objects and fields are checked again.
+    auto check = [&](const std::string& path, bool prefab) {
+        const std::string name = path + ".json";
+        std::vector<std::string> lines;
+        std::vector<DataProblem> prefabPaths;
+        if (auto cached = prefab ? engine::ResourceLoaders::Cached<engine::Prefab>(path) : nullptr) {
+            const auto& objects = cached->Document().objects;
+            for (size_t i = 0; i < objects.size(); ++i)
+                CheckPrefabPathsOf(objects[i], "objects[" + std::to_string(i) + "]", name, prefabPaths);
+            lines = engine::DocumentCheck::Check(cached->Document());
+        } else if (auto root = engine::DocumentParser::ReadJson(path, lines)) {
+            CheckPrefabPaths(*root, name, "", prefabPaths);
+            lines = engine::DocumentCheck::Check(name, std::move(*root));
+        } else if (lines.empty()) {
+            lines.push_back(name + ": the document is missing");
+        }  // a document that does not read (bad syntax, too deep) is named by its one line
+        for (const auto& line : lines)
+            if (seen.insert(line).second) problems.push_back(ProblemOf(line, name));
+        problems.insert(problems.end(), prefabPaths.begin(), prefabPaths.end());
     };
     for (const auto& path : DocumentsIn("Scenes"))
-        if (path != "Scenes/BuildList") check(path);
+        if (path != "Scenes/BuildList") check(path, false);
     for (const char* folder : kPrefabFolders)
-        for (const auto& path : DocumentsIn(folder)) check(path);
+        for (const auto& path : DocumentsIn(folder)) check(path, true);
 
 #define PURRHAVEN_CHECK_SOUND(name, value) CheckSound(SoundName::name, problems);
     PURRHAVEN_SOUND_NAMES(PURRHAVEN_CHECK_SOUND)

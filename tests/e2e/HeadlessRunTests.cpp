@@ -58,6 +58,25 @@ TEST_F(HeadlessRun, AScreenshotChangesNothingTheHouseDoes) {
     EXPECT_GT(fs::file_size(shot), 10000u) << "a picture of the house, not an empty frame";
 }
 
+// The offscreen renderer starts beside the house; when it cannot (here: no GL vendor for EGL to find)
+// the run stops within its first frames instead of playing the hour out, says why and fails.
+TEST_F(HeadlessRun, ARendererThatCannotStartStopsTheRunAtOnce) {
+    int status = -1;
+    std::string out = Shell("__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/vendor.json " + Quote(PURRHAVEN_EXE) +
+                                " --headless --scene 1 --now '2026-03-01 09:00:00' --seed 3 --dump-save --seconds 3600" +
+                                Prefs() + " --screenshot " + Quote((dir / "house.png").string()) + " 2>" +
+                                Quote((dir / "stderr.txt").string()),
+                            status);
+    std::string err = ReadFile(dir / "stderr.txt");
+    EXPECT_EQ(status, 1) << err;
+    EXPECT_NE(err.find("the offscreen renderer cannot start"), std::string::npos) << err;
+    EXPECT_NE(err.find("the renderer could not start"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(dir / "house.png"));
+    auto saved = nlohmann::json::parse(out, nullptr, false);
+    ASSERT_TRUE(saved.is_object()) << out;
+    EXPECT_EQ(saved["offlineDate"], "2026-03-01 09:00:00") << "the hour was played out";
+}
+
 // Half-second frames cover ten minutes in 1200 frames; the wall clock (and what follows it) ends where
 // 36000 frames of 1/60 s end.
 TEST_F(HeadlessRun, LongFramesKeepTheClockExact) {

@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "ScriptRun.h"
 #include "engine/render/Texture.h"
@@ -228,6 +230,34 @@ TEST_F(GameRun, BrokenScenesAndPrefabsAreNamedAndStopTheStart) {
     EXPECT_EQ(check.status, 1);
     EXPECT_NE(check.out.find("Prefabs/Coin.json: malformed JSON"), std::string::npos) << check.out;
     EXPECT_NE(check.out.find("nested deeper than"), std::string::npos) << check.out;
+}
+
+// A start remembers data that passed the check; a document broken since, even one that keeps its
+// size, is found by the next start all the same. Data written a moment ago is not remembered (its time
+// stamps could not yet tell a second write in the same tick).
+TEST_F(GameRun, ARememberedCheckDoesNotHideADocumentBrokenSince) {
+    fs::path data = dir / "data";
+    fs::copy(PURRHAVEN_ASSETS_DIR, data, fs::copy_options::recursive);
+    const fs::path memory = dir / "cache/purrhaven/checked-data";
+    const std::string env = "XDG_CACHE_HOME=" + Quote((dir / "cache").string());
+    const std::vector<std::string> start = {"--headless", "--frames", "2", "--prefs", prefs, "--data", data.string()};
+    ASSERT_EQ(Purrhaven(start, env).status, 0);
+    EXPECT_FALSE(fs::exists(memory)) << "the copy was made a moment ago";
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    ASSERT_EQ(Purrhaven(start, env).status, 0);
+    ASSERT_TRUE(fs::exists(memory));
+
+    std::string coin = scriptrun::ReadFile(data / "Prefabs/Coin.json");
+    const std::string type = "\"SphereCollider\"";
+    auto at = coin.find(type);
+    ASSERT_NE(at, std::string::npos);
+    coin.replace(at, type.size(), "\"SphereColider!\"");
+    std::ofstream(data / "Prefabs/Coin.json", std::ios::trunc) << coin;
+    Outcome broken = Purrhaven(start, env);
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.err.find("Prefabs/Coin.json: object Coin: unknown component type \"SphereColider!\""),
+              std::string::npos)
+        << broken.err;
 }
 
 size_t Count(const std::string& text, const std::string& part) {

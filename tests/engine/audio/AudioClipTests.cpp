@@ -108,3 +108,25 @@ TEST(AudioClipTest, BrokenFilesAreReportedByNameAndYieldNothing) {
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("missing.wav"), std::string::npos);
 }
+
+// A run that opens no mixer lets the samples go and keeps all a source needs: the length, rate and
+// channels. A broken file is still found.
+TEST(AudioClipTest, ClipsLoadedWithoutSamplesKeepTheirLengthAndTheirFaults) {
+    std::string dir = TempDir();
+    WriteBytes(dir + "/stereo8.wav", Wav(11025, 2, 8, 5512));
+    WriteBytes(dir + "/header-only.wav", Wav(22050, 1, 16, 100).substr(0, 12));
+    auto kept = AudioClip::LoadFile(dir + "/stereo8.wav");
+    AudioClip::SetKeepSamples(false);
+    auto light = AudioClip::LoadFile(dir + "/stereo8.wav");
+    LogCapture log;
+    auto broken = AudioClip::LoadFile(dir + "/header-only.wav");
+    AudioClip::SetKeepSamples(true);
+    ASSERT_TRUE(kept && light);
+    EXPECT_TRUE(light->data().empty());
+    EXPECT_EQ(light->sampleFrames(), kept->sampleFrames());
+    EXPECT_EQ(light->length(), kept->length());
+    EXPECT_EQ(light->channels(), 2);
+    EXPECT_EQ(light->frequency(), 11025);
+    EXPECT_EQ(broken, nullptr);
+    EXPECT_EQ(log.lines.size(), 1u);
+}

@@ -138,38 +138,6 @@ TEST_F(ImageEffectTest, EffectsChainInComponentOrderIntoTheCameraViewport) {
     EXPECT_EQ(Graphics::temporariesInUse(), 0);
 }
 
-// A camera with an effect draws into a temporary of the screen's size that borrows the screen's depth
-// buffer: a nearer box still hides a farther one and the picture is the one drawn straight to the
-// screen. A temporary of another size keeps a depth buffer of its own.
-TEST_F(ImageEffectTest, AScreenSizedCameraImageDrawsWithTheScreenDepthBuffer) {
-    GameObject* near = GameObject::Create("near box");
-    near->transform().localPosition = {0, 0, -1.5f};
-    near->transform().localScale = {0.3f, 0.3f, 0.3f};
-    MeshRenderer::AddTo(near, Mesh::Box(), {0, 1, 0, 1}, ShaderKind::Unlit);
-    auto direct = Frame();
-    ASSERT_TRUE(direct);
-    camera->gameObject()->AddComponent<PassEffect>();
-    auto through = Frame();
-    ASSERT_TRUE(through);
-    EXPECT_EQ(Centre(*through).g, 255) << "the nearer box in front";
-    EXPECT_EQ(Centre(*through).r, 0);
-    EXPECT_EQ(through->GetPixel(kWidth / 2 + 6, kHeight / 2).r, 255) << "the farther box around it";
-    EXPECT_EQ(through->pixels(), direct->pixels());
-
-    auto image = Graphics::GetTemporary(kWidth, kHeight, true);  // the camera's, from the pool
-    EXPECT_EQ(image->gpu.depthBuffer, 0u) << "no depth buffer of its own";
-    EXPECT_NE(image->gpu.screenDepth, 0u);
-    auto half = Graphics::GetTemporary(kWidth / 2, kHeight / 2, true);
-    camera->gameObject()->GetComponent<PassEffect>()->SetEnabled(false);
-    camera->targetTexture = half;
-    Frame();
-    EXPECT_NE(half->gpu.depthBuffer, 0u);
-    EXPECT_EQ(half->gpu.screenDepth, 0u);
-    camera->targetTexture.reset();
-    Graphics::ReleaseTemporary(image);
-    Graphics::ReleaseTemporary(half);
-}
-
 TEST(ImageShaderText, PassesSplitAtTheirMarkersAndATextWithoutOneIsRefused) {
     std::string error;
     auto s = ImageShader::FromText("s", "// note\n#pass a\nA\n#pass b\nB1\nB2\n", error);

@@ -223,6 +223,23 @@ TEST_F(OffscreenRenderTest, WorldSpaceInterfaceUsesItsViewProjection) {
     EXPECT_TRUE(IsBackground(Pixel(5, 5))) << "a 2 x 2 unit quad does not cover the screen";
 }
 
+// The screen's depth buffer is made for the first camera that draws onto it; one that clears nothing
+// still finds it cleared, so the nearer of two objects shows whichever is drawn first.
+TEST_F(OffscreenRenderTest, ACameraThatClearsNothingStillHidesWhatIsBehind) {
+    camera_->clearFlags = Camera::ClearFlags::Nothing;
+    RedBox();
+    GameObject* wall = GameObject::Create("wall");
+    wall->transform().localPosition = {0, 0, 2};
+    MeshRenderer::AddTo(wall, Mesh::Quad(20, 20), {1, 1, 1, 1}, ShaderKind::Unlit);
+    for (int i = 0; i < 2; ++i) {
+        Frame();
+        EXPECT_TRUE(IsRed(Centre())) << "frame " << i << ": " << Centre().r << "," << Centre().g << ","
+                                     << Centre().b;
+        Rgb aside = Pixel(20, kHeight / 2);
+        EXPECT_TRUE(aside.r > 250 && aside.g > 250 && aside.b > 250) << "frame " << i << ": the wall around it";
+    }
+}
+
 TEST_F(OffscreenRenderTest, TransparentObjectsBlendBackToFront) {
     RedBox();
     GameObject* glass = GameObject::Create("glass");

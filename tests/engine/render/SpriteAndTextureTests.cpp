@@ -35,26 +35,22 @@ TEST(TextureTest, AnAlphaPictureKeepsOneBytePerPixelAndReadsAsWhite) {
     EXPECT_EQ(Texture(4, 2).pixels().size(), 32u);
 }
 
-// A render target's pixels live on the GPU: no CPU copy is kept, reads are transparent black and
-// writes do nothing; a copy is an ordinary white picture of the same size, safe to draw.
+// A deferred picture is painted once, when first asked for, and knows its size before.
+// A render texture's colour lives on the GPU only: it holds no CPU pixels, and reading or writing one
+// of them is harmless.
 TEST(TextureTest, ARenderTargetKeepsNoCpuPixels) {
-    auto target = Texture::RenderTarget(640, 360);
-    EXPECT_TRUE(target->renderTarget);
-    EXPECT_EQ(target->width(), 640);
-    EXPECT_EQ(target->height(), 360);
-    EXPECT_TRUE(target->pixels().empty());
-    target->SetPixel(1, 1, {1, 2, 3, 4});
-    target->Fill({1, 2, 3, 4});
-    EXPECT_EQ(target->GetPixel(1, 1).a, 0);
-    EXPECT_TRUE(RenderTexture(64, 32).texture()->pixels().empty()) << "a render texture's colour";
-    Texture copy(*target);
-    EXPECT_FALSE(copy.renderTarget);
-    ASSERT_EQ(copy.pixels().size(), 640u * 360u * 4u);
-    EXPECT_EQ(copy.GetPixel(639, 359).r, 255);
-    EXPECT_EQ(copy.GetPixel(639, 359).a, 255);
+    RenderTexture target(640, 360);
+    Texture& color = *target.texture();
+    EXPECT_TRUE(color.renderTarget);
+    EXPECT_EQ(color.width(), 640);
+    EXPECT_EQ(color.height(), 360);
+    EXPECT_TRUE(color.pixels().empty());
+    color.SetPixel(3, 4, {255, 0, 0, 255});
+    color.Fill({0, 255, 0, 255});
+    auto p = color.GetPixel(3, 4);
+    EXPECT_EQ(p.r + p.g + p.b + p.a, 0);
 }
 
-// A deferred picture is painted once, when first asked for, and knows its size before.
 TEST(SpriteTest, ADeferredPictureIsPaintedOnceWhenFirstNeeded) {
     int paints = 0;
     auto sprite = Sprite::Deferred("dot", 6, 3, [&paints] {

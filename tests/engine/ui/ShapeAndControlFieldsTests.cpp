@@ -107,9 +107,10 @@ TEST_F(ShapeAndControlFieldsTest, ShapesAreSolidInsideClearOutsideAndMadeOnce) {
     for (const std::string& name : ShapeSprites::Names()) {
         SCOPED_TRACE(name);
         auto sprite = ShapeSprites::Get(name);
-        ASSERT_TRUE(sprite && sprite->texture);
+        ASSERT_TRUE(sprite && sprite->PaintedTexture());
         EXPECT_EQ(sprite, ShapeSprites::Get(name));
         const Texture& t = *sprite->texture;
+        EXPECT_EQ(glm::vec2(t.width(), t.height()), glm::vec2(sprite->rect.z, sprite->rect.w));
         if (name != "ring") {
             EXPECT_EQ(t.GetPixel(t.width() / 2, t.height() / 2).a, 255);
         }
@@ -117,10 +118,10 @@ TEST_F(ShapeAndControlFieldsTest, ShapesAreSolidInsideClearOutsideAndMadeOnce) {
             EXPECT_EQ(t.GetPixel(0, 0).a, 0);
         }
     }
-    EXPECT_EQ(ShapeSprites::Get("ring")->texture->GetPixel(64, 64).a, 0);
+    EXPECT_EQ(ShapeSprites::Get("ring")->PaintedTexture()->GetPixel(64, 64).a, 0);
     EXPECT_GT(ShapeSprites::Get("rounded")->border.x, 0.0f);
     // The triangle points up: its top row is clear at the sides and inked in the middle.
-    auto& triangle = *ShapeSprites::Get("triangle")->texture;
+    auto& triangle = *ShapeSprites::Get("triangle")->PaintedTexture();
     EXPECT_GT(triangle.GetPixel(64, 22).a, 200);
     EXPECT_EQ(triangle.GetPixel(20, 22).a, 0);
     EXPECT_GT(triangle.GetPixel(20, 108).a, 200);
