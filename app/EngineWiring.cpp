@@ -29,11 +29,15 @@ void ConnectPointerToInterfaceAndScene() {
 std::optional<glm::vec2> LocateOnScreen(const std::string& path) {
     GameObject* g = GameObject::Find(path);
     if (!g) return std::nullopt;
-    glm::vec3 world = g->transform().position();
-    if (auto* rect = g->GetComponent<RectTransform>()) {
+    return LocateOnScreen(*g);
+}
+
+std::optional<glm::vec2> LocateOnScreen(const GameObject& g) {
+    glm::vec3 world = g.transform().position();
+    if (auto* rect = g.GetComponent<RectTransform>()) {
         auto corners = rect->GetWorldCorners();
         glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
-        auto* canvas = g->GetComponentInParent<Canvas>();
+        auto* canvas = g.GetComponentInParent<Canvas>();
         if (!canvas || !canvas->isWorldSpace()) return Canvas::ScreenToReference(glm::vec2(centre));
         world = centre;  // an element in the world is seen through the camera like any object
     }

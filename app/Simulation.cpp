@@ -29,11 +29,13 @@
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
 #include "game/cats/CatController.h"
 #include "game/cats/GameManager.h"
 #include "game/foundation/PlayerDataManager.h"
 #include "game/home/GiftBox.h"
 #include "game/home/RubbishManager.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UIManager.h"
 
 using namespace engine;
@@ -121,10 +123,11 @@ public:
         StartCounting();
         ++day.sessions;
         const float length = model_.sessionMinutes * 60 * (0.75f + 0.5f * Uniform());
-        // The games and care of the day wait for the last session; the cats come first.
-        bool last = day.sessions == static_cast<int>(model_.sessionHours.size());
-        int gamesLeft = last ? model_.gamesPerDay : 0;
-        int careLeft = last ? model_.carePerDay : 0;
+        // The games of the day wait for the last session; the cats come first. The care activities go
+        // one to a session, in the last sessions of the day: each rests a quarter of an hour once won.
+        const int sessionsLeft = static_cast<int>(model_.sessionHours.size()) - day.sessions;
+        int gamesLeft = sessionsLeft == 0 ? model_.gamesPerDay : 0;
+        int careLeft = sessionsLeft < model_.carePerDay ? 1 : 0;
         float nextAct = 2;
         while (Time::time() - sessionStart_ < length) {
             if (Time::time() - sessionStart_ >= nextAct) {
@@ -218,8 +221,9 @@ private:
         }
     }
 
-    bool Tap(const std::string& path, DayReport& day) {
-        auto at = LocateOnScreen(path);
+    bool Tap(const std::string& path, DayReport& day) { return TapAt(LocateOnScreen(path), day); }
+
+    bool TapAt(std::optional<glm::vec2> at, DayReport& day) {
         if (!at || at->x < 0 || at->y < 0 || at->x > 1334 || at->y > 750) return false;
         Input::InjectPress(*at);
         Step(1 / 30.0f, day);
@@ -244,6 +248,14 @@ private:
                 TapFor("DailyItem[" + std::to_string(k) + "]/ClickBtn", "daily", day);
             TapFor("DailyRewardPanel/CloseBtn", "daily", day);
             return;
+        }
+        // Any other panel left open (a stroke of a cat seen behind a button opens that button's panel)
+        // is closed by its own close button.
+        if (UIBase* top = UIManager::getInstance() ? UIManager::getInstance()->TopPanel() : nullptr) {
+            Button* close = top->CloseButton();
+            if (close && close->gameObject()->activeInHierarchy() &&
+                TapAt(LocateOnScreen(*close->gameObject()), day))
+                return;
         }
         for (auto& [id, cat] : house_->cats)
             if (Tap("Cat[ID:" + std::to_string(id) + "]/HatchSleepPanel/LevelUpObj", day)) return;

@@ -1,5 +1,6 @@
 // Whole headless runs of the lived-in house (six grown cats, every item), as a user or a simulation
-// starts them: an hour of 1/60 s frames, and a minute with and without a picture at the end.
+// starts them: an hour of 1/60 s frames, a minute with and without a picture at the end, and a
+// simulated week.
 // PURRHAVEN_BENCH_EXE names another build's executable to measure instead (to set two builds side by
 // side on one machine).
 #include <benchmark/benchmark.h>
@@ -104,5 +105,16 @@ void BM_HouseMinute(benchmark::State& state) {
 }
 BENCHMARK(BM_HouseMinute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)
     ->Repetitions(3)->ReportAggregatesOnly(true);
+
+// A week of a casual player in the balance simulator, as `purrhaven simulate` runs it.
+void BM_SimulatedCasualWeek(benchmark::State& state) {
+    for (auto _ : state) {
+        if (Run({"simulate", "--days", "7", "--player", "casual", "--seed", "1"}) != 0) {
+            state.SkipWithError("the simulation did not end cleanly");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SimulatedCasualWeek)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 
 }  // namespace

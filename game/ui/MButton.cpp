@@ -37,7 +37,10 @@ void MButton::OnPointerUp(engine::PointerEventData& eventData) {
 void MButton::OnPointerClick(engine::PointerEventData& eventData) {
     if (!IsInteractable()) return;
     double now = engine::Time::realtimeSinceStartup();
-    if (now - lastTime < kClickInterval) return;
+    // The last click holds the next back only while the button that took it is there: a new start of
+    // the frame loop (another session in the same process) removes every button, and restarts the
+    // clock that lastTime was read from.
+    if (self && now - lastTime < kClickInterval) return;
     lastTime = now;
     self = engine::Handle<MButton>(this);
     if (needOpenObject)

@@ -14,7 +14,7 @@ class FieldContext;
 
 // The house interface's button: shrinks while pressed, plays a click sound, may switch other objects
 // on or off, and ignores a click that comes less than 0.2 s (real time) after the last accepted
-// click of any such button.
+// click of any such button, while that button is there.
 class MButton : public engine::Button {
 public:
     static constexpr const char* DEFAULT_CLIP_NAME = "button";

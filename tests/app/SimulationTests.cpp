@@ -19,13 +19,21 @@ std::string Table(const std::vector<DayReport>& days) {
     return out.str();
 }
 
-TEST(SimulationTest, EveryCoinOfTwoCasualDaysIsCountedToASourceOrASink) {
+// `count` days of a player, run in this process.
+std::optional<std::vector<DayReport>> Days(int count, unsigned seed, const std::string& player = "casual") {
     SimulateOptions options;
-    options.days = 2;
-    options.seed = 5;
+    options.days = count;
+    options.seed = seed;
+    options.player = player;
     std::string error;
     auto days = RunSimulation(options, error);
-    ASSERT_TRUE(days) << error;
+    EXPECT_TRUE(days) << error;
+    return days;
+}
+
+TEST(SimulationTest, EveryCoinOfTwoCasualDaysIsCountedToASourceOrASink) {
+    auto days = Days(2, 5);
+    ASSERT_TRUE(days);
     ASSERT_EQ(days->size(), 2u);
     long balance = 0;
     for (const DayReport& d : *days) {
@@ -43,6 +51,31 @@ TEST(SimulationTest, EveryCoinOfTwoCasualDaysIsCountedToASourceOrASink) {
     EXPECT_GT((*days)[0].earned.at("house") + (*days)[1].earned.at("house"), 0);
     EXPECT_GT((*days)[0].needsMet + (*days)[1].needsMet, 0);
     EXPECT_EQ((*days)[0].gamesPlayed + (*days)[1].gamesPlayed, 2);
+}
+
+// A casual week plays its game and its care on most days (a panel left open, or a click held back
+// by the session before, used to keep them from the hub), and a second run in the same process gives
+// the same table as the first.
+TEST(SimulationTest, ACasualWeekPlaysMostDaysAndRepeatsInTheSameProcess) {
+    auto first = Days(7, 3);
+    auto second = Days(7, 3);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(Table(*first), Table(*second));
+    int gameDays = 0, careDays = 0;
+    for (const DayReport& d : *first) {
+        gameDays += d.gamesPlayed > 0;
+        careDays += d.careActivities > 0;
+    }
+    EXPECT_GE(gameDays, 5) << Table(*first);
+    EXPECT_GE(careDays, 5) << Table(*first);
+}
+
+// A diligent player's care activities are spread over the day's sessions, so that the rest each
+// needs once won does not keep all but the first of them back.
+TEST(SimulationTest, ADiligentPlayerPlaysMoreThanOneCareActivityADay) {
+    auto days = Days(2, 4, "diligent");
+    ASSERT_TRUE(days);
+    EXPECT_GT(days->back().careActivities, 1) << Table(*days);
 }
 
 // The command, as a player runs it: the same seed gives the same table and CSV; the chart is a PNG.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -28,11 +29,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PURRHAVEN_HEAP_OF_THE_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PURRHAVEN_HEAP_OF_THE_SANITIZER 1
+#endif
+#endif
+#ifdef PURRHAVEN_HEAP_OF_THE_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
+
 long ResidentKilobytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// What the program holds on the heap: allocated and not yet freed. Unlike the resident size it leaves
+// out what the allocator keeps for itself (the sanitizer holds freed blocks back for a while).
+long HeapInUseKilobytes() {
+#ifdef PURRHAVEN_HEAP_OF_THE_SANITIZER
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+#endif
 }
 
 // Six hatched cats and every item unpacked, in a house run for a simulated day while a random player
@@ -81,7 +104,7 @@ TEST(HouseSoak, ADayOfSixCatsAndARandomPlayerStaysSound) {
 
     const float frame = 1.0f;  // one-second frames between the player's actions keep a day to minutes
     const int framesPerHour = static_cast<int>(3600 / frame);
-    long memoryAfterFirstHour = 0;
+    long memoryAfterFirstHour = 0, residentAfterFirstHour = 0;
     int actions = 0;
     for (int hour = 0; hour < 24; ++hour) {
         for (int f = 0; f < framesPerHour; ++f) {
@@ -123,13 +146,18 @@ TEST(HouseSoak, ADayOfSixCatsAndARandomPlayerStaysSound) {
             int state = static_cast<int>(cat->catState);
             EXPECT_TRUE(state >= 0 && state <= 6) << "cat " << id << " state " << state;
         }
-        if (hour == 0) memoryAfterFirstHour = ResidentKilobytes();
+        if (hour == 0) {
+            memoryAfterFirstHour = HeapInUseKilobytes();
+            residentAfterFirstHour = ResidentKilobytes();
+        }
     }
-    long memoryAtTheEnd = ResidentKilobytes();
+    long memoryAtTheEnd = HeapInUseKilobytes();
     EXPECT_GT(actions, 8000);
-    // Memory stays flat: what the first hour settled at plus a little.
+    // Memory stays flat: the heap in use after a day is what the first hour settled at plus a little.
     EXPECT_LT(memoryAtTheEnd, memoryAfterFirstHour + memoryAfterFirstHour / 5)
-        << memoryAfterFirstHour << " kB after an hour, " << memoryAtTheEnd << " kB after a day";
+        << memoryAfterFirstHour << " kB in use after an hour, " << memoryAtTheEnd
+        << " kB after a day (resident " << residentAfterFirstHour << " kB, then " << ResidentKilobytes()
+        << " kB)";
     EXPECT_EQ(WallClock::Now().ToString().substr(0, 10), "2026-12-23");
 
     FrameLoop::Reset();

@@ -108,3 +108,45 @@ TEST_F(PressFeedback, AUsableControlShrinksWhilePressedAndAnUnusableOneStaysStil
 }
 
 }  // namespace
+
+namespace {
+
+using ClickInterval = ShellTest;
+
+// One button of the house interface, counting its clicks.
+MButton& BuildCountingButton(int& clicks) {
+    auto prefab =
+        engine::Prefab::Parse("click", R"({"objects": [{"name": "Root", "components": [{"type": "Canvas"},
+        {"type": "RectTransform", "sizeDelta": [400, 400]}], "children": [{"name": "Btn", "components": [
+        {"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "Image"},
+        {"type": "MButton", "needSound": false, "needChangeScale": false}]}]}]})");
+    EXPECT_TRUE(prefab);
+    auto* button = prefab->Instantiate()->FindChild("Btn")->GetComponent<MButton>();
+    button->onClick.AddListener([&clicks] { ++clicks; });
+    return *button;
+}
+
+// A second click within 0.2 s is ignored; a click of a new session of the frame loop in the same
+// process is not held back by the last click of the one before (whose clock stood further on).
+TEST_F(ClickInterval, AQuickSecondClickIsIgnoredButNotTheFirstOfANewSession) {
+    int clicks = 0;
+    engine::PointerEventData event;
+    MButton* button = &BuildCountingButton(clicks);
+    Seconds(30);
+    button->OnPointerClick(event);
+    Seconds(0.1f);
+    button->OnPointerClick(event);
+    EXPECT_EQ(clicks, 1);
+    Seconds(0.2f);
+    button->OnPointerClick(event);
+    EXPECT_EQ(clicks, 2);
+
+    engine::FrameLoop::Reset();
+    int later = 0;
+    button = &BuildCountingButton(later);
+    Seconds(1);
+    button->OnPointerClick(event);
+    EXPECT_EQ(later, 1);
+}
+
+}  // namespace
