@@ -23,7 +23,9 @@ namespace {
 
 // One program per kind of drawing, each compiled from these sources with its own defines the first
 // time it is drawn with: MESH (3D meshes: normals and the outline's push along them) and LIT. Small
-// programs keep the software driver's compiles short.
+// programs keep the software driver's compiles short. What changes from one draw to the next (the
+// matrices, the material's colour) is read by the vertex shader only: the software driver keeps a
+// copy of the fragment shader's whole state in the frame for every draw that changes it.
 const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -35,6 +37,8 @@ uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform float uInflate;
 uniform vec4 uTexST;
+uniform vec4 uColor;
+flat out vec4 vTint;
 #endif
 #ifdef LIT
 out vec3 vNormal;
@@ -47,6 +51,7 @@ void main() {
     vec3 n = uNormalMatrix * aNormal;
     if (uInflate != 0.0) gl_Position += uViewProjection * vec4(normalize(n) * uInflate, 0.0);
     vUv = aUv * uTexST.xy + uTexST.zw;
+    vTint = uColor;
 #else
     vUv = aUv;
 #endif
@@ -68,12 +73,12 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
 #ifdef MESH
-uniform vec4 uColor;
+flat in vec4 vTint;
 #endif
 out vec4 fragColor;
 void main() {
 #ifdef MESH
-    vec4 c = texture(uTex, vUv) * uColor * vColor;
+    vec4 c = texture(uTex, vUv) * vTint * vColor;
 #else
     vec4 c = texture(uTex, vUv) * vColor;
 #endif

@@ -181,6 +181,31 @@ TEST_F(OffscreenRenderTest, InterfaceDrawsOverTheWorldInOrderAndClips) {
     EXPECT_TRUE(IsRed(Pixel(170, 90))) << "the calls were drawn once and cleared";
 }
 
+// Glyph coverage (one byte a pixel) draws as white at its opacity, upright: its top row, opaque,
+// is at the top of the quad; its bottom row, half opaque, lets half the background through.
+TEST_F(OffscreenRenderTest, AnAlphaPictureDrawsAsWhiteAtItsOpacityUpright) {
+    auto coverage = std::make_shared<Texture>(2, 2, Texture::Format::Alpha8);
+    coverage->filterLinear = false;
+    coverage->SetPixel(0, 0, {0, 0, 0, 255});
+    coverage->SetPixel(1, 0, {0, 0, 0, 255});
+    coverage->SetPixel(0, 1, {0, 0, 0, 128});
+    coverage->SetPixel(1, 1, {0, 0, 0, 128});
+    UIDrawCall call;
+    call.vertices = {{{100, 40, 0}, {0, 0}, {1, 1, 1, 1}},
+                     {{220, 40, 0}, {1, 0}, {1, 1, 1, 1}},
+                     {{220, 140, 0}, {1, 1}, {1, 1, 1, 1}},
+                     {{100, 140, 0}, {0, 1}, {1, 1, 1, 1}}};
+    call.indices = {0, 1, 2, 0, 2, 3};
+    call.texture = coverage;
+    UIBatch::Submit(call);
+    Frame();
+    Rgb top = Pixel(160, 60), bottom = Pixel(160, 120);
+    EXPECT_TRUE(top.r == 255 && top.g == 255 && top.b == 255) << top.r << "," << top.g << "," << top.b;
+    EXPECT_NEAR(bottom.r, 128, 2) << "half white over the blue background";
+    EXPECT_NEAR(bottom.g, 128, 2);
+    EXPECT_EQ(bottom.b, 255);
+}
+
 TEST_F(OffscreenRenderTest, WorldSpaceInterfaceUsesItsViewProjection) {
     UIDrawCall call;
     glm::vec4 magenta{1, 0, 1, 1};
