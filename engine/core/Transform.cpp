@@ -16,7 +16,17 @@ float Wrap360(float degrees) {
     if (d >= 360.0f - 1e-4f) d = 0.0f;
     return d;
 }
+// The settled pass under way (0: none).
+uint64_t g_settledPass = 0;
+uint64_t g_lastSettledPass = 0;
 }  // namespace
+
+Transform::Settled::Settled() {
+    g_settledPass = ++g_lastSettledPass;
+}
+Transform::Settled::~Settled() {
+    g_settledPass = 0;
+}
 
 glm::quat Transform::EulerToQuat(const glm::vec3& degrees) {
     glm::vec3 r = glm::radians(degrees);
@@ -87,9 +97,11 @@ glm::mat4 Transform::localMatrix() const {
 
 const Transform::WorldCache& Transform::World() const {
     static uint64_t lastStamp = 0;
+    WorldCache& w = world_;
+    if (g_settledPass != 0 && w.checkedIn == g_settledPass) return w;
+    w.checkedIn = g_settledPass;
     const Transform* p = parent();
     const WorldCache* above = p ? &p->World() : nullptr;
-    WorldCache& w = world_;
     // Bitwise equal inputs give bitwise equal values (a sign of zero or a NaN counts as a change).
     auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     if (w.stamp != 0 && w.parent == p && (!above || w.parentStamp == above->stamp) &&
@@ -102,6 +114,7 @@ const Transform::WorldCache& Transform::World() const {
     w.parentStamp = above ? above->stamp : 0;
     glm::mat4 local = localMatrix();
     w.matrix = above ? above->matrix * local : local;
+    w.worldPosition = above ? glm::vec3(above->matrix * glm::vec4(localPosition, 1.0f)) : localPosition;
     w.worldRotation = above ? above->worldRotation * localRotation : localRotation;
     w.worldScale = above ? above->worldScale * localScale : localScale;
     w.stamp = ++lastStamp;
@@ -148,7 +161,7 @@ void Transform::GetWorldPose(glm::vec3& position, glm::quat& rotation, glm::vec3
         return;
     }
     const WorldCache& w = World();  // checks the parent's kept values on the way
-    position = glm::vec3(p->world_.matrix * glm::vec4(localPosition, 1.0f));
+    position = w.worldPosition;
     rotation = w.worldRotation;
     scale = w.worldScale;
 }

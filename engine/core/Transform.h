@@ -61,6 +61,16 @@ public:
     void Rotate(const glm::vec3& eulerDegrees, bool worldSpace = false);
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
 
+    // While one lives, no code writes a transform (a pass reading many poses, e.g. the physics sync): a
+    // kept value checked once in it stands for the rest of it, so shared parents are checked once.
+    class Settled {
+    public:
+        Settled();
+        ~Settled();
+        Settled(const Settled&) = delete;
+        Settled& operator=(const Settled&) = delete;
+    };
+
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& q);  // degrees in [0, 360)
 
@@ -74,7 +84,9 @@ private:
         uint64_t parentStamp = 0;
         // Which making this is (0: none yet); children compare it with the one they saw.
         uint64_t stamp = 0;
+        uint64_t checkedIn = 0;  // the settled pass that last checked it
         glm::mat4 matrix{1.0f};
+        glm::vec3 worldPosition{0.0f};  // the parent's matrix applied to the local position
         glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 worldScale{1.0f};
     };

@@ -132,6 +132,7 @@ void PhysicsWorld::Remove(Collider* c) {
 
 void PhysicsWorld::SyncTransforms(bool boxes) {
     synced_.clear();
+    Transform::Settled settled;  // a sync only reads the objects' poses
     for (Collider* c : std::vector(colliders_)) {
         if (!c->body()) c->CreateBody();
         Rigidbody* rb = c->attachedRigidbody();
