@@ -222,7 +222,25 @@ void PhysicsWorld::DeliverContacts() {
         world_->computeOverlappingPairs();
     }
     btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
-    decltype(answers_) answered;  // this step's, replacing the last step's once sorted
+    decltype(answers_) answered;  // this step's, replacing the last step's
+    answered.reserve(answers_.size());
+    // The cache lists the pairs in the same order step after step while none come or go, so the last
+    // step's answer is first looked for where the previous one was found; only a pair out of that order
+    // makes an index of them by pair.
+    size_t next = 0;
+    std::vector<std::pair<BodyPair, size_t>> index;
+    auto lastAnswer = [&](const BodyPair& key) -> const PairAnswer* {
+        if (next < answers_.size() && answers_[next].first == key) return &answers_[next++].second;
+        if (index.empty()) {
+            index.reserve(answers_.size());
+            for (size_t n = 0; n < answers_.size(); ++n) index.emplace_back(answers_[n].first, n);
+            std::sort(index.begin(), index.end());
+        }
+        auto it = std::lower_bound(index.begin(), index.end(), std::make_pair(key, size_t{0}));
+        if (it == index.end() || it->first != key) return nullptr;
+        next = it->second + 1;
+        return &answers_[it->second].second;
+    };
     for (int k = 0; k < pairs.size(); ++k) {
         auto ia = entryOf(pairs[k].m_pProxy0->m_clientObject);
         auto ib = entryOf(pairs[k].m_pProxy1->m_clientObject);
@@ -243,11 +261,10 @@ void PhysicsWorld::DeliverContacts() {
                           bodyA->getCollisionShape()->getLocalScaling(), bodyB->getCollisionShape()->getLocalScaling(),
                           a.min, a.max, b.min, b.max};
         BodyPair key{bodyA, bodyB};
-        auto kept = std::lower_bound(answers_.begin(), answers_.end(), key,
-                                     [](const auto& entry, const BodyPair& k) { return entry.first < k; });
-        if (kept != answers_.end() && kept->first == key && SamePlaces(kept->second, answer)) {
-            answer.touching = kept->second.touching;
-            answer.point = kept->second.point;
+        const PairAnswer* kept = lastAnswer(key);
+        if (kept && SamePlaces(*kept, answer)) {
+            answer.touching = kept->touching;
+            answer.point = kept->point;
         } else {
             // Bullet's narrow phase passes over two resting bodies; this test is about touching, not motion.
             btCollisionObject* awake = a.c->body();
@@ -266,7 +283,6 @@ void PhysicsWorld::DeliverContacts() {
                          idA < idB ? Touch{trigger, answer.point, a.c, b.c} : Touch{trigger, answer.point, b.c, a.c});
     }
     auto byKey = [](const auto& x, const auto& y) { return x.first < y.first; };
-    std::sort(answered.begin(), answered.end(), byKey);
     answers_ = std::move(answered);
     std::sort(now.begin(), now.end(), byKey);
     std::vector<std::pair<int, int>> current;

@@ -51,7 +51,7 @@ private:
         glm::vec3 point{0.0f};
     };
     using BodyPair = std::pair<const btCollisionObject*, const btCollisionObject*>;
-    std::vector<std::pair<BodyPair, PairAnswer>> answers_;  // sorted by pair
+    std::vector<std::pair<BodyPair, PairAnswer>> answers_;  // in the order the pairs came
     // The shapes' own boxes of the last step, by the body's place in Bullet's list: a body resting since
     // (asleep) has the same box.
     struct Box {

@@ -167,7 +167,8 @@ TEST_F(CoreTest, TransformHierarchyAndFind) {
 }
 
 // World values are kept between reads; whatever changes above or at an object (a field written, a
-// parent swapped) shows in its next read, exactly as a product of the local matrices gives it.
+// parent swapped) shows in its next read, exactly as a product of the local matrices gives it, in a settled
+// pass after the change as well as outside one.
 TEST_F(CoreTest, KeptWorldValuesFollowEveryChangeAbove) {
     GameObject* house = GameObject::Create("house");
     GameObject* room = GameObject::Create("room", house);
@@ -216,7 +217,16 @@ TEST_F(CoreTest, KeptWorldValuesFollowEveryChangeAbove) {
         {"no parent", [&] { bowl->SetParent(nullptr, false); }},
     };
     for (auto& [after, change] : changes) {
+        {
+            Transform::Settled pass;  // what one settled pass checked must not hide the change after it
+            expectMatches("before the change");
+        }
         change();
+        {
+            Transform::Settled pass;
+            expectMatches(after);
+            expectMatches(after);  // within the pass, from what it checked
+        }
         expectMatches(after);
         expectMatches(after);  // a second read, from what was kept
     }
