@@ -3,7 +3,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "EconomyChart.h"
 #include "EngineWiring.h"
 #include "GameComponents.h"
+#include "WholeNumber.h"
 #include "engine/assets/BuildList.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/audio/AudioDevice.h"
@@ -51,8 +51,7 @@ bool ParseSimulateArgs(const std::vector<std::string>& args, SimulateOptions& ou
         const std::string& v = args[++i];
         auto number = [&](auto& n, long lowest, long highest) {
             long value = 0;
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
-            if (ec != std::errc() || end != v.data() + v.size() || value < lowest || value > highest) {
+            if (!ParseWholeNumber(v, value) || value < lowest || value > highest) {
                 error = a + " takes a whole number from " + std::to_string(lowest) + " to " +
                         std::to_string(highest) + ", not \"" + v + "\"";
                 return false;
