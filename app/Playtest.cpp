@@ -118,7 +118,8 @@ int RunPlaytestCommand(const std::vector<std::string>& args, std::ostream& out, 
         err << "purrhaven: playtest: the bubble game has levels 1 to " << count << "\n";
         return 2;
     }
-    if (options.lastLevel > count) options.lastLevel = count;
+    // The level files are counted once: "to the last" and a range past it both end at the last one.
+    if (options.lastLevel == 0 || options.lastLevel > count) options.lastLevel = count;
     PrintPlaytest(RunPlaytest(options), out);
     return 0;
 }
