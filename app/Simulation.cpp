@@ -447,6 +447,20 @@ std::optional<std::vector<DayReport>> RunSimulation(const SimulateOptions& optio
     return days;
 }
 
+namespace {
+// A day's figures in the order of the table's and the CSV's columns.
+std::vector<long> DayRow(const DayReport& d) {
+    std::vector<long> row = {d.day, d.sessions};
+    for (auto& s : kCoinSources) row.push_back(d.earned.at(s));
+    for (auto& s : kCoinSinks) row.push_back(d.spent.at(s));
+    for (long v :
+         {d.coinsAtEnd, long(d.needsShown), long(d.needsMet), long(d.rubbishMade), long(d.rubbishCleared),
+          long(d.giftBoxesOpened), long(d.catsOwned), long(d.careActivities), long(d.gamesPlayed)})
+        row.push_back(v);
+    return row;
+}
+}  // namespace
+
 void PrintDayTable(const std::vector<DayReport>& days, std::ostream& out) {
     std::vector<std::string> head = {"day", "sessions"};
     for (auto& s : kCoinSources) head.push_back("+" + s);
@@ -456,14 +470,7 @@ void PrintDayTable(const std::vector<DayReport>& days, std::ostream& out) {
     for (auto& h : head) out << std::setw(9) << h;
     out << "\n";
     for (const DayReport& d : days) {
-        std::vector<long> row = {d.day, d.sessions};
-        for (auto& s : kCoinSources) row.push_back(d.earned.at(s));
-        for (auto& s : kCoinSinks) row.push_back(d.spent.at(s));
-        for (long v :
-             {d.coinsAtEnd, long(d.needsShown), long(d.needsMet), long(d.rubbishMade), long(d.rubbishCleared),
-              long(d.giftBoxesOpened), long(d.catsOwned), long(d.careActivities), long(d.gamesPlayed)})
-            row.push_back(v);
-        for (long v : row) out << std::setw(9) << v;
+        for (long v : DayRow(d)) out << std::setw(9) << v;
         out << "\n";
     }
 }
@@ -475,12 +482,9 @@ void WriteDayCsv(const std::vector<DayReport>& days, std::ostream& out) {
     out << ",coins,needs_shown,needs_met,rubbish_made,rubbish_cleared,gift_boxes,cats_owned,care_activities,"
            "games_played\n";
     for (const DayReport& d : days) {
-        out << d.day << "," << d.sessions;
-        for (auto& s : kCoinSources) out << "," << d.earned.at(s);
-        for (auto& s : kCoinSinks) out << "," << d.spent.at(s);
-        out << "," << d.coinsAtEnd << "," << d.needsShown << "," << d.needsMet << "," << d.rubbishMade << ","
-            << d.rubbishCleared << "," << d.giftBoxesOpened << "," << d.catsOwned << "," << d.careActivities
-            << "," << d.gamesPlayed << "\n";
+        const std::vector<long> row = DayRow(d);
+        for (size_t i = 0; i < row.size(); ++i) out << (i ? "," : "") << row[i];
+        out << "\n";
     }
 }
 
