@@ -27,8 +27,8 @@ bool ParsePlaytestArgs(const std::vector<std::string>& args, PlaytestOptions& ou
             auto dash = v.find('-');
             std::string from = dash == std::string::npos ? v : v.substr(0, dash);
             std::string to = dash == std::string::npos ? v : v.substr(dash + 1);
-            if (!ParseWholeNumber(from, out.firstLevel) || !ParseWholeNumber(to, out.lastLevel) || out.firstLevel < 1 ||
-                out.lastLevel < out.firstLevel) {
+            if (!ParseWholeNumber(from, out.firstLevel) || !ParseWholeNumber(to, out.lastLevel) ||
+                out.firstLevel < 1 || out.lastLevel < out.firstLevel) {
                 error = "--levels takes A-B (levels A to B, 1 <= A <= B) or one level, not \"" + v + "\"";
                 return false;
             }
