@@ -419,15 +419,30 @@ std::optional<std::vector<DayReport>> RunSimulation(const SimulateOptions& optio
     }
     const std::string previousStore = PreferenceStore::DefaultPath();
     PreferenceStore::SetDefaultPath(store.path());
-    if (!PreferenceStore::Default().Open(store.path(), &error)) return std::nullopt;
+    if (!PreferenceStore::Default().Open(store.path(), &error)) {
+        PreferenceStore::SetDefaultPath(previousStore);
+        return std::nullopt;
+    }
     Random::Seed(options.seed);
     auto level = Log::GetLevel();
     Log::SetLevel(LogLevel::Off);
     RenderSystem::Init(RenderBackend::Null);
     AudioDevice::Open({.silent = true});
+    // Whether the days were played or not, the process is left as it was found.
+    auto restore = [&] {
+        FrameLoop::Reset();
+        PlayerDataManager::Reset();
+        AudioDevice::Close();
+        RenderSystem::Shutdown();
+        PreferenceStore::Default().Close();
+        PreferenceStore::SetDefaultPath(previousStore);
+        WallClock::UseSystemClock();
+        Log::SetLevel(level);
+    };
     RegisterGameComponents();
     InstallSceneDocumentLoader();
     if (!LoadBuildList()) {
+        restore();
         error = "the scene list could not be read";
         return std::nullopt;
     }
@@ -435,15 +450,7 @@ std::optional<std::vector<DayReport>> RunSimulation(const SimulateOptions& optio
     ConnectPointerToInterfaceAndScene();
 
     auto days = Simulation(options).Run();
-
-    FrameLoop::Reset();
-    PlayerDataManager::Reset();
-    AudioDevice::Close();
-    RenderSystem::Shutdown();
-    PreferenceStore::Default().Close();
-    PreferenceStore::SetDefaultPath(previousStore);
-    WallClock::UseSystemClock();
-    Log::SetLevel(level);
+    restore();
     return days;
 }
 
