@@ -89,6 +89,14 @@ bool DrawsSomething(const Camera& camera) {
     return rect.z >= 1.0f && rect.w >= 1.0f;
 }
 
+void LogStarted(RenderBackend backend, const RenderDevice& device) {
+    Log::Info(std::string("renderer: ") + BackendName(backend) + " (" + device.name() + ")");
+}
+
+void LogCannotStart(RenderBackend backend, const std::string& error) {
+    Log::Error(std::string("the ") + BackendName(backend) + " renderer cannot start: " + error);
+}
+
 bool OnLayers(uint32_t mask, int layer) {
     return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
 }
@@ -105,10 +113,10 @@ RenderDevice* StartedDevice() {
     s.signals.reset();
     if (started.device && started.device->TakeOver(started.error)) {
         s.device = std::move(started.device);
-        Log::Info(std::string("renderer: ") + BackendName(s.backend) + " (" + s.device->name() + ")");
+        LogStarted(s.backend, *s.device);
     } else {
         started.device.reset();
-        Log::Error(std::string("the ") + BackendName(s.backend) + " renderer cannot start: " + started.error);
+        LogCannotStart(s.backend, started.error);
     }
     return s.device.get();
 }
@@ -162,7 +170,7 @@ bool RenderSystem::Init(RenderBackend backend, int width, int height, const std:
             if (auto gl = GLDevice::Create(std::move(context), error)) s.device = std::move(gl);
         }
         if (!s.device) {
-            Log::Error(std::string("the ") + BackendName(backend) + " renderer cannot start: " + error);
+            LogCannotStart(backend, error);
             return false;
         }
     }
@@ -173,7 +181,7 @@ bool RenderSystem::Init(RenderBackend backend, int width, int height, const std:
     s.statsToCount = false;
     s.onDemand = false;
     s.hook = FrameLoop::AddHook(FrameLoop::Phase::Render, [] { RenderFrame(); });
-    if (s.device) Log::Info(std::string("renderer: ") + BackendName(backend) + " (" + s.device->name() + ")");
+    if (s.device) LogStarted(backend, *s.device);
     return true;
 }
 
