@@ -19,16 +19,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/SoundManager.h"
+#include "game/ui/ShowPart.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISparkleEffect.h"
 
 using engine::Tweens;
-
-namespace {
-void Show(engine::GameObject* g, bool show) {
-    if (g) g->SetActive(show);
-}
-}  // namespace
 
 BrushToothController::CatSpriteData BrushToothController::CatSprites(int catId) {
     const BathCatPictures& cat = BathCatPictures::Of(catId);
