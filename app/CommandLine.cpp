@@ -1,21 +1,14 @@
 #include "CommandLine.h"
 
-#include <charconv>
 
 #include "PrefsCommand.h"
+#include "WholeNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 
 namespace {
 
 constexpr double kShortestStep = 0.001, kLongestStep = 3600;
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    if (text.empty()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
 
 bool ParseSeconds(const std::string& text, double& out) {
     try {
@@ -96,7 +89,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
         } else if (a == "--frames") {
             long n = 0;
             if (!value(a, v)) return false;
-            if (!ParseNumber(v, n) || n < 0) {
+            if (!ParseWholeNumber(v, n) || n < 0) {
                 error = "--frames takes a whole number of frames, not \"" + v + "\"";
                 return false;
             }
@@ -120,7 +113,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
         } else if (a == "--seed") {
             unsigned s = 0;
             if (!value(a, v)) return false;
-            if (!ParseNumber(v, s)) {
+            if (!ParseWholeNumber(v, s)) {
                 error = "--seed takes a whole number from 0 to 4294967295, not \"" + v + "\"";
                 return false;
             }

@@ -1,9 +1,9 @@
 #include "Playtest.h"
 
-#include <charconv>
 #include <iomanip>
 #include <random>
 
+#include "WholeNumber.h"
 #include "engine/core/Log.h"
 
 bool ParsePlaytestArgs(const std::vector<std::string>& args, PlaytestOptions& out, std::string& error) {
@@ -16,10 +16,6 @@ bool ParsePlaytestArgs(const std::vector<std::string>& args, PlaytestOptions& ou
         error = "playtest: there is no game \"" + out.game + "\" to play (bubble is)";
         return false;
     }
-    auto whole = [](const std::string& text, int& n) {
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-        return ec == std::errc() && end == text.data() + text.size() && !text.empty();
-    };
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (i + 1 >= args.size()) {
@@ -31,13 +27,13 @@ bool ParsePlaytestArgs(const std::vector<std::string>& args, PlaytestOptions& ou
             auto dash = v.find('-');
             std::string from = dash == std::string::npos ? v : v.substr(0, dash);
             std::string to = dash == std::string::npos ? v : v.substr(dash + 1);
-            if (!whole(from, out.firstLevel) || !whole(to, out.lastLevel) || out.firstLevel < 1 ||
-                out.lastLevel < out.firstLevel) {
+            if (!ParseWholeNumber(from, out.firstLevel) || !ParseWholeNumber(to, out.lastLevel) ||
+                out.firstLevel < 1 || out.lastLevel < out.firstLevel) {
                 error = "--levels takes A-B (levels A to B, 1 <= A <= B) or one level, not \"" + v + "\"";
                 return false;
             }
         } else if (a == "--seeds") {
-            if (!whole(v, out.seeds) || out.seeds < 1 || out.seeds > 1000) {
+            if (!ParseWholeNumber(v, out.seeds) || out.seeds < 1 || out.seeds > 1000) {
                 error = "--seeds takes a whole number from 1 to 1000, not \"" + v + "\"";
                 return false;
             }
@@ -122,7 +118,8 @@ int RunPlaytestCommand(const std::vector<std::string>& args, std::ostream& out, 
         err << "purrhaven: playtest: the bubble game has levels 1 to " << count << "\n";
         return 2;
     }
-    if (options.lastLevel > count) options.lastLevel = count;
+    // The level files are counted once: "to the last" and a range past it both end at the last one.
+    if (options.lastLevel == 0 || options.lastLevel > count) options.lastLevel = count;
     PrintPlaytest(RunPlaytest(options), out);
     return 0;
 }

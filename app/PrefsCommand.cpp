@@ -1,9 +1,9 @@
 #include "PrefsCommand.h"
 
-#include <charconv>
 #include <iterator>
 #include <optional>
 
+#include "WholeNumber.h"
 #include "engine/prefs/PreferenceStore.h"
 
 using engine::PreferenceStore;
@@ -27,9 +27,7 @@ std::string ReadAll(std::istream& in) {
 
 std::optional<int64_t> ReadInteger(const std::string& text) {
     int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [rest, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || rest != end) return std::nullopt;
+    if (!ParseWholeNumber(text, value)) return std::nullopt;
     return value;
 }
 

@@ -3,7 +3,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "EconomyChart.h"
 #include "EngineWiring.h"
 #include "GameComponents.h"
+#include "WholeNumber.h"
 #include "engine/assets/BuildList.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/audio/AudioDevice.h"
@@ -51,8 +51,7 @@ bool ParseSimulateArgs(const std::vector<std::string>& args, SimulateOptions& ou
         const std::string& v = args[++i];
         auto number = [&](auto& n, long lowest, long highest) {
             long value = 0;
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
-            if (ec != std::errc() || end != v.data() + v.size() || value < lowest || value > highest) {
+            if (!ParseWholeNumber(v, value) || value < lowest || value > highest) {
                 error = a + " takes a whole number from " + std::to_string(lowest) + " to " +
                         std::to_string(highest) + ", not \"" + v + "\"";
                 return false;
@@ -420,15 +419,30 @@ std::optional<std::vector<DayReport>> RunSimulation(const SimulateOptions& optio
     }
     const std::string previousStore = PreferenceStore::DefaultPath();
     PreferenceStore::SetDefaultPath(store.path());
-    if (!PreferenceStore::Default().Open(store.path(), &error)) return std::nullopt;
+    if (!PreferenceStore::Default().Open(store.path(), &error)) {
+        PreferenceStore::SetDefaultPath(previousStore);
+        return std::nullopt;
+    }
     Random::Seed(options.seed);
     auto level = Log::GetLevel();
     Log::SetLevel(LogLevel::Off);
     RenderSystem::Init(RenderBackend::Null);
     AudioDevice::Open({.silent = true});
+    // Whether the days were played or not, the process is left as it was found.
+    auto restore = [&] {
+        FrameLoop::Reset();
+        PlayerDataManager::Reset();
+        AudioDevice::Close();
+        RenderSystem::Shutdown();
+        PreferenceStore::Default().Close();
+        PreferenceStore::SetDefaultPath(previousStore);
+        WallClock::UseSystemClock();
+        Log::SetLevel(level);
+    };
     RegisterGameComponents();
     InstallSceneDocumentLoader();
     if (!LoadBuildList()) {
+        restore();
         error = "the scene list could not be read";
         return std::nullopt;
     }
@@ -436,17 +450,23 @@ std::optional<std::vector<DayReport>> RunSimulation(const SimulateOptions& optio
     ConnectPointerToInterfaceAndScene();
 
     auto days = Simulation(options).Run();
-
-    FrameLoop::Reset();
-    PlayerDataManager::Reset();
-    AudioDevice::Close();
-    RenderSystem::Shutdown();
-    PreferenceStore::Default().Close();
-    PreferenceStore::SetDefaultPath(previousStore);
-    WallClock::UseSystemClock();
-    Log::SetLevel(level);
+    restore();
     return days;
 }
+
+namespace {
+// A day's figures in the order of the table's and the CSV's columns.
+std::vector<long> DayRow(const DayReport& d) {
+    std::vector<long> row = {d.day, d.sessions};
+    for (auto& s : kCoinSources) row.push_back(d.earned.at(s));
+    for (auto& s : kCoinSinks) row.push_back(d.spent.at(s));
+    for (long v :
+         {d.coinsAtEnd, long(d.needsShown), long(d.needsMet), long(d.rubbishMade), long(d.rubbishCleared),
+          long(d.giftBoxesOpened), long(d.catsOwned), long(d.careActivities), long(d.gamesPlayed)})
+        row.push_back(v);
+    return row;
+}
+}  // namespace
 
 void PrintDayTable(const std::vector<DayReport>& days, std::ostream& out) {
     std::vector<std::string> head = {"day", "sessions"};
@@ -457,14 +477,7 @@ void PrintDayTable(const std::vector<DayReport>& days, std::ostream& out) {
     for (auto& h : head) out << std::setw(9) << h;
     out << "\n";
     for (const DayReport& d : days) {
-        std::vector<long> row = {d.day, d.sessions};
-        for (auto& s : kCoinSources) row.push_back(d.earned.at(s));
-        for (auto& s : kCoinSinks) row.push_back(d.spent.at(s));
-        for (long v :
-             {d.coinsAtEnd, long(d.needsShown), long(d.needsMet), long(d.rubbishMade), long(d.rubbishCleared),
-              long(d.giftBoxesOpened), long(d.catsOwned), long(d.careActivities), long(d.gamesPlayed)})
-            row.push_back(v);
-        for (long v : row) out << std::setw(9) << v;
+        for (long v : DayRow(d)) out << std::setw(9) << v;
         out << "\n";
     }
 }
@@ -476,12 +489,9 @@ void WriteDayCsv(const std::vector<DayReport>& days, std::ostream& out) {
     out << ",coins,needs_shown,needs_met,rubbish_made,rubbish_cleared,gift_boxes,cats_owned,care_activities,"
            "games_played\n";
     for (const DayReport& d : days) {
-        out << d.day << "," << d.sessions;
-        for (auto& s : kCoinSources) out << "," << d.earned.at(s);
-        for (auto& s : kCoinSinks) out << "," << d.spent.at(s);
-        out << "," << d.coinsAtEnd << "," << d.needsShown << "," << d.needsMet << "," << d.rubbishMade << ","
-            << d.rubbishCleared << "," << d.giftBoxesOpened << "," << d.catsOwned << "," << d.careActivities
-            << "," << d.gamesPlayed << "\n";
+        const std::vector<long> row = DayRow(d);
+        for (size_t i = 0; i < row.size(); ++i) out << (i ? "," : "") << row[i];
+        out << "\n";
     }
 }
 

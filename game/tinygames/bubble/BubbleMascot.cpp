@@ -17,22 +17,15 @@ namespace {
 const glm::vec4 kFur{1.0f, 1.0f, 1.0f, 1.0f};
 const glm::vec4 kGloomy{0.62f, 0.66f, 0.78f, 1.0f};
 
-engine::GameObject* ChildNamed(engine::GameObject* parent, const char* name) {
-    if (!parent) return nullptr;
-    for (auto& child : parent->children())
-        if (child->name == name) return child.get();
-    return nullptr;
-}
-
 }  // namespace
 
 engine::GameObject* BubbleMascot::Cat() const {
-    return ChildNamed(gameObject(), "Cat");
+    return gameObject()->FindChild("Cat");
 }
 
 void BubbleMascot::Start() {
     // The tear it sheds when a level is lost.
-    if (!ChildNamed(gameObject(), "Tear")) {
+    if (!gameObject()->FindChild("Tear")) {
         auto* tear = engine::GameObject::Create("Tear", gameObject());
         auto& rect = engine::RectTransform::Require(*tear);
         rect.sizeDelta = {12.0f, 16.0f};
@@ -62,7 +55,7 @@ void BubbleMascot::StopAll() {
         Tweens::Kill(image);
         image->color = kFur;
     }
-    if (engine::GameObject* tear = ChildNamed(gameObject(), "Tear")) {
+    if (engine::GameObject* tear = gameObject()->FindChild("Tear")) {
         Tweens::Kill(&engine::RectTransform::Require(*tear));
         tear->SetActive(false);
     }
@@ -111,7 +104,7 @@ void BubbleMascot::PlaySad() {
         Tweens::DOColor(
             image, [image] { return image->color; }, [image](const glm::vec4& c) { image->color = c; }, kGloomy,
             0.5f);
-    if (engine::GameObject* tear = ChildNamed(gameObject(), "Tear")) {
+    if (engine::GameObject* tear = gameObject()->FindChild("Tear")) {
         tear->SetActive(true);
         auto& t = engine::RectTransform::Require(*tear);
         t.localPosition = glm::vec3(18.0f, 4.0f, 0.0f);

@@ -91,9 +91,7 @@ void BubbleBlink::Update() {
 
 void BubbleBlink::Blink() {
     blinks += 1;
-    engine::GameObject* shine = nullptr;
-    for (auto& child : gameObject()->children())
-        if (child->name == "Shine") shine = child.get();
+    engine::GameObject* shine = gameObject()->FindChild("Shine");
     auto* image = shine && shine->activeSelf() ? shine->GetComponent<engine::Image>() : nullptr;
     if (!image) return;
     engine::Tweens::Kill(image);

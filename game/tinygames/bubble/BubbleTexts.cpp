@@ -13,18 +13,14 @@ const std::array<const char*, kNumPurchasableBoosters> kBoosterNames = {"超级�
 const std::array<const char*, kNumPurchasableBoosters> kBoosterDescriptions = {
     "瞄准线变得更长", "和任何颜色的泡泡都能消除", "炸掉碰到的一整排泡泡", "炸掉碰到的地方周围一圈泡泡"};
 
-std::string Number(int n) {
-    return std::to_string(n);
-}
-
 }  // namespace
 
 std::string BubbleTexts::LevelTitle(int level) {
-    return "第 " + Number(level) + " 关";
+    return "第 " + std::to_string(level) + " 关";
 }
 
 std::string BubbleTexts::NumBubbles(int count) {
-    return "共 " + Number(count) + " 个泡泡";
+    return "共 " + std::to_string(count) + " 个泡泡";
 }
 
 std::string BubbleTexts::ColourName(ColorBubbleType type) {
@@ -32,19 +28,19 @@ std::string BubbleTexts::ColourName(ColorBubbleType type) {
 }
 
 std::string BubbleTexts::CollectColour(int amount, ColorBubbleType type) {
-    return "收集 " + Number(amount) + " 个" + ColourName(type) + "泡泡";
+    return "收集 " + std::to_string(amount) + " 个" + ColourName(type) + "泡泡";
 }
 
 std::string BubbleTexts::CollectRandomColour(int amount, int slot) {
-    return "收集 " + Number(amount) + " 个随机色 " + Number(slot + 1) + " 泡泡";
+    return "收集 " + std::to_string(amount) + " 个随机色 " + std::to_string(slot + 1) + " 泡泡";
 }
 
 std::string BubbleTexts::CollectFish(int amount) {
-    return "收集 " + Number(amount) + " 条小鱼";
+    return "收集 " + std::to_string(amount) + " 条小鱼";
 }
 
 std::string BubbleTexts::CollectLeaves(int amount) {
-    return "收集 " + Number(amount) + " 片叶子";
+    return "收集 " + std::to_string(amount) + " 片叶子";
 }
 
 std::string BubbleTexts::NoSuchLevel() {
@@ -60,7 +56,7 @@ std::string BubbleTexts::BoosterDescription(int type) {
 }
 
 std::string BubbleTexts::ExtraBubblesQuestion(int count) {
-    return "再加 " + Number(count) + " 个泡泡，接着玩吗？";
+    return "再加 " + std::to_string(count) + " 个泡泡，接着玩吗？";
 }
 
 std::string BubbleTexts::LivesFull() {
@@ -72,11 +68,11 @@ std::string BubbleTexts::NextLifeAt(const std::string& time) {
 }
 
 std::string BubbleTexts::RefillPrice(int coins) {
-    return "花 " + Number(coins) + " 泡泡币补满";
+    return "花 " + std::to_string(coins) + " 泡泡币补满";
 }
 
 std::string BubbleTexts::CoinsHeld(int coins) {
-    return "你有 " + Number(coins) + " 泡泡币";
+    return "你有 " + std::to_string(coins) + " 泡泡币";
 }
 
 std::string BubbleTexts::NotEnoughCoins() {

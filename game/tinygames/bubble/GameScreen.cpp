@@ -78,6 +78,14 @@ void OnClick(GameObject* root, const std::string& path, std::function<void()> ac
     if (auto* b = g ? g->GetComponent<engine::Button>() : nullptr) b->onClick.AddListener(std::move(action));
 }
 
+// What a removed or fallen bubble was, for its burst.
+Bubble RemovedBubble(const BoardEvent& e) {
+    Bubble gone;
+    gone.kind = e.kind;
+    gone.type = e.type2;
+    return gone;
+}
+
 const glm::vec4 kBadgeHeld{0.91f, 0.3f, 0.25f, 1.0f};
 const glm::vec4 kBadgeNone{0.3f, 0.72f, 0.36f, 1.0f};
 
@@ -642,10 +650,7 @@ engine::Routine GameScreen::PlayEvents(std::vector<BoardEvent> events) {
             case T::Destroyed:
                 if (picture) {
                     ShowFloatingScore(Anchored(*picture));
-                    Bubble gone;
-                    gone.kind = e.kind;
-                    gone.type = e.type2;
-                    ShowBurst(gone, Anchored(*picture));
+                    ShowBurst(RemovedBubble(e), Anchored(*picture));
                 }
                 DestroyPicture(e.id);
                 SetText(canvas_, "TopBar/ScoreText", std::to_string(e.score));
@@ -664,12 +669,7 @@ engine::Routine GameScreen::PlayEvents(std::vector<BoardEvent> events) {
                 if (picture) {
                     ShowFloatingScore(Anchored(*picture));
                     // Blockers break as they go (iron does not); colour bubbles just drop.
-                    if (e.kind == BubbleKind::Blocker) {
-                        Bubble gone;
-                        gone.kind = e.kind;
-                        gone.type = e.type2;
-                        ShowBurst(gone, Anchored(*picture));
-                    }
+                    if (e.kind == BubbleKind::Blocker) ShowBurst(RemovedBubble(e), Anchored(*picture));
                     pictures_.erase(e.id);
                     falling_.push_back(picture);
                     // Out of the board's scrolling layer: a scroll that follows does not carry it.
