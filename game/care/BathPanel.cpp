@@ -152,16 +152,7 @@ void BathPanel::ResetBath() {
 
 void BathPanel::PlayProgressAni(int newStage, bool useTween) {
     stage = newStage;
-    if (!progress) return;
-    engine::Image* bar = progress;
-    Tweens::Kill(bar);
-    float fill = static_cast<float>(stage) / kStages;
-    if (!useTween) {
-        bar->fillAmount = fill;
-        return;
-    }
-    Tweens::DOFillAmount(
-        bar, [bar] { return bar->fillAmount; }, [bar](float v) { bar->fillAmount = v; }, fill, 0.2f);
+    FillBar(progress, static_cast<float>(stage) / kStages, useTween ? 0.2f : 0.0f);
 }
 
 // ---------------------------------------------------------------- step 0: rubbish

@@ -19,16 +19,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/SoundManager.h"
+#include "game/ui/ShowPart.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISparkleEffect.h"
 
 using engine::Tweens;
-
-namespace {
-void Show(engine::GameObject* g, bool show) {
-    if (g) g->SetActive(show);
-}
-}  // namespace
 
 BrushToothController::CatSpriteData BrushToothController::CatSprites(int catId) {
     const BathCatPictures& cat = BathCatPictures::Of(catId);
@@ -96,7 +91,7 @@ void BrushToothController::PlayGame(int catId) {
     if (catTail) catTail->sprite = currentCatData.tail;
     if (catEye) catEye->sprite = currentCatData.eye_a;
     if (dirtyTooth) dirtyTooth->color.w = 1.0f;
-    SetProgress(0.0f, false);
+    FillBar(progress, 0.0f);
     SwitchState();
     currentState = RushTooth;
     StartRoutine(SwitchStateLater());
@@ -168,19 +163,7 @@ void BrushToothController::EnterNextState() {
     if (brushDrag) brushDrag->SwitchInteractable(false);
     currentState = static_cast<BrushToothState>(currentState + 1);
     SwitchState();
-    SetProgress((currentState - 1) * 0.25f, true);
-}
-
-void BrushToothController::SetProgress(float value, bool tween) {
-    if (!progress) return;
-    engine::Image* bar = progress;
-    Tweens::Kill(bar);
-    if (!tween) {
-        bar->fillAmount = value;
-        return;
-    }
-    Tweens::DOFillAmount(
-        bar, [bar] { return bar->fillAmount; }, [bar](float v) { bar->fillAmount = v; }, value, 0.3f);
+    FillBar(progress, (currentState - 1) * 0.25f, 0.3f);
 }
 
 void BrushToothController::SwitchCatFocus(bool focus) {

@@ -102,7 +102,6 @@ private:
     engine::Routine SpitLater();
     engine::Routine SucceedLater();
     void CancelPending();
-    void SetProgress(float value, bool tween);
     // A looping sound started once and closed once, `playing` telling which it is.
     static void SwitchLoopSound(bool& playing, SoundName sound, bool play);
     bool initialised_ = false;

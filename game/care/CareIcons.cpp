@@ -187,8 +187,8 @@ glm::vec4 CareIcons::Ink() {
     return P::Hex(0x4A3426);
 }
 
-void CareIcons::Outlined(IconPainter& p, const std::function<float(glm::vec2)>& shape, glm::vec4 top,
-                         glm::vec4 bottom, float ink) {
+void CareIcons::Outlined(IconPainter& p, const IconPainter::Distance& shape, glm::vec4 top, glm::vec4 bottom,
+                         float ink) {
     p.Fill(P::Grow(shape, ink), Ink());
     p.FillGradient(shape, top, bottom);
 }

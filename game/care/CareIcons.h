@@ -1,13 +1,11 @@
 #pragma once
-#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/Sprite.h"
-
-class IconPainter;
+#include "game/ui/IconPainter.h"
 
 // The drawn pictures of the care panels, made when first asked for and kept for the process:
 // the chooser's "Care_Insects" and "Care_Bath", the bath's tools "Shower", "Water", "Bottle", "Suds",
@@ -23,6 +21,6 @@ public:
     // The care pictures' outline colour, and a shape filled with a top-to-bottom gradient inside an
     // outline `ink` pixels wide.
     static glm::vec4 Ink();
-    static void Outlined(IconPainter& p, const std::function<float(glm::vec2)>& shape, glm::vec4 top,
-                         glm::vec4 bottom, float ink = 4.0f);
+    static void Outlined(IconPainter& p, const IconPainter::Distance& shape, glm::vec4 top, glm::vec4 bottom,
+                         float ink = 4.0f);
 };

@@ -24,10 +24,7 @@ void CatchInsectPanel::Initialize() {
 void CatchInsectPanel::SwitchPanel(bool show) {
     gameObject()->SetActive(show);
     if (!show) return;
-    if (progress) {
-        engine::Tweens::Kill(progress);
-        progress->fillAmount = 0.0f;
-    }
+    FillBar(progress, 0.0f);
     if (Hands) {
         Hands->SetActive(true);
         StartRoutine(HideHandLater());
@@ -40,11 +37,7 @@ engine::Routine CatchInsectPanel::HideHandLater() {
 }
 
 void CatchInsectPanel::RefreshProgress(float value) {
-    if (!progress) return;
-    engine::Image* bar = progress;
-    engine::Tweens::Kill(bar);
-    engine::Tweens::DOFillAmount(
-        bar, [bar] { return bar->fillAmount; }, [bar](float v) { bar->fillAmount = v; }, 1.0f - value, 0.3f);
+    FillBar(progress, 1.0f - value, 0.3f);
 }
 
 void CatchInsectPanel::OnRurnBtnClick() {

@@ -64,20 +64,11 @@ void CurePanel::SwitchPanel(bool show) {
         if (item->completeObj) item->completeObj->sprite = pick(*cures[i]);
     }
     gameObject()->SetActive(show);
-    if (show && progress) {
-        Tweens::Kill(progress);
-        progress->fillAmount = 0.0f;
-    }
+    if (show) FillBar(progress, 0.0f);
 }
 
 void CurePanel::RefreshProgress(float value, bool IsRestart) {
-    if (progress) {
-        engine::Image* bar = progress;
-        Tweens::Kill(bar);
-        Tweens::DOFillAmount(
-            bar, [bar] { return bar->fillAmount; }, [bar](float v) { bar->fillAmount = v; }, value,
-            IsRestart ? 0.001f : 0.3f);
-    }
+    FillBar(progress, value, IsRestart ? 0.001f : 0.3f);
     if (!IsRestart || !hands) return;
     hands->SetActive(true);
     hands->transform().localPosition = {-250.0f, -200.0f, 0.0f};

@@ -3,7 +3,8 @@
 
 namespace engine {
 class Button;
-}
+class Image;
+}  // namespace engine
 
 // Base of the panel of a care activity (insect catching, the bath, ...). The interface starts the
 // activity on a cat with StartActivity and ends it with LeaveActivity on the way home (also when the
@@ -20,4 +21,7 @@ public:
 protected:
     // Makes `closeBtn` lead home (UIManager::OnBackToHome); nothing without a button.
     static void LeadHome(engine::Button* closeBtn);
+    // Stops the bar's running fill and fills it to `fill`: at once, or over `seconds`; nothing
+    // without a bar.
+    static void FillBar(engine::Image* bar, float fill, float seconds = 0.0f);
 };

@@ -1,7 +1,5 @@
 #include "UIDailyRewardPanel.h"
 
-#include <algorithm>
-
 #include "DailyItem.h"
 #include "UIIcons.h"
 #include "UIManager.h"
@@ -74,13 +72,12 @@ std::vector<DataProblem> UIDailyRewardPanel::ValidatePictures() {
     DataProblems ignored;  // the table's own faults are the table check's to name
     auto table = DataAssetManager::LoadAsset<DailyRewardData>(DailyRewardData::AssetName, ignored);
     if (!table) return problems;
-    const auto& icons = UIIcons::Names();
     for (size_t i = 0; i < table->list.size(); ++i) {
         const DailyItemData& day = table->list[i];
         DayPicture picture = PictureOfDay(day);
         if (!picture.column) continue;
         const std::string& name = *picture.name;
-        bool drawn = std::find(icons.begin(), icons.end(), name) != icons.end() || UIIcons::CatSprite(name);
+        bool drawn = UIIcons::Has(name) || UIIcons::CatSprite(name);
         if (!drawn)
             problems.push_back({DataAssetManager::FileLabel(std::string(DataAssetManager::Folder) +
                                                             DailyRewardData::AssetName),

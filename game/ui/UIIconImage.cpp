@@ -1,7 +1,5 @@
 #include "UIIconImage.h"
 
-#include <algorithm>
-
 #include "UIIcons.h"
 #include "engine/assets/FieldContext.h"
 #include "engine/core/GameObject.h"
@@ -22,8 +20,7 @@ void UIIconImage::Awake() {
 
 void UIIconImage::ReadFields(const nlohmann::json& f, engine::FieldContext& ctx) {
     if (!ctx.ReadString(f, "icon", icon)) return;
-    const auto& names = UIIcons::Names();
-    if (std::find(names.begin(), names.end(), icon) == names.end()) {
+    if (!UIIcons::Has(icon)) {
         ctx.Fail("icon", "no interface picture named \"" + icon + "\"");
         return;
     }

@@ -232,8 +232,7 @@ std::optional<std::pair<int, vec4>> Layout(const std::string& name) {
     // A circle stretches whole (an ellipse when not square); the frames keep their corners.
     if (name == "pill") return std::pair{64, vec4(31)};
     if (name == "circle") return std::pair{64, vec4(0.0f)};
-    const auto& names = UIIcons::Names();
-    if (std::find(names.begin(), names.end(), name) == names.end()) return std::nullopt;
+    if (!UIIcons::Has(name)) return std::nullopt;
     return std::pair{kIcon, vec4(0.0f)};
 }
 
@@ -303,6 +302,11 @@ const std::vector<std::string>& UIIcons::Names() {
         "hat",     "video",   "check", "back",   "star",       "calendar",    "hand",  "nest",  "glasses",
         "bathtub", "lock",    "panel", "button", "pill",       "circle",      "white", "shade"};
     return names;
+}
+
+bool UIIcons::Has(const std::string& name) {
+    const auto& names = Names();
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 std::shared_ptr<engine::Sprite> UIIcons::Get(const std::string& name) {

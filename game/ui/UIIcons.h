@@ -17,6 +17,8 @@ public:
     // nullptr for a name that is not one of the above.
     static std::shared_ptr<engine::Sprite> Get(const std::string& name);
     static const std::vector<std::string>& Names();
+    // Whether `name` is one of Names().
+    static bool Has(const std::string& name);
 
     // Pictures of the cats of the cat table by their sprite names: "CatIcon_<n>" (a sitting cat),
     // "CatHead_<n>" (its head) and "CatNest_<n>" (its nest), the fur colour chosen by n. nullptr for
