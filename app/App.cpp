@@ -56,6 +56,9 @@
 using namespace engine;
 
 namespace {
+// The window opens at the size the interface is laid out for.
+constexpr int kWindowWidth = static_cast<int>(Canvas::kReferenceScreen.x);
+constexpr int kWindowHeight = static_cast<int>(Canvas::kReferenceScreen.y);
 const char* const kRenderDemoScene = "render-demo";
 
 volatile std::sig_atomic_t g_stopSignal = 0;
@@ -132,13 +135,21 @@ int App::Run() {
             return options_.command == AppOptions::Command::Simulate
                        ? RunSimulateCommand(options_.toolArgs, std::cout, std::cerr)
                        : RunPlaytestCommand(options_.toolArgs, std::cout, std::cerr);
-        case AppOptions::Command::Play:
+        case AppOptions::Command::Play: {
+            if (!LoadScript()) return 2;
+            // An offscreen renderer takes as long to start as the data check: it starts beside it.
+            if (ChosenBackend() == RenderBackend::Offscreen)
+                RenderSystem::Init(RenderBackend::Offscreen, kWindowWidth, kWindowHeight, "");
             // A broken data file stops the start before anything is built.
             if (!CheckData(std::cerr, /*mayRemember=*/true)) {
                 std::cerr << "purrhaven: the data has faults (listed above); not starting\n";
+                RenderSystem::Shutdown();
                 return 1;
             }
-            return RunGame();
+            int status = RunGame();
+            RenderSystem::Shutdown();  // when the game did not start, the renderer that started beside it
+            return status;
+        }
         default:
             return 0;
     }
@@ -200,22 +211,14 @@ int App::RunGame() {
         return 2;
     }
 
-    std::unique_ptr<InputScriptPlayer> player;
-    if (options_.script) {
-        auto script = InputScript::Load(*options_.script, error);
-        if (!script) {
-            std::cerr << "purrhaven: " << error << "\n";
-            return 2;
-        }
-        player = std::make_unique<InputScriptPlayer>(std::move(*script));
-    }
+    InputScriptPlayer* player = player_.get();
 
     // Ctrl+C (or a termination request) ends the run as closing the window does: in order, saving.
     // Set before the engine starts, so that SDL keeps its own handler out and a signal that comes
     // while the first scene loads is not lost.
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    if (!StartEngine(player.get())) return 1;
+    if (!StartEngine(player)) return 1;
 
     // The save record loads (or is made) before the first scene: every scene reads it.
     PlayerDataManager::playerData();
@@ -227,7 +230,7 @@ int App::RunGame() {
     else
         Log::Warning("the first scene " + *startScene + " is not there yet; running an empty world");
 
-    RunFrames(player.get());
+    RunFrames(player);
     // A script that could not be played to its end is a bad script, like a line that does not parse.
     int status = player && player->failed() ? 2 : 0;
     // An offscreen renderer starts beside the game (see StartEngine); one that could not fails the run.
@@ -246,15 +249,33 @@ int App::RunGame() {
     return status;
 }
 
-bool App::StartEngine(InputScriptPlayer* player) {
+bool App::LoadScript() {
+    if (!options_.script) return true;
+    std::string error;
+    auto script = InputScript::Load(*options_.script, error);
+    if (!script) {
+        std::cerr << "purrhaven: " << error << "\n";
+        return false;
+    }
+    player_ = std::make_unique<InputScriptPlayer>(std::move(*script));
+    return true;
+}
+
+RenderBackend App::ChosenBackend() const {
     // Pictures are drawn only when somebody will look at them: --screenshot or a script's screenshot.
     bool screenshots = options_.screenshot.has_value();
-    if (player)
-        for (auto& c : player->script().commands()) screenshots |= c.kind == ScriptCommand::Kind::Screenshot;
-    RenderBackend backend = RenderSystem::ChooseBackend(options_.headless, screenshots);
-    // An offscreen renderer goes on starting while the first scene loads and plays; the frames stop
-    // early when it cannot start (RunFrames).
-    if (!RenderSystem::Init(backend, 1334, 750, "Purrhaven")) {
+    if (player_)
+        for (auto& c : player_->script().commands()) screenshots |= c.kind == ScriptCommand::Kind::Screenshot;
+    return RenderSystem::ChooseBackend(options_.headless, screenshots);
+}
+
+bool App::StartEngine(InputScriptPlayer* player) {
+    RenderBackend backend = ChosenBackend();
+    // An offscreen renderer goes on starting while the first scene loads and plays (it may have started
+    // already, beside the data check); the frames stop early when it cannot start (RunFrames).
+    bool started = backend == RenderBackend::Offscreen && RenderSystem::backend() == backend &&
+                   RenderSystem::isInitialised();
+    if (!started && !RenderSystem::Init(backend, kWindowWidth, kWindowHeight, "Purrhaven")) {
         std::cerr << "purrhaven: the renderer could not start (see the log above)\n";
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -7,8 +8,10 @@
 #include "CommandLine.h"
 #include "StoreLock.h"
 
+#include "engine/input/InputScriptPlayer.h"
+
 namespace engine {
-class InputScriptPlayer;
+enum class RenderBackend;
 }
 
 // One run of the executable: sets the engine up from the options, runs the chosen command or the
@@ -28,6 +31,10 @@ private:
     // built again (see engine::DataState); the rest is always checked.
     bool CheckData(std::ostream& out, bool mayRemember = false);
     int RunGame();
+    // Reads --script; false, with the reason printed, when it is no script.
+    bool LoadScript();
+    // Window, offscreen or none, from --headless, the display and whether any picture is asked for.
+    engine::RenderBackend ChosenBackend() const;
     // Renderer, audio, input and interface, connected to each other.
     bool StartEngine(engine::InputScriptPlayer* player);
     void RunFrames(engine::InputScriptPlayer* player);
@@ -39,5 +46,6 @@ private:
 
     AppOptions options_;
     StoreLock storeLock_;
+    std::unique_ptr<engine::InputScriptPlayer> player_;
     bool windowed_ = false;
 };
