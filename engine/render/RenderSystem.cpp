@@ -10,6 +10,7 @@
 #include "Camera.h"
 #include "EglContext.h"
 #include "Frustum.h"
+#include "GpuResources.h"
 #include "GLDevice.h"
 #include "Graphics.h"
 #include "ImageEffect.h"
@@ -47,6 +48,9 @@ struct OffscreenStartSignals {
 
 struct RenderSystemState {
     std::unique_ptr<RenderDevice> device;
+    // A device left to the process's exit (ShutdownBeforeExit); held here, it stays reachable for the
+    // leak check at exit.
+    RenderDevice* leftToExit = nullptr;
     std::future<OffscreenStart> starting;  // valid while an offscreen start has not been taken over
     std::shared_ptr<OffscreenStartSignals> signals;
     RenderBackend backend = RenderBackend::Null;
@@ -199,6 +203,15 @@ void RenderSystem::Shutdown() {
     s.backend = RenderBackend::Null;
     s.width = kDefaultWidth;
     s.height = kDefaultHeight;
+}
+
+void RenderSystem::ShutdownBeforeExit() {
+    auto& s = System();
+    if (s.backend == RenderBackend::Offscreen && s.device && !s.starting.valid()) {
+        s.leftToExit = s.device.release();
+        GpuResources::EndContext();
+    }
+    Shutdown();
 }
 
 bool RenderSystem::isInitialised() {
