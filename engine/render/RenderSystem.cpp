@@ -61,6 +61,7 @@ struct RenderSystemState {
     // Where a blit to "no destination" goes: inside an image effect the camera's own output.
     RenderTexture* effectOutput = nullptr;
     glm::vec4 effectRect{0.0f};
+    bool effectOutputUnseen = false;
     bool inEffect = false;
     bool onDemand = false;
     bool statsToCount = false;  // the last frame was only planned and nobody asked for its counts yet
@@ -268,10 +269,11 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Renderer*>& rend
 }
 
 void RenderSystem::RunEffects(const std::vector<ImageEffect*>& effects, std::shared_ptr<RenderTexture> image,
-                              RenderTexture* output, const glm::vec4& outputRect) {
+                              RenderTexture* output, const glm::vec4& outputRect, bool outputUnseen) {
     auto& s = System();
     s.effectOutput = output;
     s.effectRect = outputRect;
+    s.effectOutputUnseen = outputUnseen;
     s.inEffect = true;
     for (size_t i = 0; i < effects.size(); ++i) {
         bool last = i + 1 == effects.size();
@@ -285,6 +287,7 @@ void RenderSystem::RunEffects(const std::vector<ImageEffect*>& effects, std::sha
         image = next;
     }
     s.inEffect = false;
+    s.effectOutputUnseen = false;
     s.effectOutput = nullptr;
 }
 
@@ -296,6 +299,7 @@ void Graphics::Blit(const RenderTexture& source, RenderTexture* destination, con
     if (destination)
         rect = glm::vec4(0, 0, destination->width(), destination->height());
     else if (s.inEffect) {
+        if (s.effectOutputUnseen) return;
         destination = s.effectOutput;
         rect = s.effectRect;
     } else {
@@ -376,12 +380,26 @@ void RenderSystem::DrawFrame() {
     auto outlines = Outline::activeOutlines();
     FrameLighting lighting = CurrentLighting();
 
-    for (Camera* camera : cameras) {
+    auto effectsOf = [&](const Camera& camera) {
+        return s.device->drawsPixels() ? ImageEffect::On(*camera.gameObject()) : std::vector<ImageEffect*>{};
+    };
+    // Whether a camera after `at` draws over all of its target: a clear of the whole viewport, or the
+    // image effects' picture written over it.
+    auto coveredLater = [&](size_t at) {
+        for (size_t later = at + 1; later < cameras.size(); ++later) {
+            const Camera& c = *cameras[later];
+            if (c.targetTexture != cameras[at]->targetTexture || c.rect != glm::vec4(0, 0, 1, 1) || !DrawsSomething(c))
+                continue;
+            if (c.clearFlags == Camera::ClearFlags::SolidColor || !effectsOf(c).empty()) return true;
+        }
+        return false;
+    };
+    for (size_t at = 0; at < cameras.size(); ++at) {
+        Camera* camera = cameras[at];
         glm::vec4 rect = camera->pixelRect();
         if (rect.z < 1.0f || rect.w < 1.0f) continue;
         ++s.stats.cameras;
-        auto effects =
-            s.device->drawsPixels() ? ImageEffect::On(*camera->gameObject()) : std::vector<ImageEffect*>{};
+        auto effects = effectsOf(*camera);
         if (effects.empty()) {
             DrawCamera(*camera, renderers, outlines, lighting, frame);
             continue;
@@ -396,7 +414,7 @@ void RenderSystem::DrawFrame() {
         DrawCamera(*camera, renderers, outlines, lighting, frame);
         camera->targetTexture = target;
         camera->rect = viewport;
-        RunEffects(effects, image, target.get(), rect);
+        RunEffects(effects, image, target.get(), rect, coveredLater(at));
     }
     s.stats.uiDrawCalls = static_cast<int>(UIBatch::Pending().size());
     s.device->DrawInterface(UIBatch::Pending(), s.width, s.height);

@@ -107,8 +107,10 @@ private:
     static void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers,
                            const std::vector<Outline*>& outlines, const FrameLighting& lighting,
                            int64_t frame);
+    // `output` null is the screen; with `outputUnseen` (a later camera covers it all) what the last
+    // effect writes there is left out, the effects' own work done as ever.
     static void RunEffects(const std::vector<ImageEffect*>& effects, std::shared_ptr<RenderTexture> image,
-                           RenderTexture* output, const glm::vec4& outputRect);
+                           RenderTexture* output, const glm::vec4& outputRect, bool outputUnseen);
 };
 
 }  // namespace engine
