@@ -624,9 +624,17 @@ void GLDevice::MakeTargetsAhead(const std::atomic<bool>& wanted) {
         EnsureScreenTarget(width, height);
         clear();
     }
-    if (!wanted) {
-        spareCameraImage_ = MakeTarget(width, height, true);
+    // A camera with image effects draws into an image of the screen's size; the effects' buffers are
+    // often half of it.
+    const SpareTarget likely[] = {{width, height, true, {}},
+                                  {width / 2, height / 2, false, {}},
+                                  {width / 2, height / 2, false, {}},
+                                  {width / 2, height / 2, false, {}}};
+    for (SpareTarget spare : likely) {
+        if (wanted || spare.width < 1 || spare.height < 1) break;
+        spare.objects = MakeTarget(spare.width, spare.height, spare.depth);
         clear();
+        spareTargets_.push_back(spare);
     }
     glFinish();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -643,10 +651,12 @@ void GLDevice::BindTarget(RenderTexture* target) {
     if (target->gpu.context != contextId_ || !target->gpu.framebuffer) {
         Texture& color = *target->texture();
         TargetObjects made;
-        if (spareCameraImage_.framebuffer && target->width() == screenWidth_ && target->height() == screenHeight_ &&
-            target->hasDepthBuffer()) {
-            made = spareCameraImage_;
-            spareCameraImage_ = {};
+        auto spare = std::find_if(spareTargets_.begin(), spareTargets_.end(), [target](const SpareTarget& s) {
+            return s.width == target->width() && s.height == target->height() && s.depth == target->hasDepthBuffer();
+        });
+        if (spare != spareTargets_.end()) {
+            made = spare->objects;
+            spareTargets_.erase(spare);
         } else {
             made = MakeTarget(target->width(), target->height(), target->hasDepthBuffer());
         }

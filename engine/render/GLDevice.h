@@ -82,8 +82,8 @@ private:
         unsigned texture = 0, framebuffer = 0, depth = 0;
     };
     TargetObjects MakeTarget(int width, int height, bool depth);
-    // The screen target and a camera image of the screen's size (what a camera with image effects draws
-    // into), made and cleared while the game starts: the driver clears megabytes when it makes one.
+    // The screen target and the render textures a frame is likely to draw into, made and cleared while
+    // the game starts: the software driver clears megabytes when it makes one.
     void MakeTargetsAhead(const std::atomic<bool>& wanted);
     void BindTarget(RenderTexture* target);
     void UploadMesh(const Mesh& mesh);
@@ -119,8 +119,13 @@ private:
     FrameLighting lighting_{};
     unsigned screenFramebuffer_ = 0, screenColor_ = 0, screenDepth_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
-    // Made ahead (MakeTargetsAhead) for the first render texture of the screen's size with depth.
-    TargetObjects spareCameraImage_;
+    // Made ahead (MakeTargetsAhead), each for the first render texture of its size and kind.
+    struct SpareTarget {
+        int width = 0, height = 0;
+        bool depth = false;
+        TargetObjects objects;
+    };
+    std::vector<SpareTarget> spareTargets_;
     unsigned uiVertexArray_ = 0, uiVertexBuffer_ = 0, uiIndexBuffer_ = 0;
     unsigned samplers_[2][2] = {{0, 0}, {0, 0}};  // [repeat][linear]
     Texture white_{1, 1};

@@ -465,18 +465,26 @@ std::shared_ptr<Texture> RenderSystem::ReadRenderTexture(const RenderTexture& ta
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
+    return StartSavingScreenshot(path).get();
+}
+
+std::future<bool> RenderSystem::StartSavingScreenshot(const std::string& path) {
     auto pixels = ReadScreenPixels();
     if (!pixels) {
         Log::Error("screenshot " + path + " not written");
-        return false;
+        std::promise<bool> none;
+        none.set_value(false);
+        return none.get_future();
     }
-    if (!WritePng(path, pixels->width(), pixels->height(), pixels->pixels())) {
-        Log::Error("screenshot " + path + " cannot be written");
-        return false;
-    }
-    Log::Info("screenshot " + path + " written (" + std::to_string(pixels->width()) + "x" +
-              std::to_string(pixels->height()) + ")");
-    return true;
+    return std::async(std::launch::async, [path, pixels] {
+        if (!WritePng(path, pixels->width(), pixels->height(), pixels->pixels())) {
+            Log::Error("screenshot " + path + " cannot be written");
+            return false;
+        }
+        Log::Info("screenshot " + path + " written (" + std::to_string(pixels->width()) + "x" +
+                  std::to_string(pixels->height()) + ")");
+        return true;
+    });
 }
 
 bool RenderSystem::ToggleFullscreen() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -85,6 +86,8 @@ public:
     // Writes the last drawn frame as a PNG. False with a logged reason under the null backend, before
     // the first frame, or when the file cannot be written.
     static bool SaveScreenshot(const std::string& path);
+    // The same, the picture taken now and the file written on a thread of its own meanwhile.
+    static std::future<bool> StartSavingScreenshot(const std::string& path);
     // Switches the window between windowed and full screen (the desktop's resolution); false, with
     // nothing changed, when there is no window.
     static bool ToggleFullscreen();
