@@ -151,16 +151,19 @@ bool ConvertForDevice(const AudioClip& clip, uint16_t format, int channels, int 
         bytes.assign(in, in + (inBytes - inBytes % frameBytes));
         return true;
     }
-    std::vector<uint8_t> scratch(inBytes * std::max(1, cvt.len_mult) + frameBytes);
-    std::memcpy(scratch.data(), in, inBytes);
-    cvt.buf = scratch.data();
+    // Left uninitialised: SDL writes only the part its steps need, so the rest of the room never
+    // becomes resident.
+    const size_t scratchBytes = inBytes * std::max(1, cvt.len_mult) + frameBytes;
+    auto scratch = std::make_unique_for_overwrite<uint8_t[]>(scratchBytes);
+    std::memcpy(scratch.get(), in, inBytes);
+    cvt.buf = scratch.get();
     cvt.len = static_cast<int>(inBytes);
     if (SDL_ConvertAudio(&cvt) < 0) {
         error = SDL_GetError();
         return false;
     }
     size_t outBytes = static_cast<size_t>(cvt.len_cvt);
-    bytes.assign(scratch.begin(), scratch.begin() + static_cast<ptrdiff_t>(outBytes - outBytes % frameBytes));
+    bytes.assign(scratch.get(), scratch.get() + (outBytes - outBytes % frameBytes));
     return true;
 }
 
