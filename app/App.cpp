@@ -348,5 +348,5 @@ void App::StopEngine() {
     InputSystem::SetScriptPlayer(nullptr);
     FrameLoop::Reset();
     AudioDevice::Close();
-    RenderSystem::Shutdown();
+    RenderSystem::ShutdownBeforeExit();
 }

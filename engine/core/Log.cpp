@@ -1,6 +1,7 @@
 #include "Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -20,6 +21,9 @@ const char* LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view line) {
     if (level < g_level || level == LogLevel::Off) return;
+    // Pictures may be painted (and fail to load) on helper threads: one line at a time.
+    static std::mutex writing;
+    std::lock_guard<std::mutex> lock(writing);
     std::string text(line);
     if (g_sink) {
         g_sink(level, text);

@@ -235,6 +235,7 @@ std::unique_ptr<GLDevice> GLDevice::CreateForAnotherThread(std::unique_ptr<GLCon
     std::unique_ptr<GLDevice> d(new GLDevice(std::move(context)));
     bool ok = d->Setup(error);
     if (ok) d->WarmUp(wanted);
+    if (ok) d->MakeTargetsAhead(wanted);
     glFlush();  // what the set-up asked of GL is done before another thread goes on with it
     d->context_->ReleaseFromThisThread();
     if (!ok) return nullptr;
@@ -502,6 +503,50 @@ void GLDevice::ClearScreen() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+GLDevice::TargetObjects GLDevice::MakeTarget(int width, int height, bool depth) {
+    TargetObjects made;
+    glGenTextures(1, &made.texture);
+    glBindTexture(GL_TEXTURE_2D, made.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &made.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.texture, 0);
+    if (depth) {
+        glGenRenderbuffers(1, &made.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, made.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.depth);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("a render texture of " + std::to_string(width) + "x" + std::to_string(height) +
+                   " cannot be drawn into");
+    return made;
+}
+
+void GLDevice::MakeTargetsAhead(const std::atomic<bool>& wanted) {
+    int width = 0, height = 0;
+    context_->DrawableSize(width, height);
+    auto clear = [] {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClearDepth(1.0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    };
+    if (!wanted) {
+        EnsureScreenTarget(width, height);
+        clear();
+    }
+    if (!wanted) {
+        spareCameraImage_ = MakeTarget(width, height, true);
+        clear();
+    }
+    glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glClearColor(0, 0, 0, 0);
+}
+
 void GLDevice::BindTarget(RenderTexture* target) {
     if (!target) {
         glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
@@ -509,27 +554,18 @@ void GLDevice::BindTarget(RenderTexture* target) {
     }
     if (target->gpu.context != contextId_ || !target->gpu.framebuffer) {
         Texture& color = *target->texture();
-        GLuint tex = 0, fbo = 0, depth = 0;
-        glGenTextures(1, &tex);
-        glBindTexture(GL_TEXTURE_2D, tex);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target->width(), target->height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
-        glGenFramebuffers(1, &fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
-        if (target->hasDepthBuffer()) {
-            glGenRenderbuffers(1, &depth);
-            glBindRenderbuffer(GL_RENDERBUFFER, depth);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target->width(), target->height());
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        TargetObjects made;
+        if (spareCameraImage_.framebuffer && target->width() == screenWidth_ && target->height() == screenHeight_ &&
+            target->hasDepthBuffer()) {
+            made = spareCameraImage_;
+            spareCameraImage_ = {};
+        } else {
+            made = MakeTarget(target->width(), target->height(), target->hasDepthBuffer());
         }
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            Log::Error("a render texture of " + std::to_string(target->width()) + "x" +
-                       std::to_string(target->height()) + " cannot be drawn into");
-        color.gpuHandle = tex;
+        color.gpuHandle = made.texture;
         color.gpuContext = contextId_;
         color.gpuVersion = color.version();
-        target->gpu = {fbo, depth, contextId_, false};
+        target->gpu = {made.framebuffer, made.depth, contextId_, false};
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target->gpu.framebuffer);
 }

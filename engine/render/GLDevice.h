@@ -52,6 +52,14 @@ private:
     void WarmUp(const std::atomic<bool>& wanted);
     void DeletePending();
     void EnsureScreenTarget(int width, int height);
+    // The GL objects of a render texture: a colour texture, its framebuffer, a depth buffer or 0.
+    struct TargetObjects {
+        unsigned texture = 0, framebuffer = 0, depth = 0;
+    };
+    TargetObjects MakeTarget(int width, int height, bool depth);
+    // The screen target and a camera image of the screen's size (what a camera with image effects draws
+    // into), made and cleared while the game starts: the driver clears megabytes when it makes one.
+    void MakeTargetsAhead(const std::atomic<bool>& wanted);
     void BindTarget(RenderTexture* target);
     void UploadMesh(const Mesh& mesh);
     void BindTexture(Texture* texture, bool repeat);
@@ -86,6 +94,8 @@ private:
     FrameLighting lighting_{};
     unsigned screenFramebuffer_ = 0, screenColor_ = 0, screenDepth_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
+    // Made ahead (MakeTargetsAhead) for the first render texture of the screen's size with depth.
+    TargetObjects spareCameraImage_;
     unsigned uiVertexArray_ = 0, uiVertexBuffer_ = 0, uiIndexBuffer_ = 0;
     unsigned samplers_[2][2] = {{0, 0}, {0, 0}};  // [repeat][linear]
     Texture white_{1, 1};

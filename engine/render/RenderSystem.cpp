@@ -10,6 +10,7 @@
 #include "Camera.h"
 #include "EglContext.h"
 #include "Frustum.h"
+#include "GpuResources.h"
 #include "GLDevice.h"
 #include "Graphics.h"
 #include "ImageEffect.h"
@@ -47,6 +48,9 @@ struct OffscreenStartSignals {
 
 struct RenderSystemState {
     std::unique_ptr<RenderDevice> device;
+    // A device left to the process's exit (ShutdownBeforeExit); held here, it stays reachable for the
+    // leak check at exit.
+    RenderDevice* leftToExit = nullptr;
     std::future<OffscreenStart> starting;  // valid while an offscreen start has not been taken over
     std::shared_ptr<OffscreenStartSignals> signals;
     RenderBackend backend = RenderBackend::Null;
@@ -57,6 +61,7 @@ struct RenderSystemState {
     // Where a blit to "no destination" goes: inside an image effect the camera's own output.
     RenderTexture* effectOutput = nullptr;
     glm::vec4 effectRect{0.0f};
+    bool effectOutputUnseen = false;
     bool inEffect = false;
     bool onDemand = false;
     bool statsToCount = false;  // the last frame was only planned and nobody asked for its counts yet
@@ -201,6 +206,15 @@ void RenderSystem::Shutdown() {
     s.height = kDefaultHeight;
 }
 
+void RenderSystem::ShutdownBeforeExit() {
+    auto& s = System();
+    if (s.backend == RenderBackend::Offscreen && s.device && !s.starting.valid()) {
+        s.leftToExit = s.device.release();
+        GpuResources::EndContext();
+    }
+    Shutdown();
+}
+
 bool RenderSystem::isInitialised() {
     return System().device != nullptr || System().starting.valid();
 }
@@ -255,10 +269,11 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Renderer*>& rend
 }
 
 void RenderSystem::RunEffects(const std::vector<ImageEffect*>& effects, std::shared_ptr<RenderTexture> image,
-                              RenderTexture* output, const glm::vec4& outputRect) {
+                              RenderTexture* output, const glm::vec4& outputRect, bool outputUnseen) {
     auto& s = System();
     s.effectOutput = output;
     s.effectRect = outputRect;
+    s.effectOutputUnseen = outputUnseen;
     s.inEffect = true;
     for (size_t i = 0; i < effects.size(); ++i) {
         bool last = i + 1 == effects.size();
@@ -272,6 +287,7 @@ void RenderSystem::RunEffects(const std::vector<ImageEffect*>& effects, std::sha
         image = next;
     }
     s.inEffect = false;
+    s.effectOutputUnseen = false;
     s.effectOutput = nullptr;
 }
 
@@ -283,6 +299,7 @@ void Graphics::Blit(const RenderTexture& source, RenderTexture* destination, con
     if (destination)
         rect = glm::vec4(0, 0, destination->width(), destination->height());
     else if (s.inEffect) {
+        if (s.effectOutputUnseen) return;
         destination = s.effectOutput;
         rect = s.effectRect;
     } else {
@@ -363,12 +380,26 @@ void RenderSystem::DrawFrame() {
     auto outlines = Outline::activeOutlines();
     FrameLighting lighting = CurrentLighting();
 
-    for (Camera* camera : cameras) {
+    auto effectsOf = [&](const Camera& camera) {
+        return s.device->drawsPixels() ? ImageEffect::On(*camera.gameObject()) : std::vector<ImageEffect*>{};
+    };
+    // Whether a camera after `at` draws over all of its target: a clear of the whole viewport, or the
+    // image effects' picture written over it.
+    auto coveredLater = [&](size_t at) {
+        for (size_t later = at + 1; later < cameras.size(); ++later) {
+            const Camera& c = *cameras[later];
+            if (c.targetTexture != cameras[at]->targetTexture || c.rect != glm::vec4(0, 0, 1, 1) || !DrawsSomething(c))
+                continue;
+            if (c.clearFlags == Camera::ClearFlags::SolidColor || !effectsOf(c).empty()) return true;
+        }
+        return false;
+    };
+    for (size_t at = 0; at < cameras.size(); ++at) {
+        Camera* camera = cameras[at];
         glm::vec4 rect = camera->pixelRect();
         if (rect.z < 1.0f || rect.w < 1.0f) continue;
         ++s.stats.cameras;
-        auto effects =
-            s.device->drawsPixels() ? ImageEffect::On(*camera->gameObject()) : std::vector<ImageEffect*>{};
+        auto effects = effectsOf(*camera);
         if (effects.empty()) {
             DrawCamera(*camera, renderers, outlines, lighting, frame);
             continue;
@@ -383,7 +414,7 @@ void RenderSystem::DrawFrame() {
         DrawCamera(*camera, renderers, outlines, lighting, frame);
         camera->targetTexture = target;
         camera->rect = viewport;
-        RunEffects(effects, image, target.get(), rect);
+        RunEffects(effects, image, target.get(), rect, coveredLater(at));
     }
     s.stats.uiDrawCalls = static_cast<int>(UIBatch::Pending().size());
     s.device->DrawInterface(UIBatch::Pending(), s.width, s.height);

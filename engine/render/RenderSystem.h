@@ -49,6 +49,10 @@ public:
     static bool Init(RenderBackend backend, int width = 1334, int height = 750,
                      const std::string& title = "Purrhaven");
     static void Shutdown();
+    // Shutdown for a process about to end: an offscreen device is left to the exit, where the system
+    // takes its context and memory back at once (the driver spends milliseconds freeing them one by
+    // one). Whatever is made afterwards starts a new device, as after Shutdown.
+    static void ShutdownBeforeExit();
     // The offscreen backend starts on a thread of its own (the driver loads while the game starts), and
     // whatever needs the device first waits for it. True once it runs; false, with the cause logged,
     // when it could not start. Waits while it is starting; true at once for the other backends.
@@ -103,8 +107,10 @@ private:
     static void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers,
                            const std::vector<Outline*>& outlines, const FrameLighting& lighting,
                            int64_t frame);
+    // `output` null is the screen; with `outputUnseen` (a later camera covers it all) what the last
+    // effect writes there is left out, the effects' own work done as ever.
     static void RunEffects(const std::vector<ImageEffect*>& effects, std::shared_ptr<RenderTexture> image,
-                           RenderTexture* output, const glm::vec4& outputRect);
+                           RenderTexture* output, const glm::vec4& outputRect, bool outputUnseen);
 };
 
 }  // namespace engine

@@ -2,6 +2,11 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -42,6 +47,33 @@ const std::shared_ptr<Texture>& Sprite::PaintedTexture() {
         paint = nullptr;
     }
     return texture;
+}
+
+void Sprite::PaintWaiting(const std::vector<Sprite*>& sprites) {
+    std::vector<Sprite*> waiting;
+    for (Sprite* s : sprites)
+        if (s && !s->texture && s->paint && std::find(waiting.begin(), waiting.end(), s) == waiting.end())
+            waiting.push_back(s);
+    if (waiting.size() < 2) {
+        for (Sprite* s : waiting) s->PaintedTexture();
+        return;
+    }
+    std::vector<std::shared_ptr<Texture>> painted(waiting.size());
+    std::atomic<size_t> next{0};
+    auto paintSome = [&] {
+        for (size_t i; (i = next++) < waiting.size();) painted[i] = waiting[i]->paint();
+    };
+    unsigned helpers = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()) - 1,
+                                          static_cast<unsigned>(waiting.size()) - 1);
+    helpers = std::min(helpers, 7u);
+    std::vector<std::future<void>> running;
+    for (unsigned i = 0; i < helpers; ++i) running.push_back(std::async(std::launch::async, paintSome));
+    paintSome();
+    for (auto& r : running) r.get();  // a painter that threw throws here
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        waiting[i]->texture = std::move(painted[i]);
+        waiting[i]->paint = nullptr;
+    }
 }
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& resourcePath) {

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Texture.h"
 
@@ -32,6 +33,9 @@ struct Sprite {
     static std::shared_ptr<Sprite> FromFileWhenDrawn(const std::string& path, const std::string& name);
     // The texture, painted first if it waited.
     const std::shared_ptr<Texture>& PaintedTexture();
+    // Paints the pictures still waiting among `sprites` side by side on a few threads: a painter makes
+    // its picture from what it holds alone, so the pictures are the same as painted one by one.
+    static void PaintWaiting(const std::vector<Sprite*>& sprites);
     // The whole picture at a resource path as one sprite; nullptr (logged "<path>丢失") when absent.
     static std::shared_ptr<Sprite> Load(const std::string& resourcePath);
     // UVs of the sprite's rectangle (u0, v0 bottom left, u1, v1 top right; v grows upward).

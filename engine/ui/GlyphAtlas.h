@@ -11,10 +11,11 @@ namespace engine {
 
 // Packs small coverage bitmaps (glyphs) into square texture pages, row by row. The pages keep one
 // byte a pixel (Alpha8): white with the coverage as opacity, so a vertex colour tints them. A new
-// page starts when one is full.
+// page starts when one is full. Pages are small (the driver holds them at four bytes a pixel, and
+// the first frame uploads them): a power of two, so a glyph's texture coordinates stay exact.
 class GlyphAtlas {
 public:
-    explicit GlyphAtlas(int pageSize = 1024);
+    explicit GlyphAtlas(int pageSize = 512);
 
     struct Slot {
         int page = 0;

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Canvas;
+struct Sprite;
 class RectTransform;
 
 // Base of everything the interface draws: a colour, an opacity and whether the pointer can hit it.
@@ -32,6 +33,8 @@ public:
     virtual const UIMesh& Mesh();
     // Whether a point in local units hits this graphic (the default: inside the rectangle).
     virtual bool Raycast(glm::vec2 localPoint) const;
+    // The picture this graphic draws, when it may still wait to be painted (see Sprite::Deferred).
+    virtual Sprite* pictureToPaint() { return nullptr; }
 
     void Awake() override;
 

@@ -30,6 +30,7 @@ public:
     // Sizes the rectangle to the sprite's pixel size.
     void SetNativeSize();
     glm::vec2 preferredSize() override;
+    Sprite* pictureToPaint() override { return sprite.get(); }
 
 protected:
     void PopulateMesh(UIMesh& mesh) override;

@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/UIBatch.h"
 
 namespace engine {
@@ -246,14 +247,26 @@ void UISystem::SubmitDrawCalls() {
 
 void UISystem::SubmitAsLaidOut() {
     UiFrame frame = CollectFrame();
+    auto tintOf = [](const UiGraphicEntry& e) {
+        glm::vec4 tint = e.graphic->color * e.graphic->crossFadeColor;
+        tint.w *= e.alpha * e.graphic->rendererAlpha;
+        return tint;
+    };
+    auto shows = [&](const UiGraphicEntry& e) {
+        return !(e.clipped && (e.clip.z <= 0.0f || e.clip.w <= 0.0f)) && tintOf(e).w > 0.0f;
+    };
+    // A panel shown for the first time has all its pictures to paint: they are painted side by side.
+    std::vector<Sprite*> pictures;
+    for (const UiGraphicEntry& e : frame.graphics)
+        if (shows(e)) pictures.push_back(e.graphic->pictureToPaint());
+    Sprite::PaintWaiting(pictures);
+
     std::vector<UIDrawCall> calls;
     int lastUnit = -1;
     for (const UiGraphicEntry& e : frame.graphics) {
-        if (e.clipped && (e.clip.z <= 0.0f || e.clip.w <= 0.0f)) continue;
+        if (!shows(e)) continue;
         Graphic& g = *e.graphic;
-        glm::vec4 tint = g.color * g.crossFadeColor;
-        tint.w *= e.alpha * g.rendererAlpha;
-        if (tint.w <= 0.0f) continue;
+        glm::vec4 tint = tintOf(e);
         const UIMesh& mesh = g.Mesh();
         if (mesh.empty()) continue;
         const glm::mat4& toWorld = e.toWorld;

@@ -221,6 +221,12 @@ TEST_F(GameRun, BrokenScenesAndPrefabsAreNamedAndStopTheStart) {
     Outcome check = Purrhaven({"validate-data", "--data", (dir / "data").string()});
     EXPECT_EQ(check.status, 1);
     EXPECT_NE(check.out.find("Prefabs/Coin.json: malformed JSON"), std::string::npos) << check.out;
+    // A start that asks for a picture has its renderer starting beside the check: it stops as cleanly.
+    Outcome pictured = Purrhaven({"--headless", "--frames", "2", "--prefs", prefs, "--data", (dir / "data").string(),
+                                  "--screenshot", (dir / "never.png").string()});
+    EXPECT_EQ(pictured.status, 1);
+    EXPECT_NE(pictured.err.find("not starting"), std::string::npos) << pictured.err;
+    EXPECT_FALSE(fs::exists(dir / "never.png"));
     // One nested far past the reader's limit is named as well, not a crash of the checker.
     {
         std::ofstream deep(dir / "data/Prefabs/Coin.json");

@@ -138,6 +138,36 @@ TEST_F(ImageEffectTest, EffectsChainInComponentOrderIntoTheCameraViewport) {
     EXPECT_EQ(Graphics::temporariesInUse(), 0);
 }
 
+// A camera drawn over by a later one still runs its effects; its picture shows wherever the later
+// camera leaves the screen uncovered.
+TEST_F(ImageEffectTest, AnEffectPictureShowsWhereNoLaterCameraCoversIt) {
+    auto* effect = camera->gameObject()->AddComponent<PassEffect>();
+    GameObject* over = GameObject::Create("Over Camera");
+    over->transform().localPosition = {0, 0, -5};
+    auto* later = over->AddComponent<Camera>();
+    later->depth = camera->depth + 1;
+    later->cullingMask = 0;  // sees nothing: only its green clear
+    later->backgroundColor = {0, 1, 0, 1};
+    later->rect = {0.0f, 0.0f, 0.5f, 1.0f};
+    auto halfCovered = Frame();
+    ASSERT_TRUE(halfCovered);
+    auto left = halfCovered->GetPixel(3, kHeight / 2), right = halfCovered->GetPixel(kWidth - 3, kHeight / 2);
+    EXPECT_EQ(left.g, 255);
+    EXPECT_EQ(left.b, 0);
+    EXPECT_EQ(right.b, 255);  // the first camera's blue background, through its effect
+    EXPECT_EQ(right.g, 0);
+    EXPECT_EQ(effect->calls, 1);
+
+    later->rect = {0.0f, 0.0f, 1.0f, 1.0f};
+    auto covered = Frame();
+    for (auto p : {covered->GetPixel(3, kHeight / 2), covered->GetPixel(kWidth - 3, kHeight / 2), Centre(*covered)}) {
+        EXPECT_EQ(p.g, 255);
+        EXPECT_EQ(p.r + p.b, 0);
+    }
+    EXPECT_EQ(effect->calls, 2);
+    EXPECT_EQ(Graphics::temporariesInUse(), 0);
+}
+
 TEST(ImageShaderText, PassesSplitAtTheirMarkersAndATextWithoutOneIsRefused) {
     std::string error;
     auto s = ImageShader::FromText("s", "// note\n#pass a\nA\n#pass b\nB1\nB2\n", error);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <stdexcept>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -65,6 +67,37 @@ TEST(SpriteTest, ADeferredPictureIsPaintedOnceWhenFirstNeeded) {
     EXPECT_EQ(sprite->PaintedTexture(), texture);
     EXPECT_EQ(sprite->texture, texture);
     EXPECT_EQ(paints, 1);
+}
+
+// Pictures painted side by side are the ones each painter makes, each painted once; a sprite listed
+// twice or painted already is not painted again, and a painter that throws is heard by the caller.
+TEST(SpriteTest, WaitingPicturesArePaintedSideBySideOnceEach) {
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    std::vector<std::atomic<int>> paints(12);
+    for (int i = 0; i < 12; ++i)
+        sprites.push_back(Sprite::Deferred("dot" + std::to_string(i), 4, 4, [i, &paints] {
+            ++paints[i];
+            auto t = std::make_shared<Texture>(4, 4);
+            t->Fill({static_cast<uint8_t>(i * 20), 7, 9, 255});
+            return t;
+        }));
+    auto ready = sprites[5]->PaintedTexture();
+    std::vector<Sprite*> listed;
+    for (auto& s : sprites) listed.push_back(s.get());
+    listed.push_back(sprites[3].get());
+    listed.push_back(nullptr);
+    Sprite::PaintWaiting(listed);
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(sprites[i]->texture) << i;
+        EXPECT_EQ(sprites[i]->texture->GetPixel(2, 1).r, i * 20) << i;
+        EXPECT_EQ(paints[i], 1) << i;
+        EXPECT_FALSE(sprites[i]->paint) << i;
+    }
+    EXPECT_EQ(sprites[5]->texture, ready);
+
+    auto broken = Sprite::Deferred("broken", 2, 2, []() -> std::shared_ptr<Texture> { throw std::runtime_error("no ink"); });
+    auto fine = Sprite::Deferred("fine", 2, 2, [] { return std::make_shared<Texture>(2, 2); });
+    EXPECT_THROW(Sprite::PaintWaiting({broken.get(), fine.get()}), std::runtime_error);
 }
 
 class SpriteFileTest : public ::testing::Test {
