@@ -230,12 +230,42 @@ std::unique_ptr<GLDevice> GLDevice::Create(std::unique_ptr<GLContext> context, s
     return d;
 }
 
+void DeviceStartRequests::Prepare(std::shared_ptr<const ImageShader> shader) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        shaders_.push_back(std::move(shader));
+    }
+    changed_.notify_one();
+}
+
+void DeviceStartRequests::Want() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        wanted_ = true;
+    }
+    changed_.notify_one();
+}
+
+std::shared_ptr<const ImageShader> DeviceStartRequests::Next() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return wanted_ || !shaders_.empty(); });
+    if (wanted_) return nullptr;
+    auto shader = std::move(shaders_.front());
+    shaders_.pop_front();
+    return shader;
+}
+
 std::unique_ptr<GLDevice> GLDevice::CreateForAnotherThread(std::unique_ptr<GLContext> context,
-                                                           const std::atomic<bool>& wanted, std::string& error) {
+                                                           DeviceStartRequests& requests, std::string& error) {
     std::unique_ptr<GLDevice> d(new GLDevice(std::move(context)));
     bool ok = d->Setup(error);
-    if (ok) d->WarmUp(wanted);
-    if (ok) d->MakeTargetsAhead(wanted);
+    if (ok) d->WarmUp(requests.wanted());
+    if (ok) d->MakeTargetsAhead(requests.wanted());
+    while (ok)
+        if (auto shader = requests.Next())
+            d->PrepareImageShader(*shader);
+        else
+            break;
     glFlush();  // what the set-up asked of GL is done before another thread goes on with it
     d->context_->ReleaseFromThisThread();
     if (!ok) return nullptr;
@@ -367,6 +397,66 @@ void GLDevice::WarmUp(const std::atomic<bool>& wanted) {
     glDeleteVertexArrays(1, &vertexArray);
     while (glGetError() != GL_NO_ERROR) {
     }
+}
+
+void GLDevice::PrepareImageShader(const ImageShader& shader) {
+    // A target and a picture of 3x3: the screen's images are not a power of two on a side either. Every
+    // sampler reads a unit of its own holding the picture, as Blit binds the source and the material's
+    // textures, all with the same sampler.
+    constexpr int kUnits = 4;
+    const uint8_t texels[3 * 3 * 4] = {};
+    GLuint picture = 0, target = 0, framebuffer = 0;
+    glGenTextures(1, &picture);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    glGenTextures(1, &target);
+    glBindTexture(GL_TEXTURE_2D, target);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    glViewport(0, 0, 3, 3);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    if (!blitVertexArray_) glGenVertexArrays(1, &blitVertexArray_);
+    glBindVertexArray(blitVertexArray_);
+    for (int unit = 0; unit < kUnits; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, picture);
+        glBindSampler(static_cast<GLuint>(unit), samplers_[0][1]);
+    }
+    for (int pass = 0; pass < shader.passCount(); ++pass) {
+        unsigned program = BlitProgram(&shader, pass);
+        if (!program) continue;
+        glUseProgram(program);
+        GLint uniforms = 0;
+        glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniforms);
+        int unit = 0;
+        for (GLint i = 0; i < uniforms; ++i) {
+            char name[128] = {};
+            GLint size = 0;
+            GLenum type = 0;
+            glGetActiveUniform(program, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
+            if (type == GL_SAMPLER_2D) glUniform1i(glGetUniformLocation(program, name), std::min(unit++, kUnits - 1));
+        }
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glFinish();
+    for (int unit = kUnits - 1; unit >= 0; --unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glBindSampler(static_cast<GLuint>(unit), 0);
+    }
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glUseProgram(0);
+    current_ = nullptr;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &target);
+    glDeleteTextures(1, &picture);
 }
 
 bool GLDevice::TakeOver(std::string& error) {

@@ -1,7 +1,10 @@
 #pragma once
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,8 +14,27 @@
 
 namespace engine {
 
+class ImageShader;
 class Mesh;
 struct DrawItem;
+
+// What the game asks of a device still starting on a thread of its own (CreateForAnotherThread).
+class DeviceStartRequests {
+public:
+    // An image shader the game is going to draw with: its passes are compiled while the device starts.
+    void Prepare(std::shared_ptr<const ImageShader> shader);
+    // The game waits for the device: the starting thread stops what it does at the next step.
+    void Want();
+    const std::atomic<bool>& wanted() const { return wanted_; }
+    // On the starting thread: the next shader to prepare, waited for; nullptr once the device is wanted.
+    std::shared_ptr<const ImageShader> Next();
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::shared_ptr<const ImageShader>> shaders_;
+    std::atomic<bool> wanted_{false};
+};
 
 // Draws frames with OpenGL 3.3 core into an offscreen framebuffer the size of the screen; a window
 // context then gets a copy of it. One small program per kind of drawing (lit and unlit meshes, the
@@ -22,10 +44,11 @@ public:
     // Takes a current context; nullptr and `error` when GL cannot be set up.
     static std::unique_ptr<GLDevice> Create(std::unique_ptr<GLContext> context, std::string& error);
     // Sets up GL on a thread of its own and releases the context there, for TakeOver on the thread that
-    // draws (which must not draw before). An offscreen context only. Until `wanted` is set, the driver
-    // is also made ready for the drawing a frame usually does (see WarmUp).
+    // draws (which must not draw before). An offscreen context only. Until the device is wanted, the
+    // driver is also made ready for the drawing a frame usually does (see WarmUp) and for the image
+    // shaders `requests` names; it returns once the device is wanted.
     static std::unique_ptr<GLDevice> CreateForAnotherThread(std::unique_ptr<GLContext> context,
-                                                            const std::atomic<bool>& wanted, std::string& error);
+                                                            DeviceStartRequests& requests, std::string& error);
     // Makes the context current on this thread; false and `error` when it cannot.
     bool TakeOver(std::string& error);
     ~GLDevice() override;
@@ -50,6 +73,8 @@ private:
     explicit GLDevice(std::unique_ptr<GLContext> context) : context_(std::move(context)) {}
     bool Setup(std::string& error);
     void WarmUp(const std::atomic<bool>& wanted);
+    // Compiles the passes of an image shader and draws with each once, as Blit draws (see WarmUp).
+    void PrepareImageShader(const ImageShader& shader);
     void DeletePending();
     void EnsureScreenTarget(int width, int height);
     // The GL objects of a render texture: a colour texture, its framebuffer, a depth buffer or 0.

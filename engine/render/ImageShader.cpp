@@ -7,6 +7,7 @@
 #include "engine/assets/ResourceLoaders.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,7 @@ std::shared_ptr<ImageShader> ImageShader::Load(const std::string& resourcePath) 
             std::string error;
             auto shader = FromText(p, *text, error);
             if (!shader) Log::Error(error);
+            RenderSystem::PrepareImageShader(shader);
             return shader;
         });
     }

@@ -43,7 +43,7 @@ struct OffscreenStart {
 // Between the starting thread and the game.
 struct OffscreenStartSignals {
     std::atomic<bool> failed{false};  // set by the starting thread
-    std::atomic<bool> wanted{false};  // set by the game when it waits for the device
+    DeviceStartRequests requests;     // wanted once the game waits for the device
 };
 
 struct RenderSystemState {
@@ -65,6 +65,10 @@ struct RenderSystemState {
     bool inEffect = false;
     bool onDemand = false;
     bool statsToCount = false;  // the last frame was only planned and nobody asked for its counts yet
+    // A start still going on at the process's exit ends first (its thread waits for requests).
+    ~RenderSystemState() {
+        if (signals) signals->requests.Want();
+    }
 };
 RenderSystemState& System() {
     static RenderSystemState s;
@@ -113,7 +117,7 @@ FrameLighting CurrentLighting();
 RenderDevice* StartedDevice() {
     auto& s = System();
     if (!s.starting.valid()) return s.device.get();
-    s.signals->wanted = true;
+    s.signals->requests.Want();
     OffscreenStart started = s.starting.get();
     s.signals.reset();
     if (started.device && started.device->TakeOver(started.error)) {
@@ -166,7 +170,7 @@ bool RenderSystem::Init(RenderBackend backend, int width, int height, const std:
         s.starting = std::async(std::launch::async, [width, height, signals] {
             OffscreenStart started;
             if (auto egl = EglContext::Create(width, height, started.error))
-                started.device = GLDevice::CreateForAnotherThread(std::move(egl), signals->wanted, started.error);
+                started.device = GLDevice::CreateForAnotherThread(std::move(egl), signals->requests, started.error);
             if (!started.device) signals->failed = true;
             return started;
         });
@@ -196,7 +200,7 @@ void RenderSystem::Shutdown() {
     s.hook = 0;
     s.queue.Clear();
     if (s.starting.valid()) {
-        s.signals->wanted = true;
+        s.signals->requests.Want();
         s.starting.get();  // what it made goes with it
     }
     s.signals.reset();
@@ -213,6 +217,11 @@ void RenderSystem::ShutdownBeforeExit() {
         GpuResources::EndContext();
     }
     Shutdown();
+}
+
+void RenderSystem::PrepareImageShader(std::shared_ptr<const ImageShader> shader) {
+    auto& s = System();
+    if (shader && s.starting.valid() && s.signals) s.signals->requests.Prepare(std::move(shader));
 }
 
 bool RenderSystem::isInitialised() {

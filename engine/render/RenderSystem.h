@@ -11,6 +11,7 @@ struct SDL_Window;
 namespace engine {
 
 class Camera;
+class ImageShader;
 class ImageEffect;
 class Outline;
 class Renderer;
@@ -57,6 +58,9 @@ public:
     // whatever needs the device first waits for it. True once it runs; false, with the cause logged,
     // when it could not start. Waits while it is starting; true at once for the other backends.
     static bool WaitUntilStarted();
+    // An image shader loaded for the game: an offscreen renderer still starting compiles it meanwhile
+    // (on the software driver a first draw with a pass costs milliseconds); otherwise nothing happens.
+    static void PrepareImageShader(std::shared_ptr<const ImageShader> shader);
     // Without waiting: whether a start in the background has failed (its cause is logged then).
     static bool startFailed();
     static bool isInitialised();
