@@ -1,6 +1,7 @@
 // The whole process as a player starts it: the cold start to the first title frame (and a later start
 // whose data check is remembered), and the peak memory of the lived-in house (six cats, every item)
-// headless and in a window with software GL.
+// headless and in a window with software GL, and the floor under the latter: the window and context
+// alone.
 // PURRHAVEN_BENCH_EXE=path measures another build of the game the same way.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -40,10 +41,10 @@ std::string GameExecutable() {
     return other && *other ? other : PURRHAVEN_EXE;
 }
 
-// Runs the game with `args` and `extraEnv` on top of this process's environment; the child's peak
+// Runs `program` with `args` and `extraEnv` on top of this process's environment; the child's peak
 // resident memory in kilobytes, or -1 when it could not start or did not end cleanly.
-long RunGame(std::vector<std::string> args, const std::vector<std::string>& extraEnv) {
-    args.insert(args.begin(), GameExecutable());
+long RunProgram(const std::string& program, std::vector<std::string> args, const std::vector<std::string>& extraEnv) {
+    args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -58,6 +59,10 @@ long RunGame(std::vector<std::string> args, const std::vector<std::string>& extr
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
     return usage.ru_maxrss;
+}
+
+long RunGame(std::vector<std::string> args, const std::vector<std::string>& extraEnv) {
+    return RunProgram(GameExecutable(), std::move(args), extraEnv);
 }
 
 // Starts the game to its first title frame, written offscreen, and quits; the driver's shader cache
@@ -141,6 +146,24 @@ void BM_PeakMemoryHeadlessHouse(benchmark::State& state) {
 void BM_PeakMemoryWindowedHouse(benchmark::State& state) {
     PeakMemoryOfTheHouse(state, true);
 }
+// The floor under the windowed figure: a window and context like the game's, one program and a
+// triangle, nothing of the game (bench/startup/WindowFloor.cpp), with the same software driver.
+void BM_PeakMemoryWindowFloor(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display for a window (run under xvfb-run)");
+        return;
+    }
+    long kb = 0;
+    for (auto _ : state) {
+        kb = RunProgram(PURRHAVEN_WINDOW_FLOOR_EXE, {}, {"LIBGL_ALWAYS_SOFTWARE=1"});
+        if (kb < 0) {
+            state.SkipWithError("the window floor program did not end cleanly");
+            return;
+        }
+    }
+    state.counters["peak_MB"] = static_cast<double>(kb) / 1024.0;
+}
+BENCHMARK(BM_PeakMemoryWindowFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_PeakMemoryHeadlessHouse)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)
     ->Repetitions(3);
 BENCHMARK(BM_PeakMemoryWindowedHouse)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)

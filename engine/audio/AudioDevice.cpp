@@ -11,6 +11,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "AudioConversion.h"
 #include "AudioDeviceBuffer.h"
 #include "AudioListener.h"
 #include "AudioSource.h"
@@ -136,35 +137,50 @@ void InstallHook() {
 }
 }  // namespace
 
+bool ConvertForDevice(const AudioClip& clip, uint16_t format, int channels, int frequency,
+                      std::vector<uint8_t>& bytes, std::string& error) {
+    SDL_AudioCVT cvt{};
+    const size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, clip.channels(), clip.frequency(), format, channels, frequency) < 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    const auto* in = reinterpret_cast<const uint8_t*>(clip.data().data());
+    const size_t inBytes = clip.data().size() * sizeof(int16_t);
+    if (!cvt.needed || !inBytes) {
+        bytes.assign(in, in + (inBytes - inBytes % frameBytes));
+        return true;
+    }
+    // Left uninitialised: SDL writes only the part its steps need, so the rest of the room never
+    // becomes resident.
+    const size_t scratchBytes = inBytes * std::max(1, cvt.len_mult) + frameBytes;
+    auto scratch = std::make_unique_for_overwrite<uint8_t[]>(scratchBytes);
+    std::memcpy(scratch.get(), in, inBytes);
+    cvt.buf = scratch.get();
+    cvt.len = static_cast<int>(inBytes);
+    if (SDL_ConvertAudio(&cvt) < 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    size_t outBytes = static_cast<size_t>(cvt.len_cvt);
+    bytes.assign(scratch.get(), scratch.get() + (outBytes - outBytes % frameBytes));
+    return true;
+}
+
 // The clip's samples in the device's format, converted once per opening of the device.
 AudioClipDeviceBuffer* AudioDevice::BufferFor(AudioClip& clip) {
     auto& s = S();
     if (!clip.deviceBuffer_) clip.deviceBuffer_ = new AudioClipDeviceBuffer();
     auto* buffer = clip.deviceBuffer_;
     if (buffer->generation == s.generation) return buffer;
-    SDL_AudioCVT cvt{};
-    int frameBytes = (SDL_AUDIO_BITSIZE(s.format) / 8) * s.channels;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, clip.channels(), clip.frequency(), s.format, s.channels, s.frequency) < 0) {
-        Log::Error("AudioClip: cannot convert \"" + clip.name() + "\" for the device: " + SDL_GetError());
+    std::string error;
+    std::vector<uint8_t>().swap(buffer->bytes);  // the last opening's copy goes before the new one is made
+    if (!ConvertForDevice(clip, s.format, s.channels, s.frequency, buffer->bytes, error)) {
+        Log::Error("AudioClip: cannot convert \"" + clip.name() + "\" for the device: " + error);
         return nullptr;
     }
-    size_t inBytes = clip.data().size() * sizeof(int16_t);
-    buffer->bytes.assign(inBytes * std::max(1, cvt.len_mult) + frameBytes, 0);
-    if (inBytes) std::memcpy(buffer->bytes.data(), clip.data().data(), inBytes);
-    size_t outBytes = inBytes;
-    if (cvt.needed && inBytes) {
-        cvt.buf = buffer->bytes.data();
-        cvt.len = static_cast<int>(inBytes);
-        if (SDL_ConvertAudio(&cvt) < 0) {
-            Log::Error("AudioClip: cannot convert \"" + clip.name() + "\" for the device: " + SDL_GetError());
-            return nullptr;
-        }
-        outBytes = static_cast<size_t>(cvt.len_cvt);
-    }
-    outBytes -= outBytes % frameBytes;
-    buffer->bytes.resize(outBytes);
-    buffer->frameBytes = frameBytes;
-    buffer->chunk = Mix_Chunk{0, buffer->bytes.data(), static_cast<Uint32>(outBytes), MIX_MAX_VOLUME};
+    buffer->frameBytes = (SDL_AUDIO_BITSIZE(s.format) / 8) * s.channels;
+    buffer->chunk = Mix_Chunk{0, buffer->bytes.data(), static_cast<Uint32>(buffer->bytes.size()), MIX_MAX_VOLUME};
     buffer->generation = s.generation;
     return buffer;
 }

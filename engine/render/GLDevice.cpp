@@ -153,6 +153,8 @@ unsigned BuildProgram(const char* vertex, const char* fragment, std::string& err
 }
 
 constexpr size_t kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
+// The most a picture's upload turns over at once (256x256 RGBA).
+constexpr size_t kUploadBandBytes = 256 * 1024;
 
 void SetVertexLayout(GLsizei stride, size_t position, size_t normal, size_t uv, size_t color,
                      bool hasNormal) {
@@ -766,31 +768,41 @@ void GLDevice::BindTexture(Texture* texture, bool repeat) {
             // white RGBA: a second texture format would cost the software driver a shader variant
             // (compiled on first use) for every state the interface draws with. The rows are turned
             // over in one buffer kept for every upload, and a new texture is made with its pixels at
-            // once (the driver would clear it first otherwise).
-            size_t stride = static_cast<size_t>(t->width()) * t->bytesPerPixel();
-            size_t rowOut = static_cast<size_t>(t->width()) * 4;
+            // once (the driver would clear it first otherwise). A picture larger than the buffer (the
+            // glyph atlas: 4 MB as RGBA) goes up in bands of rows, so the buffer stays small.
+            const int width = t->width(), height = t->height();
+            size_t stride = static_cast<size_t>(width) * t->bytesPerPixel();
+            size_t rowOut = static_cast<size_t>(width) * 4;
             bool alpha = t->format() == Texture::Format::Alpha8;
-            upload_.resize(rowOut * t->height());
-            for (int y = 0; y < t->height(); ++y) {
-                const uint8_t* from = t->pixels().data() + static_cast<size_t>(y) * stride;
-                uint8_t* to = upload_.data() + static_cast<size_t>(t->height() - 1 - y) * rowOut;
-                if (!alpha) {
-                    std::copy_n(from, stride, to);
-                } else {
-                    for (int x = 0; x < t->width(); ++x) {
-                        to[x * 4] = to[x * 4 + 1] = to[x * 4 + 2] = 255;
-                        to[x * 4 + 3] = from[x];
-                    }
-                }
-            }
+            int bandRows = static_cast<int>(std::clamp<size_t>(kUploadBandBytes / std::max<size_t>(rowOut, 1), 1,
+                                                               static_cast<size_t>(std::max(height, 1))));
+            upload_.resize(rowOut * bandRows);
             glBindTexture(GL_TEXTURE_2D, t->gpuHandle);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            if (fresh)
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                             upload_.data());
-            else
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width(), t->height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                                upload_.data());
+            bool whole = bandRows >= height;
+            if (fresh && !whole)
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            for (int top = 0; top < height; top += bandRows) {
+                int rows = std::min(bandRows, height - top);
+                for (int i = 0; i < rows; ++i) {
+                    const uint8_t* from = t->pixels().data() + static_cast<size_t>(top + i) * stride;
+                    uint8_t* to = upload_.data() + static_cast<size_t>(rows - 1 - i) * rowOut;
+                    if (!alpha) {
+                        std::copy_n(from, stride, to);
+                    } else {
+                        for (int x = 0; x < width; ++x) {
+                            to[x * 4] = to[x * 4 + 1] = to[x * 4 + 2] = 255;
+                            to[x * 4 + 3] = from[x];
+                        }
+                    }
+                }
+                if (fresh && whole)
+                    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                                 upload_.data());
+                else
+                    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height - top - rows, width, rows, GL_RGBA,
+                                    GL_UNSIGNED_BYTE, upload_.data());
+            }
             t->gpuVersion = t->version();
         }
     }

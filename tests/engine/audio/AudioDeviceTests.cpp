@@ -1,4 +1,10 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
 #include "AudioTestSupport.h"
+#include "engine/audio/AudioConversion.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 
@@ -90,4 +96,50 @@ TEST_F(AudioDeviceTest, OpeningTwiceKeepsTheFirstMode) {
     EXPECT_EQ(AudioDevice::Open({.headless = true}), AudioMode::Silent);
     AudioDevice::Close();
     EXPECT_EQ(AudioDevice::mode(), AudioMode::Closed);
+}
+
+// What the mixer plays is what SDL's own conversion of the whole clip makes, cut to whole frames, and
+// the device copy holds no scratch room beyond it.
+TEST(AudioDeviceConversionTest, DeviceCopyIsSdlsConversionInABufferOfItsSize) {
+    struct Case {
+        const char* what;
+        int clipRate, clipChannels;
+        Uint16 format;
+        int channels, rate;
+    };
+    const Case cases[] = {
+        {"mono 22050 to 16-bit stereo 44100", 22050, 1, AUDIO_S16SYS, 2, 44100},
+        {"as the device takes it", 44100, 2, AUDIO_S16SYS, 2, 44100},
+        {"stereo 22050 to float stereo 48000", 22050, 2, AUDIO_F32SYS, 2, 48000},
+        {"mono 22050 to 16-bit mono 11025", 22050, 1, AUDIO_S16SYS, 1, 11025},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int16_t> samples(static_cast<size_t>(c.clipRate / 3) * c.clipChannels);
+        for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(9000 * std::sin(i * 0.37) + i % 7);
+        AudioClip clip("tone", samples, c.clipRate, c.clipChannels);
+
+        SDL_AudioCVT cvt{};
+        ASSERT_GE(SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, c.clipChannels, c.clipRate, c.format, c.channels, c.rate), 0);
+        size_t inBytes = samples.size() * sizeof(int16_t);
+        std::vector<uint8_t> expected(inBytes * std::max(1, cvt.len_mult));
+        std::memcpy(expected.data(), samples.data(), inBytes);
+        size_t outBytes = inBytes;
+        if (cvt.needed) {
+            cvt.buf = expected.data();
+            cvt.len = static_cast<int>(inBytes);
+            ASSERT_EQ(SDL_ConvertAudio(&cvt), 0);
+            outBytes = static_cast<size_t>(cvt.len_cvt);
+        }
+        size_t frameBytes = SDL_AUDIO_BITSIZE(c.format) / 8 * c.channels;
+        expected.resize(outBytes - outBytes % frameBytes);
+
+        std::vector<uint8_t> bytes;
+        std::string error;
+        ASSERT_TRUE(ConvertForDevice(clip, c.format, c.channels, c.rate, bytes, error)) << error;
+        EXPECT_EQ(bytes, expected);
+        EXPECT_EQ(bytes.capacity(), bytes.size());
+        // About the clip's third of a second at the device's rate.
+        EXPECT_NEAR(static_cast<double>(bytes.size() / frameBytes), c.rate / 3.0, c.rate / 50.0);
+    }
 }

@@ -206,6 +206,47 @@ TEST_F(OffscreenRenderTest, AnAlphaPictureDrawsAsWhiteAtItsOpacityUpright) {
     EXPECT_EQ(bottom.b, 255);
 }
 
+// Pictures larger than one upload go up in bands of rows: every row lands in its place, upright, in
+// colour and as one-byte coverage alike. A picture three times the screen's height, shrunk onto it
+// without filtering, shows its row 3y + 1 on the screen's row y.
+TEST_F(OffscreenRenderTest, TallPicturesGoUpWholeRowByRow) {
+    constexpr int kRows = 3 * kHeight;
+    auto rowValue = [](int row) { return static_cast<uint8_t>((row * 7 + row / 256) & 255); };
+    auto colour = std::make_shared<Texture>(kWidth, kRows);
+    auto coverage = std::make_shared<Texture>(kWidth, kRows, Texture::Format::Alpha8);
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            colour->SetPixel(x, y, {rowValue(y), static_cast<uint8_t>(y / 256 * 100), 40, 255});
+            coverage->SetPixel(x, y, {0, 0, 0, rowValue(y)});
+        }
+    for (const auto& picture : {colour, coverage}) {
+        SCOPED_TRACE(picture == colour ? "colour" : "coverage");
+        picture->filterLinear = false;
+        UIDrawCall call;
+        call.vertices = {{{0, 0, 0}, {0, 0}, {1, 1, 1, 1}},
+                         {{kWidth, 0, 0}, {1, 0}, {1, 1, 1, 1}},
+                         {{kWidth, kHeight, 0}, {1, 1}, {1, 1, 1, 1}},
+                         {{0, kHeight, 0}, {0, 1}, {1, 1, 1, 1}}};
+        call.indices = {0, 1, 2, 0, 2, 3};
+        call.texture = picture;
+        UIBatch::Submit(call);
+        Frame();
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            int row = 3 * y + 1;
+            Rgb c = Pixel(y % kWidth, y);
+            // Coverage is white at that opacity over the blue background.
+            Rgb want = picture == colour ? Rgb{rowValue(row), row / 256 * 100, 40} : Rgb{rowValue(row), rowValue(row), 255};
+            if (std::abs(c.r - want.r) > 1 || std::abs(c.g - want.g) > 1 || std::abs(c.b - want.b) > 1) {
+                if (++wrong <= 3)
+                    ADD_FAILURE() << "screen row " << y << " shows " << c.r << "," << c.g << "," << c.b
+                                  << " instead of picture row " << row;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(OffscreenRenderTest, WorldSpaceInterfaceUsesItsViewProjection) {
     UIDrawCall call;
     glm::vec4 magenta{1, 0, 1, 1};
