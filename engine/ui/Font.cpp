@@ -1,13 +1,55 @@
 #include "Font.h"
 
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+// The font file mapped into memory: FreeType reads glyphs straight from it, with no file reads for
+// each glyph and each size.
+class MappedFontFile {
+public:
+    static std::unique_ptr<MappedFontFile> Open(const std::string& path, std::string& error) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            error = std::strerror(errno);
+            return nullptr;
+        }
+        struct stat st {};
+        void* data = MAP_FAILED;
+        if (::fstat(fd, &st) != 0)
+            error = std::strerror(errno);
+        else if (!S_ISREG(st.st_mode) || st.st_size == 0)
+            error = "not a font file";
+        else if ((data = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0)) == MAP_FAILED)
+            error = std::strerror(errno);
+        ::close(fd);
+        if (data == MAP_FAILED) return nullptr;
+        return std::unique_ptr<MappedFontFile>(new MappedFontFile(data, static_cast<size_t>(st.st_size)));
+    }
+    ~MappedFontFile() { ::munmap(data_, size_); }
+    // A face of the font at a size, reading from the mapping.
+    TTF_Font* OpenFace(int pixelSize, int faceIndex) const {
+        SDL_RWops* in = SDL_RWFromConstMem(data_, static_cast<int>(size_));
+        return in ? TTF_OpenFontIndexRW(in, 1, pixelSize, faceIndex) : nullptr;
+    }
+
+private:
+    MappedFontFile(void* data, size_t size) : data_(data), size_(size) {}
+    void* data_;
+    size_t size_;
+};
+
 namespace {
 constexpr int kMinSize = 1, kMaxSize = 512;
 
@@ -30,12 +72,15 @@ std::shared_ptr<Font> Font::Load(const std::string& filePath, int faceIndex) {
     std::string key = filePath + "#" + std::to_string(faceIndex);
     if (auto cached = Cache()[key].lock()) return cached;
     if (!EnsureTtf()) return nullptr;
-    TTF_Font* probe = TTF_OpenFontIndex(filePath.c_str(), 16, faceIndex);
+    std::string error;
+    auto file = MappedFontFile::Open(filePath, error);
+    TTF_Font* probe = file ? file->OpenFace(16, faceIndex) : nullptr;
     if (!probe) {
-        Log::Error("font " + filePath + " cannot be opened: " + TTF_GetError());
+        Log::Error("font " + filePath + " cannot be opened: " + (file ? TTF_GetError() : error));
         return nullptr;
     }
     std::shared_ptr<Font> font(new Font(filePath, faceIndex));
+    font->file_ = std::move(file);
     font->faces_[16] = probe;
     Cache()[key] = font;
     return font;
@@ -55,6 +100,8 @@ std::shared_ptr<Font> Font::Default() {
     return font;
 }
 
+Font::Font(std::string path, int faceIndex) : path_(std::move(path)), faceIndex_(faceIndex) {}
+
 Font::~Font() {
     for (auto& [size, face] : faces_) TTF_CloseFont(face);
 }
@@ -63,7 +110,7 @@ _TTF_Font* Font::Face(int pixelSize) {
     pixelSize = std::clamp(pixelSize, kMinSize, kMaxSize);
     auto it = faces_.find(pixelSize);
     if (it != faces_.end()) return it->second;
-    TTF_Font* face = TTF_OpenFontIndex(path_.c_str(), pixelSize, faceIndex_);
+    TTF_Font* face = file_->OpenFace(pixelSize, faceIndex_);
     if (!face)
         Log::Error("font " + path_ + " cannot be opened at size " + std::to_string(pixelSize) + ": " +
                    TTF_GetError());

@@ -13,6 +13,8 @@ struct _TTF_Font;
 
 namespace engine {
 
+class MappedFontFile;
+
 // A TrueType / OpenType face drawn through SDL_ttf. Glyphs are rendered on first use at each pixel
 // size and kept in a glyph atlas. The default interface font covers Chinese (WenQuanYi Micro Hei).
 class Font {
@@ -50,10 +52,11 @@ public:
     Font& operator=(const Font&) = delete;
 
 private:
-    Font(std::string path, int faceIndex) : path_(std::move(path)), faceIndex_(faceIndex) {}
+    Font(std::string path, int faceIndex);
     _TTF_Font* Face(int pixelSize);
     std::string path_;
     int faceIndex_;
+    std::unique_ptr<MappedFontFile> file_;  // what every face reads from
     std::map<int, _TTF_Font*> faces_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     GlyphAtlas atlas_;

@@ -1,6 +1,13 @@
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "UiTestFixture.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -70,6 +77,25 @@ TEST_F(TextTest, ChineseTextRendersRealGlyphs) {
     EXPECT_TRUE(cat.inked && park.inked);
     EXPECT_NE(cat.uv, park.uv);
     EXPECT_NE(cat.max - cat.min, glm::vec2(0.0f));
+}
+
+// What is not a font is named, and nothing is opened: a missing file, a folder, an empty file, a text.
+TEST(FontFileTest, WhatIsNotAFontIsNamedAndRefused) {
+    auto dir = std::filesystem::temp_directory_path() / ("purrhaven-font-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "folder.ttf");
+    std::ofstream(dir / "empty.ttf").close();
+    std::ofstream(dir / "text.ttf") << "not a font at all";
+    std::vector<std::string> lines;
+    auto previous = Log::SetSink([&lines](LogLevel, const std::string& line) { lines.push_back(line); });
+    for (const char* name : {"missing.ttf", "folder.ttf", "empty.ttf", "text.ttf"}) {
+        lines.clear();
+        std::string path = (dir / name).string();
+        EXPECT_EQ(Font::Load(path), nullptr) << name;
+        ASSERT_EQ(lines.size(), 1u) << name;
+        EXPECT_NE(lines[0].find("font " + path + " cannot be opened"), std::string::npos) << lines[0];
+    }
+    Log::SetSink(previous);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(TextTest, SizeTagChangesGlyphSize) {
