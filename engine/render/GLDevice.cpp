@@ -170,9 +170,13 @@ void SetVertexLayout(GLsizei stride, size_t position, size_t normal, size_t uv, 
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(color));
 }
 
-// The pixels of a framebuffer as a picture (row 0 on top; GL's row 0 is the bottom).
-std::shared_ptr<Texture> ReadFramebuffer(unsigned framebuffer, int width, int height) {
-    auto t = std::make_shared<Texture>(width, height);
+// The pixels of a framebuffer as a picture (row 0 on top; GL's row 0 is the bottom), into `into` when
+// it is a picture of that size.
+std::shared_ptr<Texture> ReadFramebuffer(unsigned framebuffer, int width, int height,
+                                         std::shared_ptr<Texture> into = nullptr) {
+    auto t = into && into->width() == width && into->height() == height && into->format() == Texture::Format::Rgba8
+                 ? std::move(into)
+                 : std::make_shared<Texture>(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, t->pixels().data());
@@ -638,6 +642,8 @@ void GLDevice::MakeTargetsAhead(const std::atomic<bool>& wanted) {
         clear();
         spareTargets_.push_back(spare);
     }
+    // An offscreen frame is drawn to be read: the picture it is read into, its memory ready.
+    if (!wanted) spareScreenPicture_ = std::make_shared<Texture>(width, height);
     glFinish();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -1030,7 +1036,7 @@ void GLDevice::Finish() {
 
 std::shared_ptr<Texture> GLDevice::ReadScreen() {
     if (!frameDrawn_) return nullptr;
-    auto picture = ReadFramebuffer(screenFramebuffer_, screenWidth_, screenHeight_);
+    auto picture = ReadFramebuffer(screenFramebuffer_, screenWidth_, screenHeight_, std::move(spareScreenPicture_));
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     return picture;
 }

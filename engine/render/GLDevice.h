@@ -126,6 +126,7 @@ private:
         TargetObjects objects;
     };
     std::vector<SpareTarget> spareTargets_;
+    std::shared_ptr<Texture> spareScreenPicture_;  // made ahead for the first ReadScreen
     unsigned uiVertexArray_ = 0, uiVertexBuffer_ = 0, uiIndexBuffer_ = 0;
     unsigned samplers_[2][2] = {{0, 0}, {0, 0}};  // [repeat][linear]
     Texture white_{1, 1};
