@@ -259,6 +259,11 @@ std::shared_ptr<const ImageShader> DeviceStartRequests::Next() {
     return shader;
 }
 
+size_t DeviceStartRequests::waiting() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return shaders_.size();
+}
+
 std::unique_ptr<GLDevice> GLDevice::CreateForAnotherThread(std::unique_ptr<GLContext> context,
                                                            DeviceStartRequests& requests, std::string& error) {
     std::unique_ptr<GLDevice> d(new GLDevice(std::move(context)));
@@ -436,17 +441,21 @@ void GLDevice::PrepareImageShader(const ImageShader& shader) {
         unsigned program = BlitProgram(&shader, pass);
         if (!program) continue;
         glUseProgram(program);
+        std::vector<GLint> samplers;
         GLint uniforms = 0;
         glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniforms);
-        int unit = 0;
         for (GLint i = 0; i < uniforms; ++i) {
             char name[128] = {};
             GLint size = 0;
             GLenum type = 0;
             glGetActiveUniform(program, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
-            if (type == GL_SAMPLER_2D) glUniform1i(glGetUniformLocation(program, name), std::min(unit++, kUnits - 1));
+            if (type == GL_SAMPLER_2D) samplers.push_back(glGetUniformLocation(program, name));
         }
+        for (size_t i = 0; i < samplers.size(); ++i)
+            glUniform1i(samplers[i], std::min(static_cast<int>(i), kUnits - 1));
         glDrawArrays(GL_TRIANGLES, 0, 3);
+        // The program keeps GL's first units for its samplers, as a program Blit compiles itself does.
+        for (GLint at : samplers) glUniform1i(at, 0);
     }
     glFinish();
     for (int unit = kUnits - 1; unit >= 0; --unit) {

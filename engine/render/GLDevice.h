@@ -28,6 +28,8 @@ public:
     const std::atomic<bool>& wanted() const { return wanted_; }
     // On the starting thread: the next shader to prepare, waited for; nullptr once the device is wanted.
     std::shared_ptr<const ImageShader> Next();
+    // How many shaders wait for the starting thread to take them.
+    size_t waiting();
 
 private:
     std::mutex mutex_;

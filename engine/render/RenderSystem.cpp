@@ -224,6 +224,11 @@ void RenderSystem::PrepareImageShader(std::shared_ptr<const ImageShader> shader)
     if (shader && s.starting.valid() && s.signals) s.signals->requests.Prepare(std::move(shader));
 }
 
+size_t RenderSystem::imageShadersWaitingToBePrepared() {
+    auto& s = System();
+    return s.starting.valid() && s.signals ? s.signals->requests.waiting() : 0;
+}
+
 bool RenderSystem::isInitialised() {
     return System().device != nullptr || System().starting.valid();
 }

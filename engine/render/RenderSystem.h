@@ -62,6 +62,9 @@ public:
     // An image shader loaded for the game: an offscreen renderer still starting compiles it meanwhile
     // (on the software driver a first draw with a pass costs milliseconds); otherwise nothing happens.
     static void PrepareImageShader(std::shared_ptr<const ImageShader> shader);
+    // How many of them the starting renderer has not taken up yet (one it took is prepared before the
+    // device is handed over).
+    static size_t imageShadersWaitingToBePrepared();
     // Without waiting: whether a start in the background has failed (its cause is logged then).
     static bool startFailed();
     static bool isInitialised();

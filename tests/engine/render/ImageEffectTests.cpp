@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -166,6 +169,36 @@ TEST_F(ImageEffectTest, AnEffectPictureShowsWhereNoLaterCameraCoversIt) {
     }
     EXPECT_EQ(effect->calls, 2);
     EXPECT_EQ(Graphics::temporariesInUse(), 0);
+}
+
+// A shader prepared while the renderer starts draws as one compiled at its first blit, a sampler the
+// material does not fill included.
+TEST_F(ImageEffectTest, AShaderPreparedWhileStartingDrawsAsOneCompiledLater) {
+    const char* text = "#pass other\nuniform sampler2D _Other;\n"
+                       "void main() { fragColor = 0.5 * texture(_Other, uv) + 0.5 * texture(_MainTex, uv); }\n";
+    std::shared_ptr<Texture> frames[2];
+    for (bool prepared : {false, true}) {
+        RenderSystem::Shutdown();
+        FrameLoop::Reset();
+        ASSERT_TRUE(RenderSystem::Init(RenderBackend::Offscreen, kWidth, kHeight));
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->transform().localPosition = {0, 0, -5};
+        camera = cam->AddComponent<Camera>();
+        camera->backgroundColor = {0, 0, 1, 1};
+        MeshRenderer::AddTo(GameObject::Create("box"), Mesh::Box(), {1, 0, 0, 1}, ShaderKind::Unlit);
+        auto* effect = camera->gameObject()->AddComponent<PassEffect>();
+        effect->shader = Shader(text);
+        if (prepared) {
+            RenderSystem::PrepareImageShader(effect->shader);
+            for (int i = 0; i < 1000 && RenderSystem::imageShadersWaitingToBePrepared() > 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_EQ(RenderSystem::imageShadersWaitingToBePrepared(), 0u);
+        }
+        frames[prepared] = Frame();
+        ASSERT_TRUE(frames[prepared]);
+        EXPECT_EQ(effect->calls, 1);
+    }
+    EXPECT_TRUE(frames[0]->pixels() == frames[1]->pixels());
 }
 
 TEST(ImageShaderText, PassesSplitAtTheirMarkersAndATextWithoutOneIsRefused) {
