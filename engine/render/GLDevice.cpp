@@ -289,17 +289,8 @@ std::unique_ptr<GLDevice> GLDevice::CreateForAnotherThread(std::unique_ptr<GLCon
 // combination takes tens of milliseconds, and the frame makes the ones it uses anyway). What the frame
 // draws with other state is made then, as before; the state is left as GL's defaults.
 void GLDevice::WarmUp(const std::atomic<bool>& wanted) {
-    GLuint color = 0, depth = 0, framebuffer = 0, textures[2] = {0, 0}, vertexArray = 0, buffers[2] = {0, 0};
-    glGenTextures(1, &color);
-    glBindTexture(GL_TEXTURE_2D, color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, 8, 8);
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    GLuint textures[2] = {0, 0}, vertexArray = 0, buffers[2] = {0, 0};
+    const TargetObjects scratch = MakeTarget(8, 8, true);  // left bound
     glViewport(0, 0, 8, 8);
     // Pictures of both kinds of size: a side of a power of two or not changes the sampling code.
     const uint8_t texels[3 * 3 * 4] = {};
@@ -398,9 +389,7 @@ void GLDevice::WarmUp(const std::atomic<bool>& wanted) {
     glFrontFace(GL_CCW);
     glDepthFunc(GL_LESS);
     glBlendFunc(GL_ONE, GL_ZERO);
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &depth);
-    glDeleteTextures(1, &color);
+    DeleteTarget(scratch);
     glDeleteTextures(2, textures);
     glDeleteBuffers(2, buffers);
     glDeleteVertexArrays(1, &vertexArray);
@@ -414,17 +403,12 @@ void GLDevice::PrepareImageShader(const ImageShader& shader) {
     // textures, all with the same sampler.
     constexpr int kUnits = 4;
     const uint8_t texels[3 * 3 * 4] = {};
-    GLuint picture = 0, target = 0, framebuffer = 0;
+    GLuint picture = 0;
     glGenTextures(1, &picture);
     glBindTexture(GL_TEXTURE_2D, picture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-    glGenTextures(1, &target);
-    glBindTexture(GL_TEXTURE_2D, target);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    const TargetObjects target = MakeTarget(3, 3, false);  // left bound
     glViewport(0, 0, 3, 3);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -467,8 +451,7 @@ void GLDevice::PrepareImageShader(const ImageShader& shader) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glUseProgram(0);
     current_ = nullptr;
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &target);
+    DeleteTarget(target);
     glDeleteTextures(1, &picture);
 }
 
@@ -624,6 +607,12 @@ GLDevice::TargetObjects GLDevice::MakeTarget(int width, int height, bool depth) 
         Log::Error("a render texture of " + std::to_string(width) + "x" + std::to_string(height) +
                    " cannot be drawn into");
     return made;
+}
+
+void GLDevice::DeleteTarget(const TargetObjects& made) {
+    glDeleteFramebuffers(1, &made.framebuffer);
+    if (made.depth) glDeleteRenderbuffers(1, &made.depth);
+    glDeleteTextures(1, &made.texture);
 }
 
 void GLDevice::MakeTargetsAhead(const std::atomic<bool>& wanted) {

@@ -83,7 +83,9 @@ private:
     struct TargetObjects {
         unsigned texture = 0, framebuffer = 0, depth = 0;
     };
+    // Made bound as the framebuffer.
     TargetObjects MakeTarget(int width, int height, bool depth);
+    static void DeleteTarget(const TargetObjects& made);
     // The screen target and the render textures a frame is likely to draw into, made and cleared while
     // the game starts: the software driver clears megabytes when it makes one.
     void MakeTargetsAhead(const std::atomic<bool>& wanted);
