@@ -394,9 +394,9 @@ void RenderSystem::DrawFrame() {
     auto outlines = Outline::activeOutlines();
     FrameLighting lighting = CurrentLighting();
 
-    auto effectsOf = [&](const Camera& camera) {
-        return s.device->drawsPixels() ? ImageEffect::On(*camera.gameObject()) : std::vector<ImageEffect*>{};
-    };
+    std::vector<std::vector<ImageEffect*>> effectsOf(cameras.size());
+    if (s.device->drawsPixels())
+        for (size_t at = 0; at < cameras.size(); ++at) effectsOf[at] = ImageEffect::On(*cameras[at]->gameObject());
     // Whether a camera after `at` draws over all of its target: a clear of the whole viewport, or the
     // image effects' picture written over it.
     auto coveredLater = [&](size_t at) {
@@ -404,7 +404,7 @@ void RenderSystem::DrawFrame() {
             const Camera& c = *cameras[later];
             if (c.targetTexture != cameras[at]->targetTexture || c.rect != glm::vec4(0, 0, 1, 1) || !DrawsSomething(c))
                 continue;
-            if (c.clearFlags == Camera::ClearFlags::SolidColor || !effectsOf(c).empty()) return true;
+            if (c.clearFlags == Camera::ClearFlags::SolidColor || !effectsOf[later].empty()) return true;
         }
         return false;
     };
@@ -413,7 +413,7 @@ void RenderSystem::DrawFrame() {
         glm::vec4 rect = camera->pixelRect();
         if (rect.z < 1.0f || rect.w < 1.0f) continue;
         ++s.stats.cameras;
-        auto effects = effectsOf(*camera);
+        const auto& effects = effectsOf[at];
         if (effects.empty()) {
             DrawCamera(*camera, renderers, outlines, lighting, frame);
             continue;
