@@ -247,26 +247,24 @@ void UISystem::SubmitDrawCalls() {
 
 void UISystem::SubmitAsLaidOut() {
     UiFrame frame = CollectFrame();
-    auto tintOf = [](const UiGraphicEntry& e) {
+    // What shows (not clipped away, not transparent), with its tint.
+    std::vector<std::pair<const UiGraphicEntry*, glm::vec4>> shown;
+    for (const UiGraphicEntry& e : frame.graphics) {
+        if (e.clipped && (e.clip.z <= 0.0f || e.clip.w <= 0.0f)) continue;
         glm::vec4 tint = e.graphic->color * e.graphic->crossFadeColor;
         tint.w *= e.alpha * e.graphic->rendererAlpha;
-        return tint;
-    };
-    auto shows = [&](const UiGraphicEntry& e) {
-        return !(e.clipped && (e.clip.z <= 0.0f || e.clip.w <= 0.0f)) && tintOf(e).w > 0.0f;
-    };
+        if (tint.w > 0.0f) shown.emplace_back(&e, tint);
+    }
     // A panel shown for the first time has all its pictures to paint: they are painted side by side.
     std::vector<Sprite*> pictures;
-    for (const UiGraphicEntry& e : frame.graphics)
-        if (shows(e)) pictures.push_back(e.graphic->pictureToPaint());
+    for (const auto& [e, tint] : shown) pictures.push_back(e->graphic->pictureToPaint());
     Sprite::PaintWaiting(pictures);
 
     std::vector<UIDrawCall> calls;
     int lastUnit = -1;
-    for (const UiGraphicEntry& e : frame.graphics) {
-        if (!shows(e)) continue;
+    for (const auto& [entry, tint] : shown) {
+        const UiGraphicEntry& e = *entry;
         Graphic& g = *e.graphic;
-        glm::vec4 tint = tintOf(e);
         const UIMesh& mesh = g.Mesh();
         if (mesh.empty()) continue;
         const glm::mat4& toWorld = e.toWorld;
