@@ -139,7 +139,7 @@ int App::Run() {
             if (!LoadScript()) return 2;
             // An offscreen renderer takes as long to start as the data check: it starts beside it.
             if (ChosenBackend() == RenderBackend::Offscreen)
-                RenderSystem::Init(RenderBackend::Offscreen, kWindowWidth, kWindowHeight, "");
+                RenderSystem::Init(RenderBackend::Offscreen, kWindowWidth, kWindowHeight);
             // A broken data file stops the start before anything is built.
             if (!CheckData(std::cerr, /*mayRemember=*/true)) {
                 std::cerr << "purrhaven: the data has faults (listed above); not starting\n";
