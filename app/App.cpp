@@ -234,20 +234,23 @@ int App::RunGame() {
     // A script that could not be played to its end is a bad script, like a line that does not parse.
     int status = player && player->failed() ? 2 : 0;
     // An offscreen renderer starts beside the game (see StartEngine); one that could not fails the run.
-    std::future<bool> screenshot;
-    if (!RenderSystem::WaitUntilStarted()) {
+    bool started = RenderSystem::WaitUntilStarted();
+    if (!started) {
         std::cerr << "purrhaven: the renderer could not start (see the log above)\n";
         status = 1;
     } else if (options_.screenshot) {
-        screenshot = RenderSystem::StartSavingScreenshot(*options_.screenshot);  // written while the game saves
+        RenderSystem::DrawForScreenshot();  // the driver finishes it while the game saves
     }
     // The orderly quit: every component hears it (the house writes its offline time and saves).
     FrameLoop::NotifyQuit();
-    if (screenshot.valid() && !screenshot.get()) status = std::max(status, 1);
+    std::future<bool> screenshot;
+    if (started && options_.screenshot)
+        screenshot = RenderSystem::StartSavingScreenshot(*options_.screenshot);  // written while the engine stops
     // Progress that could not be saved is a failed run, though the game played (the log said why).
     if (!PlayerDataManager::SaveProblem().empty()) status = std::max(status, 1);
     if (options_.dumpSave) std::cout << PlayerDataManager::playerData().ToString() << "\n";
     StopEngine();
+    if (screenshot.valid() && !screenshot.get()) status = std::max(status, 1);
     return status;
 }
 

@@ -886,6 +886,7 @@ void GLDevice::DrawQueue(const RenderQueue& queue, const glm::mat4& viewProjecti
             glDepthMask(blended ? GL_FALSE : GL_TRUE);
         }
         DrawItemNow(item);
+        FlushEveryFewDraws();
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
@@ -1008,9 +1009,17 @@ void GLDevice::DrawInterface(const std::vector<UIDrawCall>& calls, int screenWid
                      call.indices.data(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size() / 3 * 3), GL_UNSIGNED_INT,
                        nullptr);
+        FlushEveryFewDraws();
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+}
+
+void GLDevice::FlushEveryFewDraws() {
+    constexpr int kDrawsBetweenFlushes = 16;  // the house's frame measured best between 16 and 64
+    if (++drawsSinceFlush_ < kDrawsBetweenFlushes) return;
+    drawsSinceFlush_ = 0;
+    glFlush();
 }
 
 void GLDevice::EndFrame() {

@@ -93,6 +93,10 @@ private:
     void UploadMesh(const Mesh& mesh);
     void BindTexture(Texture* texture, bool repeat);
     void DrawItemNow(const DrawItem& item);
+    // After every few draws, the draws so far go to the driver. The software driver draws a batch on
+    // its threads while the next is queued (otherwise it starts only when the frame's image is read),
+    // and the memory it keeps for each draw's state is used again by the next batch.
+    void FlushEveryFewDraws();
     // The program of an image shader's pass (the copy program for none); 0 when it does not compile.
     unsigned BlitProgram(const ImageShader* shader, int pass);
 
@@ -137,6 +141,7 @@ private:
     std::vector<uint8_t> upload_;  // a picture's rows turned over for the driver, kept between uploads
     std::vector<float> meshUpload_;  // a mesh's vertices interleaved for the driver, likewise
     bool frameDrawn_ = false;
+    int drawsSinceFlush_ = 0;
     unsigned blitVertexArray_ = 0;
     // Compiled image shader passes by (shader id, pass); 0 for those that do not compile.
     std::map<std::pair<uint64_t, int>, unsigned> blitPrograms_;

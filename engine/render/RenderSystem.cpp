@@ -65,6 +65,7 @@ struct RenderSystemState {
     bool inEffect = false;
     bool onDemand = false;
     bool statsToCount = false;  // the last frame was only planned and nobody asked for its counts yet
+    bool drawnForScreenshot = false;  // DrawForScreenshot drew the frame the next read takes
     // A start still going on at the process's exit ends first (its thread waits for requests).
     ~RenderSystemState() {
         if (signals) signals->requests.Want();
@@ -205,6 +206,7 @@ void RenderSystem::Shutdown() {
     }
     s.signals.reset();
     s.device.reset();
+    s.drawnForScreenshot = false;
     s.backend = RenderBackend::Null;
     s.width = kDefaultWidth;
     s.height = kDefaultHeight;
@@ -338,6 +340,7 @@ void RenderSystem::SetInterfaceBuilder(std::function<void()> build) {
 
 void RenderSystem::RenderFrame() {
     auto& s = System();
+    s.drawnForScreenshot = false;  // the world has gone on since
     if (s.starting.valid() && !s.onDemand) StartedDevice();
     if (!s.device && !s.starting.valid()) {
         UIBatch::Clear();
@@ -451,7 +454,8 @@ std::shared_ptr<Texture> RenderSystem::ReadScreenPixels() {
         Log::Error("no screen pixels: the null renderer draws none (use the offscreen or window renderer)");
         return nullptr;
     }
-    DrawIfOnDemand();
+    if (!s.drawnForScreenshot) DrawIfOnDemand();
+    s.drawnForScreenshot = false;
     auto pixels = s.device->ReadScreen();
     if (!pixels) Log::Error("no screen pixels: no frame has been drawn yet");
     return pixels;
@@ -471,6 +475,14 @@ std::shared_ptr<Texture> RenderSystem::ReadRenderTexture(const RenderTexture& ta
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
     return StartSavingScreenshot(path).get();
+}
+
+void RenderSystem::DrawForScreenshot() {
+    auto& s = System();
+    RenderDevice* device = StartedDevice();
+    if (!device || !device->drawsPixels()) return;
+    DrawIfOnDemand();
+    s.drawnForScreenshot = true;
 }
 
 std::future<bool> RenderSystem::StartSavingScreenshot(const std::string& path) {

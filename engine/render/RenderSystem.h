@@ -91,6 +91,10 @@ public:
     static bool SaveScreenshot(const std::string& path);
     // The same, the picture taken now and the file written on a thread of its own meanwhile.
     static std::future<bool> StartSavingScreenshot(const std::string& path);
+    // Draws the world as it stands for the next screenshot (or ReadScreenPixels), which then does not
+    // draw again: the driver finishes the picture while the game goes on (a frame drawn on demand; a
+    // window's last frame is already there).
+    static void DrawForScreenshot();
     // Switches the window between windowed and full screen (the desktop's resolution); false, with
     // nothing changed, when there is no window.
     static bool ToggleFullscreen();

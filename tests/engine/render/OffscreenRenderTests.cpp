@@ -111,6 +111,39 @@ TEST_F(OffscreenRenderTest, OnDemandOnlyAReadOfPixelsDraws) {
     EXPECT_EQ(RenderSystem::lastFrameStats().culled, 1);
 }
 
+// A screenshot drawn first and read later shows the world as it stood when it was drawn; a frame in
+// between makes the read draw again.
+TEST_F(OffscreenRenderTest, AFrameDrawnForAScreenshotIsTheOneTheReadTakes) {
+    RenderSystem::SetDrawsOnDemand(true);
+    GameObject* box = RedBox();
+    Frame();
+    RenderSystem::DrawForScreenshot();
+    box->transform().localPosition = {100, 0, 0};  // gone from view after the picture was drawn
+    EXPECT_TRUE(IsRed(Centre())) << "the read takes the picture drawn for it";
+    frame_.reset();
+    EXPECT_TRUE(IsBackground(Centre())) << "a second read draws the world as it stands";
+    box->transform().localPosition = {0, 0, 0};
+    RenderSystem::DrawForScreenshot();
+    box->transform().localPosition = {100, 0, 0};
+    Frame();
+    EXPECT_TRUE(IsBackground(Centre())) << "a frame since the picture was drawn: the read draws again";
+}
+
+// Many draws go to the driver in batches; every one is drawn, in order: the last (blue) lies on top.
+TEST_F(OffscreenRenderTest, AFrameOfManyDrawsKeepsTheirOrder) {
+    for (int i = 0; i < 100; ++i) {
+        glm::vec4 colour = i == 99 ? glm::vec4(0, 0, 1, 0.9f) : i % 2 ? glm::vec4(0, 1, 0, 0.5f) : glm::vec4(1, 0, 0, 0.5f);
+        auto* r = MeshRenderer::AddTo(GameObject::Create("layer" + std::to_string(i)), Mesh::Quad(4, 4), colour,
+                                      ShaderKind::Unlit);
+        r->sortingOrder = i;  // half transparent: drawn after one another by their order
+    }
+    Frame();
+    Rgb c = Centre();
+    EXPECT_GT(c.b, 200) << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    EXPECT_GT(c.r, c.g) << "under it, the red layer drawn last of the rest";
+    EXPECT_EQ(RenderSystem::lastFrameStats().drawItems, 100);
+}
+
 TEST_F(OffscreenRenderTest, HiddenObjectsLeaveNoPixels) {
     GameObject* box = RedBox();
     box->SetActive(false);
