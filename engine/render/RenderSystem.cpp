@@ -138,8 +138,7 @@ void RenderSystem::DrawIfOnDemand() {
     if (!s.onDemand) return;
     RenderDevice* device = StartedDevice();
     if (!device || !device->drawsPixels()) return;
-    if (InterfaceBuilder()) InterfaceBuilder()();
-    DrawFrame();
+    DrawFrame(InterfaceBuilder());
 }
 
 namespace {
@@ -373,7 +372,7 @@ bool RenderSystem::SeenByACamera(const Renderer& renderer) {
     return false;
 }
 
-void RenderSystem::DrawFrame() {
+void RenderSystem::DrawFrame(const std::function<void()>& buildInterface) {
     auto& s = System();
     int64_t frame = Time::frameCount();
     s.device->BeginFrame(s.width, s.height);
@@ -411,6 +410,18 @@ void RenderSystem::DrawFrame() {
         }
         return false;
     };
+    // The interface is built while the driver draws the world: after the last camera with image
+    // effects has handed over its draws, before those effects, which wait for its picture.
+    size_t buildInterfaceAt = cameras.size();
+    for (size_t at = 0; at < cameras.size(); ++at) {
+        glm::vec4 rect = cameras[at]->pixelRect();
+        if (!effectsOf[at].empty() && rect.z >= 1.0f && rect.w >= 1.0f) buildInterfaceAt = at;
+    }
+    bool interfaceBuilt = !buildInterface;
+    auto build = [&] {
+        if (!interfaceBuilt) buildInterface();
+        interfaceBuilt = true;
+    };
     for (size_t at = 0; at < cameras.size(); ++at) {
         Camera* camera = cameras[at];
         glm::vec4 rect = camera->pixelRect();
@@ -431,8 +442,10 @@ void RenderSystem::DrawFrame() {
         DrawCamera(*camera, renderers, outlines, lighting, frame);
         camera->targetTexture = target;
         camera->rect = viewport;
+        if (at == buildInterfaceAt) build();
         RunEffects(effects, image, target.get(), rect, coveredLater(at));
     }
+    build();
     s.stats.uiDrawCalls = static_cast<int>(UIBatch::Pending().size());
     s.device->DrawInterface(UIBatch::Pending(), s.width, s.height);
     UIBatch::Clear();

@@ -115,7 +115,8 @@ public:
     static bool SeenByACamera(const Renderer& renderer);
 
 private:
-    static void DrawFrame();
+    // `buildInterface` (a frame drawn on demand) makes the interface's draw calls on the way.
+    static void DrawFrame(const std::function<void()>& buildInterface = {});
     static void PlanFrame();
     static void DrawIfOnDemand();
     static void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers,

@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/UIBatch.h"
 
 using namespace engine;
 
@@ -169,6 +170,37 @@ TEST_F(ImageEffectTest, AnEffectPictureShowsWhereNoLaterCameraCoversIt) {
     }
     EXPECT_EQ(effect->calls, 2);
     EXPECT_EQ(Graphics::temporariesInUse(), 0);
+}
+
+// A frame drawn on demand builds its interface on the way (while the driver draws the world, before
+// the image effects that wait for the camera's picture): it shows over what they made, and without
+// any effect as well.
+TEST_F(ImageEffectTest, AnOnDemandFrameShowsItsInterfaceWithAndWithoutEffects) {
+    int builds = 0;
+    RenderSystem::SetInterfaceBuilder([&builds] {
+        ++builds;
+        UIDrawCall call;  // white over the bottom-left corner
+        glm::vec4 white{1, 1, 1, 1};
+        call.vertices = {{{0, 0, 0}, {0, 0}, white}, {{20, 0, 0}, {1, 0}, white}, {{20, 20, 0}, {1, 1}, white},
+                         {{0, 20, 0}, {0, 1}, white}};
+        call.indices = {0, 1, 2, 0, 2, 3};
+        UIBatch::Submit(std::move(call));
+    });
+    RenderSystem::SetDrawsOnDemand(true);
+    auto plain = Frame();
+    auto* effect = camera->gameObject()->AddComponent<PassEffect>();
+    auto throughEffect = Frame();
+    RenderSystem::SetInterfaceBuilder(nullptr);
+    RenderSystem::SetDrawsOnDemand(false);
+    ASSERT_TRUE(plain && throughEffect);
+    EXPECT_EQ(effect->calls, 1);
+    EXPECT_EQ(builds, 2) << "once a frame";
+    for (const auto& shot : {plain, throughEffect}) {
+        auto corner = shot->GetPixel(5, kHeight - 5), centre = Centre(*shot);
+        EXPECT_EQ(corner.r + corner.g + corner.b, 3 * 255) << "the interface over the world";
+        EXPECT_EQ(centre.r, 255) << "the red box";
+        EXPECT_EQ(centre.g, 0);
+    }
 }
 
 // A shader prepared while the renderer starts draws as one compiled at its first blit, a sampler the
