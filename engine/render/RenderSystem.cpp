@@ -1,11 +1,14 @@
 #include "RenderSystem.h"
 
 #include <SDL2/SDL.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <future>
+#include <optional>
 
 #include "Camera.h"
 #include "EglContext.h"
@@ -39,6 +42,18 @@ struct OffscreenStart {
     std::unique_ptr<GLDevice> device;
     std::string error;
 };
+
+// The CPUs this thread may run on but the one it runs on now, for work that goes on beside it: a
+// thread the kernel places on the game thread's CPU takes turns with it for milliseconds before it is
+// moved. Nullopt below four CPUs, where every one is needed.
+std::optional<cpu_set_t> CpusBesideThisThread() {
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    int here = sched_getcpu();
+    if (here < 0 || sched_getaffinity(0, sizeof cpus, &cpus) != 0 || CPU_COUNT(&cpus) < 4) return std::nullopt;
+    CPU_CLR(here, &cpus);
+    return cpus;
+}
 
 // Between the starting thread and the game.
 struct OffscreenStartSignals {
@@ -167,7 +182,9 @@ bool RenderSystem::Init(RenderBackend backend, int width, int height, const std:
         // Nothing is drawn before the game has started: the start goes on beside it.
         auto signals = std::make_shared<OffscreenStartSignals>();
         s.signals = signals;
-        s.starting = std::async(std::launch::async, [width, height, signals] {
+        // The start, and the driver's drawing threads it makes, keep off the game thread's CPU.
+        s.starting = std::async(std::launch::async, [width, height, signals, beside = CpusBesideThisThread()] {
+            if (beside) sched_setaffinity(0, sizeof *beside, &*beside);
             OffscreenStart started;
             if (auto egl = EglContext::Create(width, height, started.error))
                 started.device = GLDevice::CreateForAnotherThread(std::move(egl), signals->requests, started.error);

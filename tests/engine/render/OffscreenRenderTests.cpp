@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <unistd.h>
 #include <stb_image.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -487,3 +491,39 @@ TEST_F(OffscreenRenderTest, TheDemoSceneDrawsEveryKind) {
 }
 
 }  // namespace
+
+namespace {
+// The threads of this process the software driver draws with.
+std::set<int> DriverThreads() {
+    std::set<int> found;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (std::getline(comm, name) && name.rfind("llvmpipe", 0) == 0) found.insert(std::stoi(task.path().filename()));
+    }
+    return found;
+}
+}  // namespace
+
+// The offscreen start, and the driver's drawing threads it makes, keep off the CPU of the thread that
+// started it: the kernel would otherwise let them take turns with the game for milliseconds.
+TEST(OffscreenStartTest, TheDriverThreadsKeepOffTheCpuOfTheGame) {
+    cpu_set_t ours;
+    CPU_ZERO(&ours);
+    ASSERT_EQ(sched_getaffinity(0, sizeof ours, &ours), 0);
+    if (CPU_COUNT(&ours) < 4) GTEST_SKIP() << "below four CPUs the driver may use every one";
+    std::set<int> before = DriverThreads();
+    if (!RenderSystem::Init(RenderBackend::Offscreen, 64, 64) || !RenderSystem::WaitUntilStarted())
+        GTEST_SKIP() << "no offscreen OpenGL 3.3 through EGL here";
+    int made = 0;
+    for (int thread : DriverThreads()) {
+        if (before.count(thread)) continue;
+        ++made;
+        cpu_set_t theirs;
+        CPU_ZERO(&theirs);
+        ASSERT_EQ(sched_getaffinity(thread, sizeof theirs, &theirs), 0);
+        EXPECT_EQ(CPU_COUNT(&theirs), CPU_COUNT(&ours) - 1) << "thread " << thread << ": all CPUs but the game's";
+    }
+    RenderSystem::Shutdown();
+    if (made == 0) GTEST_SKIP() << "the driver here draws without threads of its own";
+}
