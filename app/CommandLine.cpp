@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 
-
 #include "PrefsCommand.h"
 #include "WholeNumber.h"
 #include "engine/core/Log.h"

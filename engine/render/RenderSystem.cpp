@@ -430,15 +430,8 @@ void RenderSystem::DrawFrame(const std::function<void()>& buildInterface) {
     // The interface is built while the driver draws the world: after the last camera with image
     // effects has handed over its draws, before those effects, which wait for its picture.
     size_t buildInterfaceAt = cameras.size();
-    for (size_t at = 0; at < cameras.size(); ++at) {
-        glm::vec4 rect = cameras[at]->pixelRect();
-        if (!effectsOf[at].empty() && rect.z >= 1.0f && rect.w >= 1.0f) buildInterfaceAt = at;
-    }
-    bool interfaceBuilt = !buildInterface;
-    auto build = [&] {
-        if (!interfaceBuilt) buildInterface();
-        interfaceBuilt = true;
-    };
+    for (size_t at = 0; at < cameras.size(); ++at)
+        if (!effectsOf[at].empty() && DrawsSomething(*cameras[at])) buildInterfaceAt = at;
     for (size_t at = 0; at < cameras.size(); ++at) {
         Camera* camera = cameras[at];
         glm::vec4 rect = camera->pixelRect();
@@ -459,10 +452,10 @@ void RenderSystem::DrawFrame(const std::function<void()>& buildInterface) {
         DrawCamera(*camera, renderers, outlines, lighting, frame);
         camera->targetTexture = target;
         camera->rect = viewport;
-        if (at == buildInterfaceAt) build();
+        if (at == buildInterfaceAt && buildInterface) buildInterface();
         RunEffects(effects, image, target.get(), rect, coveredLater(at));
     }
-    build();
+    if (buildInterfaceAt == cameras.size() && buildInterface) buildInterface();
     s.stats.uiDrawCalls = static_cast<int>(UIBatch::Pending().size());
     s.device->DrawInterface(UIBatch::Pending(), s.width, s.height);
     UIBatch::Clear();
@@ -508,11 +501,8 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
 }
 
 void RenderSystem::DrawForScreenshot() {
-    auto& s = System();
-    RenderDevice* device = StartedDevice();
-    if (!device || !device->drawsPixels()) return;
     DrawIfOnDemand();
-    s.drawnForScreenshot = true;
+    System().drawnForScreenshot = true;
 }
 
 std::future<bool> RenderSystem::StartSavingScreenshot(const std::string& path) {
